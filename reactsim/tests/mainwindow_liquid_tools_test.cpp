@@ -8,7 +8,7 @@
 // led through tubes from a stoppered flask into limewater; water poured
 // from a tilted beaker; salt dissolving up to its solubility; permanganate
 // waiting for the lamp's heat; a cloth strip whitening in a bleaching
-// vessel.
+// vessel; water poured down a slanted glass rod.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/engine/flow.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -598,6 +599,47 @@ TEST_F(MainWindowToolPanels, AClothStripInABleachingVesselWhitensDuringARunAndOn
     EXPECT_EQ(w->rq[1].heat_level, 48) << "Stop gives the red strip back";
     EXPECT_EQ(boxes.Count(), said);
   }
+}
+
+// Water poured from a tilted beaker onto a slanted glass rod whose tip stands
+// in a beaker off to the side runs down the rod into that beaker during a
+// run, none lost, and Stop gives the water back to the tilted beaker.
+TEST_F(MainWindowToolPanels, WaterPouredOntoASlantedRodRunsDownItIntoTheBeakerAtItsTip) {
+  place_size("烧杯", 0, 250, 150);  // 100 ml
+  add_water(250, 150, "40");
+  click(250, 150, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
+  const RONGQI& source = w->rq[0];
+  ASSERT_EQ(source.pose, 2);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(spout_of(*w, 0, sx, sy));
+  // The rod dragged by its middle until its upper end lies at the spout.
+  place_size("玻璃棒", 1, 600, 300);  // 倾斜的玻璃棒
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI& rod = w->rq[1];
+  ASSERT_EQ(rod.type, 311);
+  const int rw = work_width(*w, 1), rh = work_height(*w, 1);
+  const int rx = sx - 1 + rw / 2, ry = sy + rh / 2;
+  drag(rod.x, rod.y, rx, ry);
+  ASSERT_EQ(rod.x, rx);
+  ASSERT_EQ(rod.y, ry);
+  // The receiver right of the spout, the rod's tip low in it.
+  const int tip_x = rx + rw / 2 - 1;
+  place_size("烧杯", 1, tip_x + 10, ry + rh / 2 - 10);  // 200 ml
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& receiver = w->rq[2];
+  ASSERT_GT(receiver.x - work_width(*w, 2) / 2, sx + 2) << "no mouth under the spout";
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 8; ++k) tick(250);
+  EXPECT_EQ(rod.stopper, 1) << "the tip stands in the beaker";
+  EXPECT_EQ(rod.stopper2, 1) << "the rod delivers";
+  EXPECT_LT(source.liquid_volume, 39.0);
+  EXPECT_GT(receiver.liquid_volume, 1.0);
+  EXPECT_NEAR(source.liquid_volume + receiver.liquid_volume + rod.liquid_volume, 40.0, 1e-6);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+  EXPECT_NEAR(w->rq[2].liquid_volume, 0.0, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
