@@ -8,7 +8,8 @@
 // led through tubes from a stoppered flask into limewater; water poured
 // from a tilted beaker; salt dissolving up to its solubility; permanganate
 // waiting for the lamp's heat; a cloth strip whitening in a bleaching
-// vessel; water poured down a slanted glass rod.
+// vessel; water poured down a slanted glass rod; a gas jar covered by a
+// glass slide.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -639,6 +640,45 @@ TEST_F(MainWindowToolPanels, WaterPouredOntoASlantedRodRunsDownItIntoTheBeakerAt
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
   EXPECT_NEAR(w->rq[2].liquid_volume, 0.0, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A glass slide let go on the mouth of a gas jar lies on it and covers it:
+// hydrogen put into the jar stays there during a run and the slide goes
+// with the jar when the jar is dragged; slid off, the jar is open and the
+// hydrogen rises out of it.
+TEST_F(MainWindowToolPanels, AGlassSlideOnAGasJarCoversItAndKeepsTheHydrogenInUntilItIsSlidOff) {
+  place("集气瓶", 400, 400);
+  place("玻璃片", 600, 250);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &jar = w->rq[0], &slide = w->rq[1];
+  ASSERT_EQ(slide.type, 317);
+  add_reagent(jar.x, jar.y, TForm5::GAS, "H2(气体)", 6, "0.002");
+  const int hydrogen = find_yp_in_rq(*w, 0, "H2(气体)");
+  ASSERT_GE(hydrogen, 0);
+  // Dragged until its lower edge meets the jar's mouth.
+  const int sh = work_height(*w, 1);
+  drag(slide.x, slide.y, 400, top(0) - sh / 2);
+  EXPECT_EQ(slide.holder_type, 107) << "the slide lies on the jar";
+  EXPECT_EQ(slide.holder_name, jar.name);
+  EXPECT_EQ(slide.y, jar.y - (sh / 2 + work_height(*w, 0) / 2));
+  EXPECT_EQ(jar.stopper, 3) << "the mouth is covered";
+  drag(jar.x, jar.y, 300, 450);
+  EXPECT_EQ(slide.x, 300) << "the slide goes with the jar";
+  EXPECT_EQ(slide.y, 450 - (sh / 2 + work_height(*w, 0) / 2));
+  EXPECT_EQ(jar.stopper, 3);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_NEAR(jar.mol[hydrogen], 0.002, 1e-12) << "kept under the slide";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  ASSERT_EQ(w->rq[0].stopper, 3);
+  drag(slide.x, slide.y, 600, 250);
+  EXPECT_EQ(slide.holder_type, 0);
+  EXPECT_EQ(jar.stopper, 0) << "the mouth is open again";
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_LT(jar.mol[hydrogen], 0.002 - 1e-5) << "the hydrogen rises out";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }
 
