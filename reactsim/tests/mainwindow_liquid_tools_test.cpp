@@ -682,5 +682,31 @@ TEST_F(MainWindowToolPanels, AGlassSlideOnAGasJarCoversItAndKeepsTheHydrogenInUn
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// A gas jar turned over from its context menu and let go with its mouth on
+// a glass slide stands on the slide, covered, and goes with the slide when
+// the slide is dragged.
+TEST_F(MainWindowToolPanels, AJarTurnedOverOntoAGlassSlideStandsOnItAndGoesWithIt) {
+  place("玻璃片", 400, 450);
+  place("集气瓶", 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &slide = w->rq[0], &jar = w->rq[1];
+  click(jar.x, jar.y, mbRight);
+  ASSERT_EQ(w->sel_index, 1);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  ASSERT_EQ(jar.pose, 1);
+  const int jh = work_height(*w, 1), sh = work_height(*w, 0);
+  drag(jar.x, jar.y, 400, top(0) - jh / 2 + 1);
+  EXPECT_EQ(jar.holder_type, 317) << "the jar stands on the slide";
+  EXPECT_EQ(jar.holder_name, slide.name);
+  EXPECT_EQ(jar.y, slide.y - (jh / 2 + sh / 2));
+  EXPECT_EQ(jar.stopper, 3) << "its mouth is covered";
+  drag(slide.x + work_width(*w, 0) / 2 - 3, slide.y, 203 + work_width(*w, 0) / 2, 500);
+  EXPECT_EQ(slide.x, 206);
+  EXPECT_EQ(jar.x, 206) << "the jar goes with the slide";
+  EXPECT_EQ(jar.y, 500 - (jh / 2 + sh / 2));
+  EXPECT_EQ(jar.holder_type, 317);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 }  // namespace
 }  // namespace reactsim::test
