@@ -1,0 +1,235 @@
+// More of the bench as the user sets it up and runs it: a cloth strip
+// whitening in a bleaching vessel, water poured down a slanted glass rod, a
+// gas jar covered by a glass slide or turned over onto one, and filtering
+// through a funnel in the stand's ring.
+#include <cstdint>
+
+#include "reactsim/engine/flow.h"
+#include "reactsim/model/lookups.h"
+#include "reactsim/tests/tool_panels_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+// A red cloth strip let go inside a beaker of hypochlorous acid or a gas jar
+// of sulphur dioxide hangs in it and whitens during the run, on the bench as
+// in its record; a strip beside the vessel stays red.
+TEST_F(MainWindowToolPanels, AClothStripInABleachingVesselWhitensDuringARunAndOneBesideItStaysRed) {
+  struct Case {
+    const char* what;
+    const char* vessel;
+    int holder;
+    TForm5::Page page;
+    const char* reagent;
+    int field;
+  } cases[] = {{"hypochlorous acid", "烧杯", 102, TForm5::SOLUTE, "HClO(溶解)", 8},
+               {"sulphur dioxide", "集气瓶", 107, TForm5::GAS, "SO2(气体)", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    const int said = boxes.Count();
+    const int vx = 400, vy = 400;
+    if (c.holder == 102) place_size(c.vessel, 1, vx, vy);  // 200 ml
+    else place(c.vessel, vx, vy);
+    ASSERT_EQ(w->rq[0].type, c.holder);
+    if (c.holder == 102) add_water(vx, vy, "50");
+    add_reagent(vx, vy, c.page, c.reagent, c.field, "0.01");
+    place("有色布条", vx, vy);
+    place("有色布条", vx + 200, vy);
+    ASSERT_EQ(w->rq_count, 3);
+    const RONGQI &hung = w->rq[1], &free = w->rq[2];
+    ASSERT_EQ(hung.type, 319);
+    EXPECT_EQ(hung.holder_type, c.holder) << "the strip hangs in the vessel";
+    EXPECT_EQ(free.holder_type, 0);
+    TBitmap* bench = f->Image1->Picture->Bitmap;
+    auto shown = [&](const RONGQI& s) { return static_cast<std::uint32_t>(bench->Canvas->Pixel(s.x, s.y)) & 0xffffff; };
+    const std::uint32_t red = shown(hung);
+    EXPECT_EQ(red, 0x3030DBu) << std::hex << red;
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    for (int k = 0; k < 120; ++k) tick(50);
+    EXPECT_GE(hung.heat_level, 245) << "green";
+    EXPECT_EQ(hung.aux5, 255) << "red";
+    EXPECT_EQ(hung.auto_select, hung.heat_level) << "blue";
+    const std::uint32_t white = shown(hung);
+    EXPECT_GE(white >> 8 & 0xff, 245u) << std::hex << white;
+    EXPECT_GE(white >> 16, 245u) << std::hex << white;
+    EXPECT_EQ(free.heat_level, 48);
+    EXPECT_EQ(shown(free), red);
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+    EXPECT_EQ(w->rq[1].heat_level, 48) << "Stop gives the red strip back";
+    EXPECT_EQ(boxes.Count(), said);
+  }
+}
+
+// Water poured from a tilted beaker onto a slanted glass rod whose tip stands
+// in a beaker off to the side runs down the rod into that beaker during a
+// run, none lost, and Stop gives the water back to the tilted beaker.
+TEST_F(MainWindowToolPanels, WaterPouredOntoASlantedRodRunsDownItIntoTheBeakerAtItsTip) {
+  place_size("烧杯", 0, 250, 150);  // 100 ml
+  add_water(250, 150, "40");
+  click(250, 150, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
+  const RONGQI& source = w->rq[0];
+  ASSERT_EQ(source.pose, 2);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(spout_of(*w, 0, sx, sy));
+  // The rod dragged by its middle until its upper end lies at the spout.
+  place_size("玻璃棒", 1, 600, 300);  // 倾斜的玻璃棒
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI& rod = w->rq[1];
+  ASSERT_EQ(rod.type, 311);
+  const int rw = work_width(*w, 1), rh = work_height(*w, 1);
+  const int rx = sx - 1 + rw / 2, ry = sy + rh / 2;
+  drag(rod.x, rod.y, rx, ry);
+  ASSERT_EQ(rod.x, rx);
+  ASSERT_EQ(rod.y, ry);
+  // The receiver right of the spout, the rod's tip low in it.
+  const int tip_x = rx + rw / 2 - 1;
+  place_size("烧杯", 1, tip_x + 10, ry + rh / 2 - 10);  // 200 ml
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& receiver = w->rq[2];
+  ASSERT_GT(receiver.x - work_width(*w, 2) / 2, sx + 2) << "no mouth under the spout";
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 8; ++k) tick(250);
+  EXPECT_EQ(rod.stopper, 1) << "the tip stands in the beaker";
+  EXPECT_EQ(rod.stopper2, 1) << "the rod delivers";
+  EXPECT_LT(source.liquid_volume, 39.0);
+  EXPECT_GT(receiver.liquid_volume, 1.0);
+  EXPECT_NEAR(source.liquid_volume + receiver.liquid_volume + rod.liquid_volume, 40.0, 1e-6);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+  EXPECT_NEAR(w->rq[2].liquid_volume, 0.0, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A glass slide let go on the mouth of a gas jar lies on it and covers it:
+// hydrogen put into the jar stays there during a run and the slide goes
+// with the jar when the jar is dragged; slid off, the jar is open and the
+// hydrogen rises out of it.
+TEST_F(MainWindowToolPanels, AGlassSlideOnAGasJarCoversItAndKeepsTheHydrogenInUntilItIsSlidOff) {
+  place("集气瓶", 400, 400);
+  place("玻璃片", 600, 250);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &jar = w->rq[0], &slide = w->rq[1];
+  ASSERT_EQ(slide.type, 317);
+  add_reagent(jar.x, jar.y, TForm5::GAS, "H2(气体)", 6, "0.002");
+  const int hydrogen = find_yp_in_rq(*w, 0, "H2(气体)");
+  ASSERT_GE(hydrogen, 0);
+  // Dragged until its lower edge meets the jar's mouth.
+  const int sh = work_height(*w, 1);
+  drag(slide.x, slide.y, 400, top(0) - sh / 2);
+  EXPECT_EQ(slide.holder_type, 107) << "the slide lies on the jar";
+  EXPECT_EQ(slide.holder_name, jar.name);
+  EXPECT_EQ(slide.y, jar.y - (sh / 2 + work_height(*w, 0) / 2));
+  EXPECT_EQ(jar.stopper, 3) << "the mouth is covered";
+  drag(jar.x, jar.y, 300, 450);
+  EXPECT_EQ(slide.x, 300) << "the slide goes with the jar";
+  EXPECT_EQ(slide.y, 450 - (sh / 2 + work_height(*w, 0) / 2));
+  EXPECT_EQ(jar.stopper, 3);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_NEAR(jar.mol[hydrogen], 0.002, 1e-12) << "kept under the slide";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  ASSERT_EQ(w->rq[0].stopper, 3);
+  drag(slide.x, slide.y, 600, 250);
+  EXPECT_EQ(slide.holder_type, 0);
+  EXPECT_EQ(jar.stopper, 0) << "the mouth is open again";
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_LT(jar.mol[hydrogen], 0.002 - 1e-5) << "the hydrogen rises out";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A gas jar turned over from its context menu and let go with its mouth on
+// a glass slide stands on the slide, covered, and goes with the slide when
+// the slide is dragged.
+TEST_F(MainWindowToolPanels, AJarTurnedOverOntoAGlassSlideStandsOnItAndGoesWithIt) {
+  place("玻璃片", 400, 450);
+  place("集气瓶", 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &slide = w->rq[0], &jar = w->rq[1];
+  click(jar.x, jar.y, mbRight);
+  ASSERT_EQ(w->sel_index, 1);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  ASSERT_EQ(jar.pose, 1);
+  const int jh = work_height(*w, 1), sh = work_height(*w, 0);
+  drag(jar.x, jar.y, 400, top(0) - jh / 2 + 1);
+  EXPECT_EQ(jar.holder_type, 317) << "the jar stands on the slide";
+  EXPECT_EQ(jar.holder_name, slide.name);
+  EXPECT_EQ(jar.y, slide.y - (jh / 2 + sh / 2));
+  EXPECT_EQ(jar.stopper, 3) << "its mouth is covered";
+  drag(slide.x + work_width(*w, 0) / 2 - 3, slide.y, 203 + work_width(*w, 0) / 2, 500);
+  EXPECT_EQ(slide.x, 206);
+  EXPECT_EQ(jar.x, 206) << "the jar goes with the slide";
+  EXPECT_EQ(jar.y, 500 - (jh / 2 + sh / 2));
+  EXPECT_EQ(jar.holder_type, 317);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Filtering: the stand's gauze taken off from its context menu, a funnel let
+// go in the bare ring and a beaker on the base plate under its stem; water
+// and chalk put into the funnel through 添加药品. During the run the water
+// runs through into the beaker; with 滤纸 fitted from the funnel's context
+// menu the chalk stays in the funnel, without it the chalk goes along.
+TEST_F(MainWindowToolPanels, WaterRunsThroughAFunnelInTheRingAndFilterPaperKeepsTheChalk) {
+  for (const bool paper : {true, false}) {
+    SCOPED_TRACE(paper ? "with filter paper" : "without");
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    place_size("铁架台", 0, 300, 300);
+    ASSERT_EQ(w->rq_count, 1);
+    const RONGQI& stand = w->rq[0];
+    ASSERT_EQ(stand.ring_mode, 2);
+    click(stand.x, bottom(0) - 5, mbRight);
+    ASSERT_EQ(w->sel_index, 0);
+    seam::ChooseMenuItem(f->menu_named("N14"));  // 石棉网 off
+    ASSERT_EQ(stand.ring_mode, 1);
+    const int ring = bottom(0) - stand.aux4;
+    place("漏斗 50ml", 600, 200);
+    ASSERT_EQ(w->rq_count, 2);
+    const RONGQI& funnel = w->rq[1];
+    const int fh = work_height(*w, 1);
+    drag(funnel.x, funnel.y, stand.x + 10, ring + 54 - fh / 2);
+    ASSERT_EQ(funnel.holder_type, 3012) << "in the ring";
+    place_size("烧杯", 1, funnel.x, 0);  // 200 ml
+    ASSERT_EQ(w->rq_count, 3);
+    const RONGQI& beaker = w->rq[2];
+    drag(beaker.x, beaker.y, funnel.x, bottom(0) - 7 - work_height(*w, 2) / 2);
+    ASSERT_EQ(beaker.holder_type, 301) << "on the base plate";
+    ASSERT_GT(bottom(1), top(2)) << "the stem reaches into the beaker";
+    const int fx = funnel.x, fy = top(1) + 8;
+    add_water(fx, fy, "20");
+    add_reagent(fx, fy, TForm5::SOLID, "CaCO3(固体)", 1, "0.01");
+    ASSERT_NEAR(funnel.liquid_volume, 20, 1e-9);
+    if (paper) {
+      click(fx, fy, mbRight);
+      ASSERT_EQ(w->sel_index, 1);
+      seam::ChooseMenuItem(f->menu_named("N40"));  // 滤纸
+      ASSERT_EQ(funnel.ring_mode, 1);
+    } else {
+      ASSERT_EQ(funnel.ring_mode, 0);
+    }
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    for (int k = 0; k < 100; ++k) tick(100);
+    EXPECT_NEAR(beaker.liquid_volume, 20, 0.05) << "the water ran through";
+    const int in_beaker = find_yp_in_rq(*w, 2, "CaCO3(固体)");
+    const int in_funnel = find_yp_in_rq(*w, 1, "CaCO3(固体)");
+    if (paper) {
+      EXPECT_TRUE(in_beaker < 0 || beaker.mol[in_beaker] < 1e-12);
+      ASSERT_GE(in_funnel, 0);
+      EXPECT_NEAR(funnel.mol[in_funnel], 0.01, 1e-12) << "kept on the paper";
+    } else {
+      ASSERT_GE(in_beaker, 0);
+      EXPECT_GT(beaker.mol[in_beaker], 0.009) << "the chalk went along";
+    }
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  }
+  EXPECT_EQ(boxes.Count(), 1) << "only the second 新建 asks";
+}
+
+}  // namespace
+}  // namespace reactsim::test
