@@ -1,7 +1,7 @@
 // More of the bench as the user sets it up and runs it: a cloth strip
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
-// gas jar covered by a glass slide or turned over onto one, and filtering
-// through a funnel in the stand's ring.
+// gas jar covered by a glass slide or turned over onto one, filtering
+// through a funnel in the stand's ring, and a straight tube dragged by an end.
 #include <cstdint>
 
 #include "reactsim/engine/flow.h"
@@ -229,6 +229,39 @@ TEST_F(MainWindowToolPanels, WaterRunsThroughAFunnelInTheRingAndFilterPaperKeeps
     seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   }
   EXPECT_EQ(boxes.Count(), 1) << "only the second 新建 asks";
+}
+
+// A straight tube laid by two presses and dragged by an end keeps its
+// direction: the end of a horizontal tube follows the pointer only sideways,
+// that of a vertical one only up and down, and the other end stays.
+TEST_F(MainWindowToolPanels, AStraightTubeDraggedByAnEndKeepsItsDirection) {
+  struct Case {
+    const char* what;
+    int button, shape;
+    int x1, y1, x2, y2;  // laid from, to
+    bool end1;           // dragged by end 1
+    int to_x, to_y;      // let go there
+    int want_x1, want_y1, want_x2, want_y2;
+  } cases[] = {{"horizontal, end 1", 4, 3, 200, 300, 400, 300, true, 150, 350, 150, 300, 400, 300},
+               {"horizontal, end 2", 4, 3, 200, 300, 400, 300, false, 450, 260, 200, 300, 450, 300},
+               {"vertical, end 2", 5, 4, 600, 200, 600, 400, false, 650, 450, 600, 200, 600, 450}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Answer(IDNO);
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    place_size("导管", c.button, c.x1, c.y1);
+    click(c.x2, c.y2);
+    seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+    ASSERT_EQ(w->dg_count, 1);
+    const DAOGUAN& t = w->dg[0];
+    ASSERT_EQ(t.shape, c.shape);
+    if (c.end1) drag(t.x1, t.y1, c.to_x, c.to_y);
+    else drag(t.x2, t.y2, c.to_x, c.to_y);
+    EXPECT_EQ(t.x1, c.want_x1);
+    EXPECT_EQ(t.y1, c.want_y1);
+    EXPECT_EQ(t.x2, c.want_x2);
+    EXPECT_EQ(t.y2, c.want_y2);
+  }
 }
 
 }  // namespace
