@@ -1,8 +1,12 @@
 // More of the bench as the user sets it up and runs it: a cloth strip
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
 // gas jar covered by a glass slide or turned over onto one, filtering
-// through a funnel in the stand's ring, and a straight tube dragged by an end.
+// through a funnel in the stand's ring, a straight tube dragged by an end,
+// and the whole bench moved by 移动.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "reactsim/engine/flow.h"
 #include "reactsim/model/lookups.h"
@@ -262,6 +266,65 @@ TEST_F(MainWindowToolPanels, AStraightTubeDraggedByAnEndKeepsItsDirection) {
     EXPECT_EQ(t.x2, c.want_x2);
     EXPECT_EQ(t.y2, c.want_y2);
   }
+}
+
+// With 移动 down, a drag on the bench moves everything on it by the
+// pointer's way once: the balance and its box, the weight on its pan and the
+// weights in the box, a beaker and both ends of a tube; 撤销 puts them back.
+TEST_F(MainWindowToolPanels, ScreenMoveDragsTheWholeBenchAndEveryWeightOnce) {
+  place("天平", 400, 400);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &box = w->rq[0], &bal = w->rq[1];
+  {  // the 10 g weight onto the left pan
+    const auto& pan = w->bitmap[static_cast<std::size_t>(BMP_RQ_MASK + 1)];
+    ASSERT_TRUE(pan);
+    const int wx = box.mouth_x2, wy = box.mouth_y2, wh = w->bitmap[16]->Height();
+    const int tx = bal.mouth2_x1, ty = bal.mouth2_y1 - pan->Height() / 2 + 9 - wh / 2 - 3;
+    press(wx, wy);
+    move((wx + tx) / 2, (wy + ty) / 2);
+    move(tx, ty);
+    release(tx, ty);
+    ASSERT_EQ(box.state[1], 3051);
+  }
+  place_size("烧杯", 1, 800, 300);
+  place_size("导管", 0, 700, 150);
+  click(900, 200);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->rq_count, 3);
+  ASSERT_EQ(w->dg_count, 1);
+  const RONGQI was[3] = {w->rq[0], w->rq[1], w->rq[2]};
+  const DAOGUAN t0 = w->dg[0];
+  seam::MouseClick(f->SpeedButton57, 5, 5);  // 移动
+  ASSERT_EQ(f->editing.screen_move_mode, 1);
+  ASSERT_TRUE(std::none_of(&w->rq[0], &w->rq[3], [](const RONGQI& r) {
+    return std::abs(r.x - 150) < 120 && std::abs(r.y - 700) < 120;
+  })) << "the press on the empty bench";
+  drag(150, 700, 200, 730);
+  const int dx = 50, dy = 30;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w->rq[i].x, was[i].x + dx) << i;
+    EXPECT_EQ(w->rq[i].y, was[i].y + dy) << i;
+  }
+  const int32_t RONGQI::*weights[6][2] = {
+      {&RONGQI::mouth_x1, &RONGQI::mouth_y1},   {&RONGQI::mouth_x2, &RONGQI::mouth_y2},
+      {&RONGQI::mouth2_x1, &RONGQI::mouth2_y1}, {&RONGQI::mouth2_x2, &RONGQI::mouth2_y2},
+      {&RONGQI::aux1, &RONGQI::aux2},           {&RONGQI::aux3, &RONGQI::aux4}};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(box.*weights[k][0], was[0].*weights[k][0] + dx) << "weight " << k;
+    EXPECT_EQ(box.*weights[k][1], was[0].*weights[k][1] + dy) << "weight " << k;
+  }
+  EXPECT_EQ(box.state[1], 3051) << "still on the pan";
+  const DAOGUAN& t = w->dg[0];
+  EXPECT_EQ(t.x1, t0.x1 + dx);
+  EXPECT_EQ(t.y1, t0.y1 + dy);
+  EXPECT_EQ(t.x2, t0.x2 + dx);
+  EXPECT_EQ(t.y2, t0.y2 + dy);
+  seam::ChooseMenuItem(f->menu_named("Menu_undo"));  // the move as one step
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w->rq[i].x, was[i].x) << i;
+  EXPECT_EQ(w->rq[0].mouth_x2, was[0].mouth_x2);
+  EXPECT_EQ(w->dg[0].x1, t0.x1);
+  seam::MouseClick(f->SpeedButton57, 5, 5);  // 移动 up again
+  EXPECT_EQ(f->editing.screen_move_mode, 0);
 }
 
 }  // namespace
