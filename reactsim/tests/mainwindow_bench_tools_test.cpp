@@ -2,12 +2,13 @@
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
 // gas jar covered by a glass slide or turned over onto one, filtering
 // through a funnel in the stand's ring, a straight tube dragged by an end,
-// and the whole bench moved by 移动.
+// the whole bench moved by 移动, and sodium reacting in water.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/engine/flow.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/tests/tool_panels_fixture.h"
@@ -325,6 +326,44 @@ TEST_F(MainWindowToolPanels, ScreenMoveDragsTheWholeBenchAndEveryWeightOnce) {
   EXPECT_EQ(w->dg[0].x1, t0.x1);
   seam::MouseClick(f->SpeedButton57, 5, 5);  // 移动 up again
   EXPECT_EQ(f->editing.screen_move_mode, 0);
+}
+
+// A piece of sodium placed through its dialog into a beaker of water floats
+// on the water; during the run it is used up, the water turning into
+// hydroxide and hydrogen, and the piece stays on the surface as it shrinks.
+TEST_F(MainWindowToolPanels, SodiumDroppedIntoWaterFloatsAndReactsAwayDuringARun) {
+  place_size("烧杯", 1, 400, 400);  // 200 ml
+  add_water(400, 400, "50");
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.ComboBox1->ItemIndex = 1;  // Na
+    d.Edit1->Text = "0.23";
+    seam::MouseClick(d.Button1, 5, 5);
+  });
+  place("碱金属", 400, 400);
+  ASSERT_EQ(user.Count(), 1);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &beaker = w->rq[0], &piece = w->rq[1];
+  ASSERT_EQ(piece.type, 320);
+  EXPECT_EQ(piece.holder_type, 102) << "in the beaker";
+  const int surface = static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height);
+  EXPECT_EQ(piece.y, surface) << "on the water";
+  ASSERT_NEAR(piece.mol[0], 0.01, 1e-9);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 10; ++k) tick(100);
+  const double left = piece.mol[0];
+  EXPECT_LT(left, 0.01 - 1e-5) << "reacting";
+  const int hydroxide = find_yp_in_rq(*w, 0, "NaOH(溶解)");
+  ASSERT_GE(hydroxide, 0);
+  EXPECT_NEAR(beaker.mol[hydroxide], 0.01 - left, 1e-9) << "one hydroxide a sodium";
+  EXPECT_LT(piece.free_volume, 0.5 * work_width(*w, 1)) << "smaller";
+  for (int k = 0; k < 300; ++k) tick(100);
+  EXPECT_LT(piece.mol[0], 1e-6) << "used up";
+  EXPECT_NEAR(beaker.mol[hydroxide], 0.01, 1e-6);
+  EXPECT_EQ(piece.y, static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height));
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_NEAR(w->rq[1].mol[0], 0.01, 1e-9) << "Stop gives the piece back";
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
