@@ -120,6 +120,28 @@ TEST_F(MainWindowBench, TheClampAndTheRingSlideAlongTheRodBetweenTheirStopsCarry
   EXPECT_EQ(w->rq[0].aux2, clamp) << "the clamp stays where it was";
 }
 
+// At double zoom the clamp follows the pointer in unzoomed steps: 50 px up
+// on the screen raise it by 25 and the flask in it by the 50 px shown.
+TEST_F(MainWindowBench, AtDoubleZoomTheClampFollowsThePointerAndCarriesTheFlask) {
+  set_up();
+  for (int k = 0; k < 10; ++k) seam::MouseClick(f->SpeedButton28, 5, 5);  // 放大
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  const RONGQI &stand = w->rq[0], &flask = w->rq[1];
+  ASSERT_EQ(flask.holder_type, 3011);
+  const int clamp = stand.aux2, y0 = flask.y;
+  const int level = stand.y + (work_height(*w, 0) / 2 - clamp) * 2;
+  press(stand.x - 40, level + 10);
+  ASSERT_EQ(w->sel_type, 301);
+  ASSERT_EQ(w->sel_part, 1);
+  move(stand.x - 40, level - 15);
+  move(stand.x - 40, level - 40);
+  release(stand.x - 40, level - 40);
+  // Ten additions of a tenth fall short of 2 by a rounding: a pixel either way.
+  EXPECT_NEAR(stand.aux2, clamp + 25, 1);
+  EXPECT_NEAR(flask.y, y0 - 2 * (stand.aux2 - clamp), 2);
+  EXPECT_EQ(flask.holder_type, 3011);
+}
+
 TEST_F(MainWindowBench, TheContextMenuOffersWhatTheKindTakesAndItsActionsWork) {
   set_up();
   auto item = [&](const char* name) { return f->menu_named(name); };
