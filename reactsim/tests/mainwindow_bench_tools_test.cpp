@@ -2,7 +2,8 @@
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
 // gas jar covered by a glass slide or turned over onto one, filtering
 // through a funnel in the stand's ring, a straight tube dragged by an end,
-// the whole bench moved by 移动, and sodium reacting in water.
+// the whole bench moved by 移动, sodium reacting in water, and the flame
+// test with a platinum wire.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -363,6 +364,52 @@ TEST_F(MainWindowToolPanels, SodiumDroppedIntoWaterFloatsAndReactsAwayDuringARun
   EXPECT_EQ(piece.y, static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height));
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_NEAR(w->rq[1].mol[0], 0.01, 1e-9) << "Stop gives the piece back";
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The flame test during a run: a platinum wire dipped into a beaker of salt
+// solution and let go takes the sodium's yellow; carried by its handle into
+// a lit lamp's flame it glows there and the flame shows the yellow.
+TEST_F(MainWindowToolPanels, APlatinumWireDippedInSaltSolutionColoursTheLampsFlameYellow) {
+  place_size("烧杯", 1, 400, 400);                                        // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "2.7777777778");  // 50 ml
+  add_reagent(400, 400, TForm5::SOLUTE, "NaCl(溶解)", 8, "0.05");
+  place("酒精灯", 650, 450);
+  place("铂丝", 200, 200);
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &beaker = w->rq[0], &lamp = w->rq[1], &wire = w->rq[2];
+  ASSERT_EQ(wire.type, 312);
+  click(lamp.x, lamp.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  ASSERT_EQ(lamp.stopper, 0);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  tick(100);
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  auto yellow = [&] {
+    int n = 0;
+    for (int y = lamp.y - 45; y < lamp.y - 10; ++y)
+      for (int x = lamp.x - 12; x < lamp.x + 12; ++x) {
+        const std::uint32_t c = static_cast<std::uint32_t>(bench->Canvas->Pixel(x, y));
+        n += (c & 0xff) > 200 && (c >> 8 & 0xff) > 180 && (c >> 16 & 0xff) < 120;
+      }
+    return n;
+  };
+  const int plain = yellow();
+  // The tip into the solution, 8 px under its surface.
+  const int tx = wire.mouth_x1, ty = wire.mouth_y1;
+  const int surface = static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height);
+  drag(wire.x, wire.y, 400 - tx, surface + 8 - ty);
+  EXPECT_EQ(wire.aux5, 0x0037DCF0) << "the sodium's yellow (240, 220, 55)";
+  // Into the flame, 26 px above the lamp's centre.
+  // Taken up by its handle, clear of the beaker.
+  const int hx = work_width(*w, 2) / 2 - 7, hy = -(work_height(*w, 2) / 2 - 7);
+  drag(wire.x + hx, wire.y + hy, lamp.x - tx + hx, lamp.y - 26 - ty + hy);
+  ASSERT_EQ(w->sel_type, 312);
+  EXPECT_EQ(wire.x + tx, lamp.x);
+  EXPECT_EQ(wire.stopper, 1) << "in the flame";
+  tick(100);
+  EXPECT_GT(yellow(), plain + 20) << "the flame shows the yellow";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }
 
