@@ -2,12 +2,13 @@
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
 // gas jar covered by a glass slide or turned over onto one, filtering
 // through a funnel in the stand's ring, a straight tube dragged by an end,
-// the whole bench moved by 移动, sodium reacting in water, and the flame
-// test with a platinum wire.
+// the whole bench moved by 移动, sodium reacting in water, the flame test
+// with a platinum wire, and a glass rod's drop of acid on the pH card.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/engine/flow.h"
@@ -409,6 +410,46 @@ TEST_F(MainWindowToolPanels, APlatinumWireDippedInSaltSolutionColoursTheLampsFla
   EXPECT_EQ(wire.stopper, 1) << "in the flame";
   tick(100);
   EXPECT_GT(yellow(), plain + 20) << "the flame shows the yellow";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// During a run a glass rod dipped into hydrochloric acid and let go is wet;
+// carried by its top onto the pH test card it leaves a drop there and is
+// dry again, and the next ticks colour the card's spot by the acid.
+TEST_F(MainWindowToolPanels, AGlassRodDippedInAcidPutsADropOnThePhCardThatColoursIt) {
+  place_size("烧杯", 1, 400, 400);                                        // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "2.7777777778");  // 50 ml
+  add_reagent(400, 400, TForm5::ION, "H+(离子)", 10, "0.005");
+  place_size("PH试纸", 0, 650, 450);  // 检测卡
+  place_size("玻璃棒", 0, 200, 200);  // 竖直的玻璃棒
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &beaker = w->rq[0], &card = w->rq[1], &rod = w->rq[2];
+  ASSERT_EQ(card.type, 291);
+  ASSERT_EQ(rod.type, 311);
+  seam::ChooseMenuItem(f->menu_named("N23"));      // 运行实验
+  const int tx = rod.mouth_x2, ty = rod.mouth_y2;  // the tip
+  const int grip = -(work_height(*w, 2) / 2 - 5);  // near its top, above the beaker
+  const int surface = static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height);
+  drag(rod.x, rod.y + grip, 400 - tx, surface + 8 - ty + grip);
+  ASSERT_EQ(w->sel_type, 311);
+  EXPECT_EQ(rod.auto_select, 0) << "wet with the beaker's acid";
+  const double acid = beaker.liquid_volume;
+  drag(rod.x, rod.y + grip, card.x - tx, card.y - ty + grip);
+  EXPECT_NEAR(card.liquid_volume, 0.1, 1e-9) << "a drop on the card";
+  EXPECT_NEAR(beaker.liquid_volume, acid - 0.1, 1e-9);
+  EXPECT_EQ(rod.auto_select, -1) << "dry again";
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  auto spot = [&] {
+    std::vector<TColor> px;
+    for (int y = card.y - 6; y <= card.y + 6; ++y)
+      for (int x = card.x - 10; x <= card.x + 10; ++x) px.push_back(bench->Canvas->Pixel(x, y));
+    return px;
+  };
+  const auto dry = spot();
+  for (int k = 0; k < 10; ++k) tick(50);
+  EXPECT_EQ(card.liquid_volume, 0) << "the card keeps no liquid";
+  EXPECT_NE(spot(), dry) << "the spot shows the acid's colour";
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }
