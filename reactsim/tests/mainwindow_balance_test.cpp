@@ -1,9 +1,16 @@
 // The balance as the bench shows it: the weights lying in their box at their
 // places, and a weight taken from the box standing on a pan, drawn whole;
-// and the parts box's filter paper glyph.
+// a beaker weighed against weights during a run; and the parts box's filter
+// paper glyph.
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -145,6 +152,94 @@ TEST_F(MainWindowBalance, TheFilterPaperGlyphIsAConeOfPaperPointDown) {
   const std::uint32_t inside = rgb(g, g.Width() / 2 + 2, (first + last) / 2);
   EXPECT_NE(inside, 0xffffffu);
   EXPECT_GT(inside & 0xffu, 200u);
+}
+
+// Weighing during a run: a 100 ml beaker (10 g) holding 5 ml of water put
+// in through 添加药品 and dragged onto the left pan, the 10 g and 5 g weights
+// dragged from the box onto the right pan: the beam swings and comes to rest
+// level. The 5 g weight taken back to the box, the beam comes to rest fully
+// over to the beaker's side, its pan drawn lower.
+TEST_F(MainWindowBalance, ABeakerOfWaterWeighedAgainstWeightsDuringARunBringsTheBeamToRest) {
+  seam::ManualClock clock{1000};
+  seam::MessageBoxResponder boxes;
+  auto tick = [&](int n) {
+    for (int k = 0; k < n; ++k) {
+      clock.Advance(50);
+      f->Timer1->OnTimer(f->Timer1);
+    }
+  };
+  click(700, 500);  // the start picture gives way to the empty bench
+  place("天平", 400, 400);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &box = w->rq[0], &bal = w->rq[1];
+  {
+    TSpeedButton* b = part_button("烧杯");
+    seam::MousePress(b, 5, 5);
+    seam::MouseRelease(b, 5, 5);
+    TSub_Vessel_Form* strip = dynamic_cast<DialogForms*>(w->ports.forms)->size_strip();
+    ASSERT_NE(strip, nullptr);
+    seam::MouseClick(strip->buttons.at(static_cast<std::size_t>(strip->family_shown())).at(0), 5, 5);  // 100 ml
+    click(800, 200);
+  }
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& beaker = w->rq[2];
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+      seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+      a.Edit[5]->Text = "5";
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(800, 200, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const TBitmap& pan = slot(BMP_RQ_MASK + 1);
+  const int hp = pan.Height();
+  const int bh = work_height(*w, 2);
+  drag(beaker.x, beaker.y, bal.mouth2_x1, bal.mouth2_y1 - (hp / 2 - 9) - bh / 2 - 3);
+  ASSERT_EQ(beaker.holder_type, 3051) << "on the left pan";
+  // A weight of the box dragged onto the right pan.
+  auto onto_right_pan = [&](const int& wx, const int& wy, int picture) {
+    const int h = slot(picture).Height();
+    const int tx = bal.mouth2_x2, ty = bal.mouth2_y2 - (hp / 2 - 8) - h / 2 - 6;
+    const int x0 = wx, y0 = wy;
+    press(x0, y0);
+    ASSERT_EQ(w->sel_type, 306);
+    move((x0 + tx) / 2, (y0 + ty) / 2);
+    move(tx, ty);
+    release(tx, ty);
+  };
+  onto_right_pan(box.mouth_x2, box.mouth_y2, 16);  // 10 g
+  ASSERT_EQ(box.state[1], 3052);
+  onto_right_pan(box.mouth_x1, box.mouth_y1, 15);  // 5 g
+  ASSERT_EQ(box.state[0], 3052);
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  tick(400);
+  EXPECT_NEAR(bal.free_volume, 15, 1e-9) << "the beaker and its water";
+  EXPECT_NEAR(bal.pressure, 15, 1e-9) << "the weights";
+  EXPECT_NEAR(bal.angle, 0, 1e-9) << "at rest, level";
+  EXPECT_EQ(bal.mouth2_y1, bal.mouth2_y2) << "the pans drawn level";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+
+  // The 5 g weight back far from the pans: it goes home to the box.
+  press(box.mouth_x1, box.mouth_y1);
+  ASSERT_EQ(w->sel_type, 306);
+  move(box.mouth_x1, 150);
+  move(100, 150);
+  release(100, 150);
+  ASSERT_NE(box.state[0], 3052);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  tick(400);
+  EXPECT_NEAR(bal.pressure, 10, 1e-9);
+  EXPECT_NEAR(bal.angle, -5, 1e-9) << "at rest, over to the heavier left";
+  EXPECT_GT(bal.mouth2_y1, bal.mouth2_y2) << "the left pan drawn lower";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A set-up built with the mouse in the main window: a stand with a flask in
 // its clamp and a lamp on its base, a tube in the flask's mouth; the
-// relations, the context menu's actions, zooming and the document round trip.
+// relations, the clamp and ring slid along the rod, the context menu's
+// actions, zooming and the document round trip.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -72,6 +73,73 @@ TEST_F(MainWindowBench, ApparatusLetGoNearAStandIsTakenIntoItAndMovesWithIt) {
   EXPECT_EQ(flask.x, 500);
   EXPECT_EQ(flask.holder_type, 0);
   EXPECT_EQ(flask.holder_name, AnsiString());
+}
+
+// The stand's clamp dragged up stops 200 px above the foot and down 30 px
+// above it, the flask in it moving by what the clamp moved, its tube end
+// along; let go, the flask stays in the clamp, and 撤销 takes the drag back
+// whole. The ring slides the same way and leaves the clamp where it is.
+TEST_F(MainWindowBench, TheClampAndTheRingSlideAlongTheRodBetweenTheirStopsCarryingTheirLoad) {
+  set_up();
+  const RONGQI &stand = w->rq[0], &flask = w->rq[1];
+  ASSERT_EQ(flask.holder_type, 3011);
+  const int clamp = stand.aux2, y0 = flask.y, tube_y = w->dg[0].y1;
+  const int foot = stand.y + work_height(*w, 0) / 2;
+  const int grip = foot - clamp + 5;  // on the clamp's arm, left of the rod
+  press(280, grip);
+  ASSERT_EQ(w->sel_type, 301);
+  ASSERT_EQ(w->sel_part, 1);
+  move(280, grip - 40);
+  move(280, 0);
+  EXPECT_EQ(stand.aux2, 200);
+  EXPECT_EQ(flask.y, y0 - (200 - clamp));
+  EXPECT_EQ(w->dg[0].y1, tube_y - (200 - clamp)) << "the tube end in the flask's mouth";
+  move(280, 900);
+  EXPECT_EQ(stand.aux2, 30);
+  EXPECT_EQ(flask.y, y0 + (clamp - 30));
+  release(280, 900);
+  EXPECT_EQ(stand.aux2, 30);
+  EXPECT_EQ(flask.holder_type, 3011);
+  EXPECT_EQ(flask.holder_name, stand.name);
+  EXPECT_EQ(stand.x, 300) << "the stand itself stays";
+  EXPECT_EQ(stand.y, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+  EXPECT_EQ(w->rq[0].aux2, clamp);
+  EXPECT_EQ(w->rq[1].y, y0);
+
+  ASSERT_NE(w->rq[0].ring_mode, 0) << "a new stand has its ring";
+  const int ring = w->rq[0].aux4;
+  const int ring_grip = foot - ring + 8;
+  press(260, ring_grip);
+  ASSERT_EQ(w->sel_part, 2);
+  move(260, 0);
+  EXPECT_EQ(w->rq[0].aux4, 200);
+  move(260, 900);
+  release(260, 900);
+  EXPECT_EQ(w->rq[0].aux4, 30);
+  EXPECT_EQ(w->rq[0].aux2, clamp) << "the clamp stays where it was";
+}
+
+// At double zoom the clamp follows the pointer in unzoomed steps: 50 px up
+// on the screen raise it by 25 and the flask in it by the 50 px shown.
+TEST_F(MainWindowBench, AtDoubleZoomTheClampFollowsThePointerAndCarriesTheFlask) {
+  set_up();
+  for (int k = 0; k < 10; ++k) seam::MouseClick(f->SpeedButton28, 5, 5);  // 放大
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  const RONGQI &stand = w->rq[0], &flask = w->rq[1];
+  ASSERT_EQ(flask.holder_type, 3011);
+  const int clamp = stand.aux2, y0 = flask.y;
+  const int level = stand.y + (work_height(*w, 0) / 2 - clamp) * 2;
+  press(stand.x - 40, level + 10);
+  ASSERT_EQ(w->sel_type, 301);
+  ASSERT_EQ(w->sel_part, 1);
+  move(stand.x - 40, level - 15);
+  move(stand.x - 40, level - 40);
+  release(stand.x - 40, level - 40);
+  // Ten additions of a tenth fall short of 2 by a rounding: a pixel either way.
+  EXPECT_NEAR(stand.aux2, clamp + 25, 1);
+  EXPECT_NEAR(flask.y, y0 - 2 * (stand.aux2 - clamp), 2);
+  EXPECT_EQ(flask.holder_type, 3011);
 }
 
 TEST_F(MainWindowBench, TheContextMenuOffersWhatTheKindTakesAndItsActionsWork) {

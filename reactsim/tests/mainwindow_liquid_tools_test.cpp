@@ -21,73 +21,10 @@
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
-#include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/tool_panels_fixture.h"
 
 namespace reactsim::test {
 namespace {
-
-class MainWindowToolPanels : public MainWindowTest {
-protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    click(700, 500);  // the start picture gives way to the empty bench
-  }
-  // The size `button` of a family's strip, placed at (x, y).
-  void place_size(const char* family, int button, int x, int y) {
-    TSpeedButton* b = part_button(family);
-    seam::MousePress(b, 5, 5);
-    seam::MouseRelease(b, 5, 5);
-    TSub_Vessel_Form* strip = dynamic_cast<DialogForms*>(w->ports.forms)->size_strip();
-    ASSERT_NE(strip, nullptr);
-    seam::MouseClick(strip->buttons.at(static_cast<std::size_t>(strip->family_shown())).at(button), 5, 5);
-    click(x, y);
-  }
-  void place(const char* part, int x, int y) {
-    seam::MouseClick(part_button(part), 5, 5);
-    click(x, y);
-  }
-  // 添加药品 from the context menu opened at (x, y): `ml` of water.
-  void add_water(int x, int y, const char* ml) {
-    seam::ModalDriver user([&](TForm& form) {
-      auto& a = dynamic_cast<TForm5&>(form);
-      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
-      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
-      seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
-      a.Edit[5]->Text = ml;
-      seam::MouseClick(a.BitBtn1, 5, 5);
-      seam::MouseClick(a.BitBtn2, 5, 5);
-    });
-    click(x, y, mbRight);
-    seam::ChooseMenuItem(f->menu_named("N16"));
-    ASSERT_EQ(user.Count(), 1);
-  }
-  // 添加药品 from the context menu opened at (x, y): `mol` of `name` on
-  // `page`, whose amount in mol is RadioButton and Edit number `field`.
-  void add_reagent(int x, int y, TForm5::Page page, const char* name, int field, const char* mol) {
-    seam::ModalDriver user([&](TForm& form) {
-      auto& a = dynamic_cast<TForm5&>(form);
-      a.PageControl1->SetActivePageIndex(page);
-      a.name_field(page)->Text = name;
-      seam::MouseClick(a.RadioButton[static_cast<std::size_t>(field)], 3, 3);  // 物质的量
-      a.Edit[static_cast<std::size_t>(field)]->Text = mol;
-      seam::MouseClick(a.BitBtn1, 5, 5);
-      seam::MouseClick(a.BitBtn2, 5, 5);
-    });
-    click(x, y, mbRight);
-    seam::ChooseMenuItem(f->menu_named("N16"));
-    ASSERT_EQ(user.Count(), 1);
-  }
-  int top(int slot) const { return w->rq[slot].y - work_height(*w, slot) / 2; }
-  int bottom(int slot) const { return w->rq[slot].y + work_height(*w, slot) / 2; }
-  // A point of the control panel right of the tool's picture.
-  int panel_x(int slot) const { return w->rq[slot].x + work_width(*w, slot) / 2 + 25; }
-  void tick(int ms) {
-    clock.Advance(ms);
-    f->Timer1->OnTimer(f->Timer1);
-  }
-  seam::ManualClock clock{1000};
-  seam::MessageBoxResponder boxes;
-};
 
 TEST_F(MainWindowToolPanels, ADropperDrawsUpFromTheBeakerItDipsIntoAndLetsADropFall) {
   const int bx = 400, by = 400;

@@ -335,6 +335,54 @@ TEST_F(MainWindowTools, ALabelWrittenInTheVesselDialogShowsUnderTheFlaskAndOpens
   EXPECT_EQ(shown.Trim(), AnsiString("HCl℃"));
 }
 
+// The label written in the vessel dialog, dragged by the pointer, moves
+// alone and is drawn where it was let go; the flask stays, the move is one
+// undo step, and at double zoom the label keeps its place beside the flask.
+TEST_F(MainWindowTools, AVesselsLabelDraggedByItselfMovesAloneAndKeepsItsPlaceWhenZoomed) {
+  place_flask(300, 300);
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.PageControl1->SetActivePageIndex(2);  // 容器相关设置
+    seam::TypeText(d.Memo1, "HCl");
+    seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+  });
+  click(300, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  const RONGQI& flask = w->rq[0];
+  ASSERT_EQ(flask.caption.x, -32);
+  ASSERT_EQ(flask.caption.y, 55);
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  auto ink = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += (bench->Canvas->Pixel(x, y) & 0xffffff) != 0xffffff;
+    return n;
+  };
+  click(700, 550);
+  ASSERT_GT(ink(300 - 32, 355, 300 + 32, 375), 20) << "the label under the flask";
+  const int away = ink(300 + 60, 385, 300 + 124, 405);
+  drag(300 - 32 + 5, 300 + 55 + 7, 300 + 60 + 5, 300 + 85 + 7);
+  EXPECT_EQ(flask.caption.x, 60);
+  EXPECT_EQ(flask.caption.y, 85);
+  EXPECT_EQ(flask.x, 300) << "the flask stays";
+  EXPECT_EQ(flask.y, 300);
+  click(700, 550);
+  EXPECT_GT(ink(300 + 60, 385, 300 + 124, 405), away + 20) << "drawn where it was let go";
+  EXPECT_EQ(ink(300 - 32, 355, 300 + 32, 375), 0) << "and gone from under the flask";
+  seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+  EXPECT_EQ(w->rq[0].caption.x, -32);
+  EXPECT_EQ(w->rq[0].caption.y, 55);
+  seam::ChooseMenuItem(f->menu_named("Menu_redo"));
+  ASSERT_EQ(w->rq[0].caption.x, 60);
+  seam::MouseClick(f->SpeedButton28, 5, 5);  // 放大
+  ASSERT_GT(w->zoom, 1.0);
+  const double z = w->zoom;
+  const int cx = static_cast<int>(w->rq[0].x + 60 * z), cy = static_cast<int>(w->rq[0].y + 85 * z);
+  click(10, 10);
+  EXPECT_GT(ink(cx, cy, cx + 64, cy + static_cast<int>(20 * z)), 20) << "beside the flask at the zoom";
+}
+
 TEST_F(MainWindowTest, PropertyOnAVesselsCaptionOpensItsSettingsPage) {
   seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
   click(300, 300);
