@@ -1,0 +1,100 @@
+// A plate and a slope placed with their tools, their sizes and frictions
+// typed into the moving-object dialog: what is out of range is refused in
+// the order the dialog reads it, with the dialog left open, and what OK
+// accepts is the object's.
+#include <cmath>
+#include <numbers>
+
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/sysutils.h"
+
+namespace mechsim {
+namespace {
+
+class PlateSlopeDialogTest : public MainWindowTest {
+protected:
+  PlateSlopeDialogTest() { with_dialogs = true; }
+
+  static void retype(TEdit* e, const char* text) {
+    e->SetFocus();
+    e->Text = "";
+    seam::TypeText(e, text);
+  }
+  // OK pressed with refused input: the message, and the dialog still open.
+  bool refused(TForm4& d, const AnsiString& message) {
+    boxes.Clear();
+    seam::MouseClick(d.OkButton, 5, 5);
+    return boxes.Count() == 1 && boxes.Last().text == message && d.ModalResult == mrNone;
+  }
+  AnsiString limit(const char* text, int pixels) const {
+    return AnsiString(text) + FloatToStr(pixels * w->metres_per_pixel) + ".";
+  }
+};
+
+TEST_F(PlateSlopeDialogTest, APlatesSizeAndFrictionsAreCheckedAndKept) {
+  int refusals = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    retype(d.Edit19, "100000");
+    refusals += refused(d, limit("在当前的比例下,木块的长度必须大于0且小于", 800));
+    retype(d.Edit19, "6");
+    retype(d.Edit20, "0");
+    refusals += refused(d, limit("在当前的比例下,平板的高度必须大于0且小于", 600));
+    retype(d.Edit20, "1");
+    retype(d.Edit21, "-1");
+    refusals += refused(d, "平板与地面间的摩擦力不能是负数。");
+    retype(d.Edit21, "0.3");
+    retype(d.Edit22, "-0.5");
+    refusals += refused(d, "平板与木块间的摩擦系数不能是负数。");
+    retype(d.Edit22, "0.2");
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  tool(1, 3);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(refusals, 4);
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const S_OBJ& plate = w->s_obj_tab[0];
+  EXPECT_EQ(plate.sub_kind, 3);
+  EXPECT_EQ(plate.length, 6);
+  EXPECT_EQ(plate.height, 1);
+  EXPECT_EQ(plate.mu_ground, 0.3);
+  EXPECT_EQ(plate.mu_slider, 0.2);
+  // Drawn at that size on the canvas.
+  EXPECT_NEAR(plate.pic_right - plate.pic_left, 6 / w->metres_per_pixel, 1);
+}
+
+TEST_F(PlateSlopeDialogTest, ASlopesAngleAndSizeAreCheckedAndKept) {
+  int refusals = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    retype(d.Edit24, "90");
+    refusals += refused(d, "斜面的倾斜角度必须大于0且小于90度。");
+    retype(d.Edit23, "5");
+    retype(d.Edit24, "1");  // a base of 286 m
+    refusals += refused(d, "这个斜面太大了。");
+    retype(d.Edit23, "3");
+    retype(d.Edit24, "30");
+    retype(d.Edit26, "-1");
+    refusals += refused(d, "平板与木块间的摩擦系数不能是负数。");
+    retype(d.Edit26, "0.1");
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  tool(1, 4);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(refusals, 3);
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const S_OBJ& slope = w->s_obj_tab[0];
+  EXPECT_EQ(slope.sub_kind, 4);
+  EXPECT_EQ(slope.height, 3);
+  EXPECT_EQ(slope.slope_angle_left, 30);
+  EXPECT_NEAR(slope.length, 3 / std::tan(std::numbers::pi / 6), 1e-9);
+  EXPECT_EQ(slope.mu_slider, 0.1);
+}
+
+}  // namespace
+}  // namespace mechsim
