@@ -2,6 +2,7 @@
 // put in by a double click on its row, the rest typed, OK; the run then
 // carries the program out every frame. Cancel keeps the program as it was.
 #include <cmath>
+#include <string>
 
 #include "common/editor/gc_form.h"
 #include "mechsim/dialogs/objects/property_dialog.h"
@@ -89,6 +90,31 @@ TEST_F(ProgramMenuTest, AClockProgramWrittenInTheEditorRunsEveryFrame) {
   EXPECT_NEAR(ball.vx, 2, 1e-9);
   EXPECT_NEAR((ball.x - x0) / w->sim_time, 2, 0.2);
   f->SpeedButton2->Click();  // 停止
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// 判断 puts the conditional's three lines into the program.
+TEST_F(ProgramMenuTest, TheConditionalButtonPutsItsLinesIntoTheProgram) {
+  {
+    seam::ModalDriver write([&](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      ASSERT_FALSE(e.TemplateButtons.empty());
+      seam::MouseClick(e.TemplateButtons[0], 5, 5);  // 判断
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(write.Count(), 1);
+  }
+  const cx_record& p = w->cx_tab.items[0];
+  ASSERT_EQ(p.line_count, 3);
+  EXPECT_EQ(p.lines[0], "if(    )");
+  EXPECT_EQ(p.lines[1], AnsiString(std::string(22, ' ').c_str()));
+  EXPECT_EQ(p.lines[2], "endif");
 }
 
 }  // namespace
