@@ -1,7 +1,7 @@
 // A plate and a slope placed with their tools, their sizes and frictions
 // typed into the moving-object dialog: what is out of range is refused in
 // the order the dialog reads it, with the dialog left open, and what OK
-// accepts is the object's.
+// accepts is the object's. A ball's speed and force typed in polar form.
 #include <cmath>
 #include <numbers>
 
@@ -94,6 +94,35 @@ TEST_F(PlateSlopeDialogTest, ASlopesAngleAndSizeAreCheckedAndKept) {
   EXPECT_EQ(slope.slope_angle_left, 30);
   EXPECT_NEAR(slope.length, 3 / std::tan(std::numbers::pi / 6), 1e-9);
   EXPECT_EQ(slope.mu_slider, 0.1);
+}
+
+// 极坐标方式 for the speed and for the force: the magnitude and angle typed
+// are the components the ball starts with.
+TEST_F(PlateSlopeDialogTest, ABallsSpeedAndForceTypedInPolarFormAreItsComponents) {
+  AnsiString shown_speed, shown_angle;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    seam::MouseClick(d.RadioButton2, 5, 5);  // the speed in polar form
+    shown_speed = d.Edit11->Text;
+    shown_angle = d.Edit12->Text;
+    retype(d.Edit11, "2");
+    retype(d.Edit12, "90");
+    seam::MouseClick(d.RadioButton4, 5, 5);  // the force in polar form
+    retype(d.Edit13, "3");
+    retype(d.Edit14, "180");
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  tool(1, 1);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(shown_speed, "0");
+  EXPECT_EQ(shown_angle, "0");
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const S_OBJ& ball = w->s_obj_tab[0];
+  EXPECT_NEAR(ball.vx0, 0, 1e-12);
+  EXPECT_NEAR(ball.vy0, 2, 1e-12);
+  EXPECT_NEAR(ball.fx_ext, -3, 1e-12);
+  EXPECT_NEAR(ball.fy_ext, 0, 1e-12);
 }
 
 }  // namespace
