@@ -1,7 +1,8 @@
 // A plate and a slope placed with their tools, their sizes and frictions
 // typed into the moving-object dialog: what is out of range is refused in
 // the order the dialog reads it, with the dialog left open, and what OK
-// accepts is the object's. A ball's speed and force typed in polar form.
+// accepts is the object's. A ball's speed and force typed in polar form,
+// and its variables following a new name and going with the ball.
 #include <cmath>
 #include <numbers>
 
@@ -10,13 +11,14 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 namespace {
 
-class PlateSlopeDialogTest : public MainWindowTest {
+class MovingDialogTest : public MainWindowTest {
 protected:
-  PlateSlopeDialogTest() { with_dialogs = true; }
+  MovingDialogTest() { with_dialogs = true; }
 
   static void retype(TEdit* e, const char* text) {
     e->SetFocus();
@@ -34,7 +36,7 @@ protected:
   }
 };
 
-TEST_F(PlateSlopeDialogTest, APlatesSizeAndFrictionsAreCheckedAndKept) {
+TEST_F(MovingDialogTest, APlatesSizeAndFrictionsAreCheckedAndKept) {
   int refusals = 0;
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TForm4&>(form);
@@ -67,7 +69,7 @@ TEST_F(PlateSlopeDialogTest, APlatesSizeAndFrictionsAreCheckedAndKept) {
   EXPECT_NEAR(plate.pic_right - plate.pic_left, 6 / w->metres_per_pixel, 1);
 }
 
-TEST_F(PlateSlopeDialogTest, ASlopesAngleAndSizeAreCheckedAndKept) {
+TEST_F(MovingDialogTest, ASlopesAngleAndSizeAreCheckedAndKept) {
   int refusals = 0;
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TForm4&>(form);
@@ -98,7 +100,7 @@ TEST_F(PlateSlopeDialogTest, ASlopesAngleAndSizeAreCheckedAndKept) {
 
 // 极坐标方式 for the speed and for the force: the magnitude and angle typed
 // are the components the ball starts with.
-TEST_F(PlateSlopeDialogTest, ABallsSpeedAndForceTypedInPolarFormAreItsComponents) {
+TEST_F(MovingDialogTest, ABallsSpeedAndForceTypedInPolarFormAreItsComponents) {
   AnsiString shown_speed, shown_angle;
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TForm4&>(form);
@@ -123,6 +125,38 @@ TEST_F(PlateSlopeDialogTest, ABallsSpeedAndForceTypedInPolarFormAreItsComponents
   EXPECT_NEAR(ball.vy0, 2, 1e-12);
   EXPECT_NEAR(ball.fx_ext, -3, 1e-12);
   EXPECT_NEAR(ball.fy_ext, 0, 1e-12);
+}
+
+// A ball renamed in its dialog after a double click takes its variables to
+// the new name; deleted with the Del key it takes them along.
+TEST_F(MovingDialogTest, ABallsVariablesFollowItsNewNameAndGoWithIt) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<TForm4&>(form).OkButton, 5, 5); });
+    place_ball(300, 200);
+  }
+  const AnsiString old_name = w->s_obj_tab[0].name;
+  ASSERT_NE(find_bl_index(w->bl_tab, old_name + ".x"), -1);
+  const int vars = w->bl_tab.count;
+  {
+    seam::ModalDriver rename([](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit10, "小球");
+      seam::MouseClick(d.OkButton, 5, 5);
+    });
+    seam::MouseDoubleClick(f->Image1, 300, 200);
+    ASSERT_EQ(rename.Count(), 1);
+  }
+  EXPECT_EQ(w->s_obj_tab[0].name, "小球");
+  EXPECT_EQ(w->bl_tab.count, vars);
+  EXPECT_EQ(find_bl_index(w->bl_tab, old_name + ".x"), -1);
+  EXPECT_NE(find_bl_index(w->bl_tab, "小球.x"), -1);
+  EXPECT_NE(find_bl_index(w->bl_tab, "小球.vx"), -1);
+
+  click(300, 200);
+  seam::PressKey(f->Image1, VK_DELETE);
+  EXPECT_EQ(used_s_obj_count(*w), 0);
+  EXPECT_EQ(find_bl_index(w->bl_tab, "小球.x"), -1);
+  EXPECT_LT(w->bl_tab.count, vars);
 }
 
 }  // namespace
