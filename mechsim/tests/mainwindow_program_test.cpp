@@ -119,3 +119,47 @@ TEST_F(ProgramMenuTest, TheConditionalButtonPutsItsLinesIntoTheProgram) {
 
 }  // namespace
 }  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// A clock program typed line by line that pauses the run once t passes 0.1:
+// the run stops advancing there and keeps its time, as 暂停 leaves it.
+TEST_F(ProgramMenuTest, APauseTypedIntoTheClockProgramPausesTheRun) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<PropertyDialog&>(form).OkButton, 5, 5); });
+    place_ball(300, 300);
+  }
+  {
+    seam::ModalDriver write([](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      for (const char* line : {"if(t>0.1)", "pause", "endif"}) {
+        seam::TypeText(e.Memo1, line);
+        seam::PressKey(e.Memo1, VK_RETURN);
+      }
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(write.Count(), 1);
+  }
+  ASSERT_GE(w->cx_tab.items[0].line_count, 3);
+  EXPECT_EQ(w->cx_tab.items[0].lines[1], "pause");
+  seam::ModalDriver no_failure([](TForm& form) {
+    ADD_FAILURE() << "a window opened during the run: " << form.Caption().str();
+    form.ModalResult = mrCancel;
+  });
+  f->SpeedButton1->Click();  // 运行
+  ASSERT_EQ(w->run_state, 1);
+  for (int i = 0; i < 5000 && w->run_state == 1; ++i) Timing(*w);
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_GT(w->sim_time, 0.1);
+  EXPECT_LT(w->sim_time, 0.2);
+  const double paused_at = w->sim_time;
+  for (int i = 0; i < 10; ++i) Timing(*w);
+  EXPECT_EQ(w->sim_time, paused_at);
+  f->SpeedButton2->Click();  // 停止
+  EXPECT_EQ(w->sim_time, 0);
+}
+
+}  // namespace
+}  // namespace mechsim
