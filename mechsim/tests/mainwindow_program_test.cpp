@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/dialogs/bl_form.h"
 #include "common/editor/gc_form.h"
 #include "mechsim/dialogs/objects/property_dialog.h"
 #include "mechsim/run/frame_loop.h"
@@ -159,6 +160,37 @@ TEST_F(ProgramMenuTest, APauseTypedIntoTheClockProgramPausesTheRun) {
   EXPECT_EQ(w->sim_time, paused_at);
   f->SpeedButton2->Click();  // 停止
   EXPECT_EQ(w->sim_time, 0);
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// 变量编辑器 in the program editor: a variable added there is listed in the
+// editor's variable list on coming back, ready to be put into the program.
+TEST_F(ProgramMenuTest, AVariableAddedThroughTheEditorsButtonIsListedOnReturn) {
+  int listed_before = -1, listed_after = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* bl = dynamic_cast<common::TBlForm*>(&form)) {
+      seam::TypeText(bl->Edit1, "k");
+      seam::TypeText(bl->Edit2, "5");
+      seam::MouseClick(bl->SpeedButton1, 5, 5);  // 添加
+      seam::MouseClick(bl->SpeedButton3, 5, 5);  // 关闭
+      return;
+    }
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    listed_before = row_of(e, "k");
+    seam::MouseClick(e.VariableButton, 5, 5);
+    listed_after = row_of(e, "k");
+    seam::MouseClick(e.CancelButton, 5, 5);
+  });
+  seam::ChooseMenuItem(f->N78);
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(listed_before, 0);
+  EXPECT_GT(listed_after, 0);
+  EXPECT_NE(find_bl_index(w->bl_tab, "k"), -1);
 }
 
 }  // namespace
