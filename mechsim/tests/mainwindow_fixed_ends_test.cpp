@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "mechsim/dialogs/objects/link_dialogs.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/dialogs/objects/point_record_dialogs.h"
 #include "mechsim/dialogs/objects/property_dialog.h"
 #include "mechsim/model/display_list.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -81,6 +83,38 @@ TEST_F(FixedEndsTest, AHangingRodsLengthIsCheckedAndMovesTheBall) {
   EXPECT_NEAR(rod.hang_y - ball.y0, 3, 1e-9);
   for (const char* suffix : {".x", ".y", ".l", ".enable", ".visible"})
     EXPECT_NE(find_bl_index(w->bl_tab, w->gan_names[0] + suffix), -1) << suffix;
+}
+
+// A rod drawn between two balls of different masses holds the length 1
+// until a run starts; the run then keeps the balls at the distance they
+// were drawn at.
+TEST_F(FixedEndsTest, AConnectingRodTakesItsLengthWhenTheRunStarts) {
+  for (const char* mass : {"2", "0.5"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      retype(dynamic_cast<TForm4&>(form).Edit1, mass);
+      press_ok(d);
+    });
+    place_ball(mass[0] == '2' ? 200 : 400, 200);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    tool(19);
+    click(200, 200);
+    click(400, 200);
+    ASSERT_EQ(ok.Count(), 1);
+  }
+  const E_GAN_OBJ& rod = w->e_gan_tab[0];
+  EXPECT_EQ(rod.length, 1.0);
+  EXPECT_NE(rod.active, 0);
+  const S_OBJ &a = w->s_obj_tab[0], &b = w->s_obj_tab[1];
+  const double drawn = std::hypot(b.x0 - a.x0, b.y0 - a.y0);
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 5; ++i) Timing(*w);
+  EXPECT_NEAR(rod.length, drawn, 1e-9);
+  EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), drawn, drawn * 1e-3);
+  f->SpeedButton2->Click();
 }
 
 // A nail or pulley placed with its tool: an empty name is reported before a
