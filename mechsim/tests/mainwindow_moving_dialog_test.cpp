@@ -98,6 +98,39 @@ TEST_F(MovingDialogTest, ASlopesAngleAndSizeAreCheckedAndKept) {
   EXPECT_EQ(slope.mu_slider, 0.1);
 }
 
+// A slider pressed onto a plate: its length and height are checked against
+// the limits of the scale; the slider kept has the plate for its support.
+TEST_F(MovingDialogTest, ASlidersSizeIsCheckedAndItRestsOnThePlate) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<TForm4&>(form).OkButton, 5, 5); });
+    tool(1, 3);
+    click(300, 300);
+    ASSERT_EQ(ok.Count(), 1);
+  }
+  const S_OBJ& plate = w->s_obj_tab[0];
+  int refusals = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    retype(d.Edit16, "100000");
+    refusals += refused(d, limit("在当前的比例下,木块的长度必须大于0且小于", 400));
+    retype(d.Edit16, "2");
+    retype(d.Edit17, "0");
+    refusals += refused(d, limit("在当前的比例下,木块的长度必须大于0且小于", 300));
+    retype(d.Edit17, "1");
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  tool(1, 2);
+  click(300, plate.sy);  // on the plate
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(refusals, 2);
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  const S_OBJ& slider = w->s_obj_tab[1];
+  EXPECT_EQ(slider.sub_kind, SK_SLIDER);
+  EXPECT_EQ(slider.length, 2);
+  EXPECT_EQ(slider.height, 1);
+  EXPECT_EQ(slider.support, 0);
+}
+
 // 极坐标方式 for the speed and for the force: the magnitude and angle typed
 // are the components the ball starts with.
 TEST_F(MovingDialogTest, ABallsSpeedAndForceTypedInPolarFormAreItsComponents) {
