@@ -1,0 +1,199 @@
+// Hanging rods, nails and pulleys as a teacher places them: drawn with their
+// tools on the canvas, their dialogs filled in, refusals leaving the dialog
+// open, and what OK or Cancel leaves in the world.
+#include <cmath>
+
+#include "mechsim/dialogs/objects/link_dialogs.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/dialogs/objects/point_record_dialogs.h"
+#include "mechsim/dialogs/objects/property_dialog.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+
+namespace mechsim {
+namespace {
+
+class FixedEndsTest : public MainWindowTest {
+protected:
+  FixedEndsTest() { with_dialogs = true; }
+
+  static void retype(TEdit* e, const char* text) {
+    e->SetFocus();
+    e->Text = "";
+    seam::TypeText(e, text);
+  }
+  static void press_ok(PropertyDialog& d) { seam::MouseClick(d.OkButton, 5, 5); }
+  // OK pressed with refused input: the message, and the dialog still open.
+  bool refused(PropertyDialog& d, const char* message) {
+    boxes.Clear();
+    press_ok(d);
+    return boxes.Count() == 1 && boxes.Last().text == message && d.ModalResult == mrNone;
+  }
+};
+
+// A rod hung from a ball shows its drawn length to four digits; a length
+// that is no number or not above zero is refused with the ball left where it
+// was; a length typed then puts the ball that far from the fixed end, on the
+// line it was drawn along, and the rod's variables are registered.
+TEST_F(FixedEndsTest, AHangingRodsLengthIsCheckedAndMovesTheBall) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(300, 300);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const S_OBJ& ball = w->s_obj_tab[0];
+  const double x_before = ball.x0, y_before = ball.y0;
+  AnsiString shown, hung;
+  bool text_refused = false, negative_refused = false, ball_stayed = false, on_length = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm39&>(form);
+    seam::ActivateWindow(&d);  // as the window manager gives it the keys
+    shown = d.Edit2->Text;
+    hung = d.Label4->Caption();
+    retype(d.Edit2, "abc");
+    text_refused = refused(d, "abc  不是一个有效的实数!");
+    retype(d.Edit2, "-1");
+    negative_refused = refused(d, "刚杆的长度必须大于零。");
+    on_length = d.Edit2->Focused();
+    ball_stayed = ball.x0 == x_before && ball.y0 == y_before;
+    retype(d.Edit2, "3");
+    press_ok(d);
+  });
+  tool(18);
+  click(300, 300);
+  click(300, 100);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(hung, ball.name);
+  // 200 pixels at the scale of a new experiment, to four significant digits.
+  const double drawn = 200 * w->metres_per_pixel;
+  EXPECT_NEAR(shown.ToDouble(), drawn, drawn * 1e-3);
+  EXPECT_LE(shown.Length(), 5);
+  EXPECT_TRUE(text_refused);
+  EXPECT_TRUE(negative_refused);
+  EXPECT_TRUE(on_length);
+  EXPECT_TRUE(ball_stayed);
+  ASSERT_FALSE(w->gan_names[0].IsEmpty());
+  const GAN_OBJ& rod = w->gan_tab[0];
+  EXPECT_NE(rod.active, 0);
+  EXPECT_NEAR(rod.length, 3, 1e-9);
+  EXPECT_NEAR(ball.x0 - rod.hang_x, 0, 1e-9);
+  EXPECT_NEAR(rod.hang_y - ball.y0, 3, 1e-9);
+  for (const char* suffix : {".x", ".y", ".l", ".enable", ".visible"})
+    EXPECT_NE(find_bl_index(w->bl_tab, w->gan_names[0] + suffix), -1) << suffix;
+}
+
+// A rod drawn between two balls of different masses holds the length 1
+// until a run starts; the run then keeps the balls at the distance they
+// were drawn at.
+TEST_F(FixedEndsTest, AConnectingRodTakesItsLengthWhenTheRunStarts) {
+  for (const char* mass : {"2", "0.5"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      retype(dynamic_cast<TForm4&>(form).Edit1, mass);
+      press_ok(d);
+    });
+    place_ball(mass[0] == '2' ? 200 : 400, 200);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    tool(19);
+    click(200, 200);
+    click(400, 200);
+    ASSERT_EQ(ok.Count(), 1);
+  }
+  const E_GAN_OBJ& rod = w->e_gan_tab[0];
+  EXPECT_EQ(rod.length, 1.0);
+  EXPECT_NE(rod.active, 0);
+  const S_OBJ &a = w->s_obj_tab[0], &b = w->s_obj_tab[1];
+  const double drawn = std::hypot(b.x0 - a.x0, b.y0 - a.y0);
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 5; ++i) Timing(*w);
+  EXPECT_NEAR(rod.length, drawn, 1e-9);
+  EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), drawn, drawn * 1e-3);
+  f->SpeedButton2->Click();
+}
+
+// A nail or pulley placed with its tool: an empty name is reported before a
+// bad position, a position that is no number is refused, and the name and
+// position typed are kept with their variables; a placing cancelled leaves
+// no object and no variables behind.
+TEST_F(FixedEndsTest, ANailOrPulleyTakesItsNameAndPlaceFromItsDialog) {
+  for (const int kind : {20, 21}) {
+    SCOPED_TRACE(kind);
+    clear_all_obj(*w);
+    auto edits = [&](TForm& form) {
+      struct Edits {
+        TEdit *name, *x, *y;
+        common::ColourSwatch* fill;
+      };
+      if (kind == 20) {
+        auto& d = dynamic_cast<TForm_ding_zi&>(form);
+        return Edits{d.Edit1, d.Edit2, d.Edit3, d.Shape2};
+      }
+      auto& d = dynamic_cast<TForm_hua_lun&>(form);
+      return Edits{d.Edit1, d.Edit2, d.Edit3, d.Shape2};
+    };
+    AnsiString offered;
+    bool name_first = false, x_refused = false, swatch_took_it = false;
+    const TColor picked = RGB(200, 30, 40);
+    {
+      seam::DialogResponder colours;  // the swatch's colour dialog
+      colours.Color(picked);
+      seam::ModalDriver user([&](TForm& form) {
+        auto& d = dynamic_cast<PropertyDialog&>(form);
+        auto e = edits(form);
+        offered = e.name->Text;
+        retype(e.name, "");
+        retype(e.x, "q");
+        name_first = refused(d, "请输入对象名称。");
+        retype(e.name, "定点A");
+        x_refused = refused(d, "q  不是一个有效的实数!");
+        retype(e.x, "1.5");
+        retype(e.y, "-2");
+        seam::MouseClick(e.fill, 5, 5);
+        swatch_took_it = e.fill->Colour() == picked;
+        press_ok(d);
+      });
+      tool(kind);
+      click(200, 200);
+      ASSERT_EQ(user.Count(), 1);
+    }
+    EXPECT_FALSE(offered.IsEmpty());
+    EXPECT_TRUE(name_first);
+    EXPECT_TRUE(x_refused);
+    EXPECT_TRUE(swatch_took_it);
+    auto used = [&](int i) { return kind == 20 ? w->ding_zi_tab[i].used : w->hua_lun_tab[i].used; };
+    const double x = kind == 20 ? w->ding_zi_tab[0].x : w->hua_lun_tab[0].x;
+    const double y = kind == 20 ? w->ding_zi_tab[0].y : w->hua_lun_tab[0].y;
+    const AnsiString name = kind == 20 ? w->ding_zi_tab[0].name : w->hua_lun_tab[0].name;
+    EXPECT_EQ(used(0), 1);
+    EXPECT_EQ(x, 1.5);
+    EXPECT_EQ(y, -2);
+    EXPECT_EQ(name, "定点A");
+    const int entry = find_sub_struct(*w, "定点A");
+    ASSERT_NE(entry, -1);
+    EXPECT_EQ(w->sub_struct_list[entry]->colour2, picked);
+    EXPECT_EQ(find_sub_struct(*w, offered), -1);
+    for (const char* suffix : {".x", ".y", ".enable", ".visible"})
+      EXPECT_NE(find_bl_index(w->bl_tab, AnsiString("定点A") + suffix), -1) << suffix;
+
+    const int vars = w->bl_tab.count, entries = w->sub_struct_count;
+    {
+      seam::ModalDriver cancel(
+          [](TForm& form) { seam::MouseClick(dynamic_cast<PropertyDialog&>(form).CancelButton, 5, 5); });
+      tool(kind);
+      click(400, 200);
+      ASSERT_EQ(cancel.Count(), 1);
+    }
+    EXPECT_EQ(used(1), 0);
+    EXPECT_EQ(w->bl_tab.count, vars);
+    EXPECT_EQ(w->sub_struct_count, entries);
+  }
+}
+
+}  // namespace
+}  // namespace mechsim

@@ -1,0 +1,197 @@
+// The clock program as a teacher writes it: 程序 → 程序编辑器, a variable
+// put in by a double click on its row, the rest typed, OK; the run then
+// carries the program out every frame. Cancel keeps the program as it was.
+#include <cmath>
+#include <string>
+
+#include "common/dialogs/bl_form.h"
+#include "common/editor/gc_form.h"
+#include "mechsim/dialogs/objects/property_dialog.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/win/keys.h"
+
+namespace mechsim {
+namespace {
+
+class ProgramMenuTest : public MainWindowTest {
+protected:
+  ProgramMenuTest() { with_dialogs = true; }
+
+  // The row of the editor's variable list that names `name`, 0 if none.
+  static int row_of(common::TGcForm& e, const AnsiString& name) {
+    for (int r = 1; r < e.StringGrid1->RowCount; ++r)
+      if (e.StringGrid1->GetCell(1, r) == name) return r;
+    return 0;
+  }
+  // Goes down the list with the arrow keys to `row` and double-clicks it.
+  static void double_click_row(common::TGcForm& e, int row) {
+    TStringGrid* g = e.StringGrid1;
+    const TRect first = g->CellRect(1, 1);
+    seam::MouseClick(g, first.Left + 3, first.Top + 3);
+    for (int k = 0; k < 500 && g->Row < row; ++k) seam::PressKey(g, VK_DOWN);
+    const TRect cell = g->CellRect(1, row);
+    seam::MouseDoubleClick(g, cell.Left + 3, cell.Top + 3);
+  }
+};
+
+TEST_F(ProgramMenuTest, AClockProgramWrittenInTheEditorRunsEveryFrame) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<PropertyDialog&>(form).OkButton, 5, 5); });
+    place_ball(300, 300);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const AnsiString vx = w->s_obj_tab[0].name + ".vx";
+  AnsiString caption;
+  int row = 0;
+  {
+    seam::ModalDriver write([&](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      caption = e.Caption;
+      row = row_of(e, vx);
+      if (row == 0) return;
+      double_click_row(e, row);
+      seam::PressKey(e.Memo1, VK_END);  // the caret after the name
+      seam::TypeText(e.Memo1, "=2");
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);  // 程序 → 程序编辑器
+    ASSERT_EQ(write.Count(), 1);
+  }
+  EXPECT_EQ(caption, "程序编辑器-系统时钟事件");
+  ASSERT_NE(row, 0) << "the ball's velocity is listed";
+  ASSERT_EQ(w->cx_tab.items[0].line_count, 1);
+  EXPECT_EQ(w->cx_tab.items[0].lines[0], vx + "=2");
+
+  {
+    seam::ModalDriver cancel([](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      seam::PressKey(e.Memo1, VK_END);
+      seam::TypeText(e.Memo1, "zz");
+      seam::MouseClick(e.CancelButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(cancel.Count(), 1);
+  }
+  ASSERT_EQ(w->cx_tab.items[0].line_count, 1);
+  EXPECT_EQ(w->cx_tab.items[0].lines[0], vx + "=2");
+
+  const S_OBJ& ball = w->s_obj_tab[0];
+  const double x0 = ball.x0;
+  seam::ModalDriver no_failure([](TForm& form) {
+    ADD_FAILURE() << "a window opened during the run: " << form.Caption().str();
+    form.ModalResult = mrCancel;
+  });
+  f->SpeedButton1->Click();  // 运行
+  ASSERT_EQ(w->run_state, 1);
+  for (int i = 0; i < 20; ++i) Timing(*w);
+  ASSERT_GT(w->sim_time, 0);
+  EXPECT_NEAR(ball.vx, 2, 1e-9);
+  EXPECT_NEAR((ball.x - x0) / w->sim_time, 2, 0.2);
+  f->SpeedButton2->Click();  // 停止
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// 判断 puts the conditional's three lines into the program.
+TEST_F(ProgramMenuTest, TheConditionalButtonPutsItsLinesIntoTheProgram) {
+  {
+    seam::ModalDriver write([&](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      ASSERT_FALSE(e.TemplateButtons.empty());
+      seam::MouseClick(e.TemplateButtons[0], 5, 5);  // 判断
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(write.Count(), 1);
+  }
+  const cx_record& p = w->cx_tab.items[0];
+  ASSERT_EQ(p.line_count, 3);
+  EXPECT_EQ(p.lines[0], "if(    )");
+  EXPECT_EQ(p.lines[1], AnsiString(std::string(22, ' ').c_str()));
+  EXPECT_EQ(p.lines[2], "endif");
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// A clock program typed line by line that pauses the run once t passes 0.1:
+// the run stops advancing there and keeps its time, as 暂停 leaves it.
+TEST_F(ProgramMenuTest, APauseTypedIntoTheClockProgramPausesTheRun) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<PropertyDialog&>(form).OkButton, 5, 5); });
+    place_ball(300, 300);
+  }
+  {
+    seam::ModalDriver write([](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      for (const char* line : {"if(t>0.1)", "pause", "endif"}) {
+        seam::TypeText(e.Memo1, line);
+        seam::PressKey(e.Memo1, VK_RETURN);
+      }
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(write.Count(), 1);
+  }
+  ASSERT_GE(w->cx_tab.items[0].line_count, 3);
+  EXPECT_EQ(w->cx_tab.items[0].lines[1], "pause");
+  seam::ModalDriver no_failure([](TForm& form) {
+    ADD_FAILURE() << "a window opened during the run: " << form.Caption().str();
+    form.ModalResult = mrCancel;
+  });
+  f->SpeedButton1->Click();  // 运行
+  ASSERT_EQ(w->run_state, 1);
+  for (int i = 0; i < 5000 && w->run_state == 1; ++i) Timing(*w);
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_GT(w->sim_time, 0.1);
+  EXPECT_LT(w->sim_time, 0.2);
+  const double paused_at = w->sim_time;
+  for (int i = 0; i < 10; ++i) Timing(*w);
+  EXPECT_EQ(w->sim_time, paused_at);
+  f->SpeedButton2->Click();  // 停止
+  EXPECT_EQ(w->sim_time, 0);
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// 变量编辑器 in the program editor: a variable added there is listed in the
+// editor's variable list on coming back, ready to be put into the program.
+TEST_F(ProgramMenuTest, AVariableAddedThroughTheEditorsButtonIsListedOnReturn) {
+  int listed_before = -1, listed_after = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* bl = dynamic_cast<common::TBlForm*>(&form)) {
+      seam::TypeText(bl->Edit1, "k");
+      seam::TypeText(bl->Edit2, "5");
+      seam::MouseClick(bl->SpeedButton1, 5, 5);  // 添加
+      seam::MouseClick(bl->SpeedButton3, 5, 5);  // 关闭
+      return;
+    }
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    listed_before = row_of(e, "k");
+    seam::MouseClick(e.VariableButton, 5, 5);
+    listed_after = row_of(e, "k");
+    seam::MouseClick(e.CancelButton, 5, 5);
+  });
+  seam::ChooseMenuItem(f->N78);
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(listed_before, 0);
+  EXPECT_GT(listed_after, 0);
+  EXPECT_NE(find_bl_index(w->bl_tab, "k"), -1);
+}
+
+}  // namespace
+}  // namespace mechsim
