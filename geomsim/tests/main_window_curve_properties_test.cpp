@@ -2,19 +2,22 @@
 // graph's formula, sample count and drawing mode; a new formula over a
 // measured distance, another count and 绘点 are taken, the graph following
 // the distance; the graph's formula label opens the same editor; one undo
-// step brings the old graph back.
+// step brings the old graph back. 扫描交点 on two graphs lists where they
+// cross.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 
@@ -163,6 +166,47 @@ TEST_F(MainWindowCurvePropertiesTest, UndoBringsTheGraphsOldFormulaBack) {
   undo();
   EXPECT_EQ(graph_text(), AnsiString("x*2"));
   EXPECT_FALSE(f->SpeedButton4->Enabled) << "one step";
+}
+
+// 扫描交点 on two graphs drawn with the function tool and picked on the
+// canvas: 扫描 lists both crossings of y = x and y = x*x-2; a start that is
+// no number is refused with its message and scans nothing.
+TEST_F(MainWindowCurvePropertiesTest, TheScanListsTheCrossingsOfTwoPickedGraphs) {
+  for (const char* formula : {"x", "x*x-2"}) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, formula);
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  BASE_Transfer_LIST graphs;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_STANDARD_CURVE) graphs.push_back(o);
+  ASSERT_EQ(graphs.size(), 2u);
+  select_by_presses(f, graphs);
+  seam::MessageBoxResponder boxes;
+  std::vector<std::string> found;
+  int progress = -1;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm21&>(form);
+      retype(d.Edit3, "起点");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // refused
+      retype(d.Edit3, "-10");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 扫描
+      for (int i = 0; i < d.Memo1->Lines->Count(); ++i) found.push_back(d.Memo1->Lines->Strings(i).str());
+      progress = d.ProgressBar1->Position;
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N179"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("你输入的起始位置不是数值类型，请重新输入！"));
+  EXPECT_EQ(found, (std::vector<std::string>{"(-1.0000,-1.0000)", "(2.0000,2.0000)"}));
+  EXPECT_GE(progress, 99);
 }
 
 }  // namespace
