@@ -13,6 +13,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 
 namespace geomsim {
@@ -160,6 +161,34 @@ TEST_F(MainWindowButtonPropertiesTest, AShowHideButtonTakesItsNewCaptionInTheBut
     click(3, 3);
   }
   EXPECT_EQ(custom_title, AnsiString("自定义按钮"));
+}
+
+TEST_F(MainWindowButtonPropertiesTest, AMoveButtonsSpeedBarShowsItsSpeedAndTakesTheKeys) {
+  Active_Button* b = make({free_point, c}, "N136", [](TForm& form) {
+    auto& d = dynamic_cast<TDotMoveForm&>(form);
+    retype(d.Edit1, "走");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->type, BUTTON_MOVE);
+  const int speed = b->speed;
+  int shown = -1;
+  AnsiString caption, value;
+  properties(b, [&](TForm& form) {
+    auto& d = dynamic_cast<TDotMoveForm&>(form);
+    shown = d.ScrollBar1->Position;
+    caption = d.Edit1->Text;
+    d.ScrollBar1->SetFocus();
+    seam::PressKey(d.ScrollBar1, VK_RIGHT);
+    seam::PressKey(d.ScrollBar1, VK_RIGHT);
+    value = d.Label5->Caption;
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  EXPECT_EQ(shown, speed);
+  EXPECT_EQ(caption, AnsiString("走"));
+  EXPECT_EQ(b->speed, speed + 2);
+  EXPECT_EQ(value, IntToStr(speed + 2)) << "the value beside the bar follows it";
+  EXPECT_TRUE(can_undo());
 }
 
 }  // namespace
