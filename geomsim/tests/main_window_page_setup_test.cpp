@@ -1,9 +1,11 @@
 // 文件 > 项目页设置 as a teacher uses it on a page with two points: a blank
 // page added under a typed name, the first page renamed after a click on it
 // in the list, a copy of it added; the tabs above the canvas follow, the copy
-// holds the points, and the whole change is one undo step.
+// holds the points, and the whole change is one undo step; a page dragged
+// in the list and another deleted.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,49 @@ TEST_F(MainWindowPageSetupTest, PagesAddedRenamedAndCopiedShowAsTabsAndAreOneUnd
   seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->page_list.count(), 1);
   EXPECT_EQ(f->world->object_list.size(), objects);
+}
+
+// Opened again: the page shown dragged to the end of the list and another
+// page deleted after the question; the page shown keeps its points and its
+// tab stays the one down.
+TEST_F(MainWindowPageSetupTest, APageDraggedToTheEndAndAnotherDeleted) {
+  place(-1, 0);
+  place(1, 0);
+  const std::size_t objects = f->world->object_list.size();
+  auto setup = [&](const std::function<void(TPageSetForm&)>& user) {
+    seam::ModalDriver driver([&](TForm& form) {
+      user(dynamic_cast<TPageSetForm&>(form));
+      seam::MouseClick(dynamic_cast<TPageSetForm&>(form).BitBtn4, 5, 5);
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N164"));
+    ASSERT_EQ(driver.Count(), 1);
+  };
+  setup([](TPageSetForm& d) {
+    click_page(d, 0);
+    retype(d.Edit2, "一");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+    seam::MouseClick(d.RadioButton1, 5, 5);
+    for (const char* name : {"二", "三"}) {
+      retype(d.Edit1, name);
+      seam::MouseClick(d.BitBtn3, 5, 5);
+    }
+  });
+  ASSERT_EQ(tabs(), (std::vector<std::string>{"一", "二", "三"}));
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDYES);
+  setup([](TPageSetForm& d) {
+    const TRect from = ListBoxItemRect(*d.ListBox1, 0), to = ListBoxItemRect(*d.ListBox1, 2);
+    seam::MousePress(d.ListBox1, from.Left + 5, (from.Top + from.Bottom) / 2);
+    seam::MouseMove(d.ListBox1, to.Left + 5, (to.Top + to.Bottom) / 2, ssLeft);
+    seam::MouseRelease(d.ListBox1, to.Left + 5, (to.Top + to.Bottom) / 2);
+    click_page(d, 0);                   // 二
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 删除, answered 是
+  });
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(tabs(), (std::vector<std::string>{"三", "一"}));
+  EXPECT_EQ(f->world->object_list.size(), objects);
+  ASSERT_EQ(f->page_tabs.size(), 2u);
+  EXPECT_TRUE(f->page_tabs[1]->Down) << "the page shown is 一";
 }
 
 }  // namespace
