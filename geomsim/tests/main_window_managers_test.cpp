@@ -122,6 +122,12 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerFollowsThePicksAndADoubleClick
   EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
   EXPECT_EQ(names(), std::vector<std::string>{a->name.str()});
   EXPECT_FALSE(f->SpeedButton4->Enabled) << "letting go is no change of the page";
+  // The last row let go, then the row above it.
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  double_click_row(3);
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b}));
+  double_click_row(2);
+  EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
 }
 
 }  // namespace
