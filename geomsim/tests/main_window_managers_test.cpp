@@ -130,5 +130,32 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerFollowsThePicksAndADoubleClick
   EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
 }
 
+// Three points hidden; the manager opened twice: the last row shown again
+// the first time, the row that is last then the second time.
+TEST_F(MainWindowManagersTest, TheHiddenObjectManagerOpenedAgainTakesADoubleClickOnItsLastRow) {
+  Base_Transfer* a = place(-2, 2);
+  Base_Transfer* b = place(0, 2);
+  Base_Transfer* c = place(2, 2);
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  open_and_choose(item("N76"));  // 显示 > 隐藏
+  ASSERT_FALSE(a->visible || b->visible || c->visible);
+  auto show_row = [&](int row) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& m = dynamic_cast<THideManForm&>(form);
+      const TRect cell = m.StringGrid1->CellRect(1, row);
+      seam::MouseDoubleClick(m.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      form.Close();
+    });
+    open_and_choose(item("N167"));  // 视图 > 隐藏管理器
+    ASSERT_EQ(driver.Count(), 1);
+  };
+  show_row(3);
+  EXPECT_TRUE(c->visible);
+  EXPECT_FALSE(a->visible || b->visible);
+  show_row(2);
+  EXPECT_TRUE(b->visible);
+  EXPECT_FALSE(a->visible);
+}
+
 }  // namespace
 }  // namespace geomsim
