@@ -82,9 +82,12 @@ bool function_curve(World& w, Standard_Curve* c) {
   c->text = q.text;
   if (c->font) apply_formula_font(q.font, *c->font);
   take_curve_parents(w, c, q.variables);
-  write(w, c, {{"need_cal", "1"}});
+  // The new sample count is written before the graph is resampled, so that
+  // the graph shows as many points as were typed at once, as an other
+  // curve's dialog does.
+  write(w, c, {{"line_type", IntToStr(q.line_type)}, {"draw_dot_num", IntToStr(q.samples)}, {"need_cal", "1"}});
   c->recompute();
-  write(w, c, {{"need_cal", "0"}, {"line_type", IntToStr(q.line_type)}, {"draw_dot_num", IntToStr(q.samples)}});
+  write(w, c, {{"need_cal", "0"}});
   c->moving = true;
   return true;
 }

@@ -5,6 +5,7 @@
 // as one undo step, and 撤消 gives the old label back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/clipboard.h"
+#include "platform/vcl/graphics.h"
 #include "platform/win/keys.h"
 
 namespace geomsim {
@@ -141,6 +145,46 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulasSignTakenFromTheOperatorPalette) 
   EXPECT_TRUE(shown);
   EXPECT_TRUE(closed);
   EXPECT_EQ(label->text, AnsiString("x<=2"));
+}
+
+// The formula tool's editor copies the typeset formula to the clipboard and
+// exports it as a picture; a formula that cannot be typeset leaves the
+// clipboard alone; 取消 afterwards places no label.
+TEST_F(MainWindowLabelPropertiesTest, AFormulaIsCopiedAndExportedFromTheToolsEditor) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_formula_tool_" + std::to_string(long(getpid())));
+  std::filesystem::create_directories(dir);
+  Clipboard()->AsText = "keep";
+  const std::size_t before = f->world->object_list.size();
+  bool kept = false, copied = false;
+  TBitmap pasted;
+  seam::MouseClick(f->ToolButtons[kFormulaTool], 5, 5);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      e.Memo1->SetFocus();
+      seam::TypeText(e.Memo1, "sin(");
+      seam::MouseClick(e.BitBtn11, 5, 5);  // 复制到剪贴板: nothing to copy
+      kept = Clipboard()->AsText() == AnsiString("keep");
+      clear_and_type(e.Memo1, "a/b+1");
+      seam::MouseClick(e.BitBtn11, 5, 5);
+      copied = Clipboard()->GetBitmap(&pasted);
+      seam::DialogResponder dialogs;
+      dialogs.FileName((dir / "formula").string().c_str());
+      e.SavePictureDialog1->FilterIndex = 1;
+      seam::MouseClick(e.BitBtn3, 5, 5);  // 导出表达式
+      seam::MouseClick(e.BitBtn4, 5, 5);  // 取消
+    });
+    seam::MouseClick(f->Image1, 200, 150);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_TRUE(kept);
+  ASSERT_TRUE(copied);
+  EXPECT_GT(pasted.Width(), 10);
+  EXPECT_GT(pasted.Height(), 10);
+  EXPECT_TRUE(std::filesystem::exists(dir / "formula.bmp"));
+  EXPECT_EQ(f->world->object_list.size(), before);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

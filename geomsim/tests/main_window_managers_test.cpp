@@ -1,6 +1,7 @@
-// The hidden-object manager and the construction-process viewer opened from
-// the main window's menus over a page built with the tools: what they list
-// and what a double click in the hidden-object list does to the page.
+// The hidden-object manager, the construction-process viewer and the
+// selection manager opened from the main window's menus over a page built
+// with the tools: what they list and what a double click in the
+// hidden-object list or the selection manager does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "geomsim/dialogs/managers/construction_steps.h"
 #include "geomsim/dialogs/managers/hidden_objects.h"
+#include "geomsim/dialogs/managers/selection_manager.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -86,6 +88,73 @@ TEST_F(MainWindowManagersTest, TheConstructionStepsAreThoseOfThePageShown) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"0|定义系统变量|Φ", "1|画点|" + a, "2|画点|" + b,
                                             "3|画线|" + ab->name.str(), "4|作中点|" + m}));
+}
+
+// 选中管理器 left open beside the canvas: it lists the points as they are
+// picked; a double click on a row lets that point go, and the next double
+// click on the same place the point that moved up into it.
+TEST_F(MainWindowManagersTest, TheSelectionManagerFollowsThePicksAndADoubleClickLetsOneGo) {
+  Base_Transfer* a = place(-2, 2);
+  Base_Transfer* b = place(0, 2);
+  Base_Transfer* c = place(2, 2);
+  open_and_choose(item("N166"));  // 视图 > 选中管理器
+  TForm17* m = nullptr;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* found = dynamic_cast<TForm17*>(Screen->Forms(i)); found && found->Visible) m = found;
+  ASSERT_NE(m, nullptr);
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const std::string& row : rows(m->StringGrid1)) out.push_back(row.substr(0, row.find('|')));
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{a->name.str(), b->name.str(), c->name.str()}));
+  f->restart_undo();
+  auto double_click_row = [&](int row) {
+    const TRect cell = m->StringGrid1->CellRect(0, row);
+    seam::MouseDoubleClick(m->StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  };
+  double_click_row(2);
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, c}));
+  EXPECT_FALSE(b->selected);
+  EXPECT_EQ(names(), (std::vector<std::string>{a->name.str(), c->name.str()}));
+  double_click_row(2);
+  EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
+  EXPECT_EQ(names(), std::vector<std::string>{a->name.str()});
+  EXPECT_FALSE(f->SpeedButton4->Enabled) << "letting go is no change of the page";
+  // The last row let go, then the row above it.
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  double_click_row(3);
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b}));
+  double_click_row(2);
+  EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
+}
+
+// Three points hidden; the manager opened twice: the last row shown again
+// the first time, the row that is last then the second time.
+TEST_F(MainWindowManagersTest, TheHiddenObjectManagerOpenedAgainTakesADoubleClickOnItsLastRow) {
+  Base_Transfer* a = place(-2, 2);
+  Base_Transfer* b = place(0, 2);
+  Base_Transfer* c = place(2, 2);
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  open_and_choose(item("N76"));  // 显示 > 隐藏
+  ASSERT_FALSE(a->visible || b->visible || c->visible);
+  auto show_row = [&](int row) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& m = dynamic_cast<THideManForm&>(form);
+      const TRect cell = m.StringGrid1->CellRect(1, row);
+      seam::MouseDoubleClick(m.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      form.Close();
+    });
+    open_and_choose(item("N167"));  // 视图 > 隐藏管理器
+    ASSERT_EQ(driver.Count(), 1);
+  };
+  show_row(3);
+  EXPECT_TRUE(c->visible);
+  EXPECT_FALSE(a->visible || b->visible);
+  show_row(2);
+  EXPECT_TRUE(b->visible);
+  EXPECT_FALSE(a->visible);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // 其他曲线 as a teacher draws one: the tool button, a kind chosen in its
 // dialog with the mouse, the parameters and the sample count typed, a name
 // that is no variable of the page refused; then 属性 on the curve opens the
-// dialog again with what was typed.
+// dialog again with what was typed, and 属性 on the curve or its formula
+// label changes its kind and equation.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geomsim/dialogs/curves/other_curve_dialog.h"
@@ -78,6 +80,73 @@ TEST_F(MainWindowOtherCurveTest, AnEllipseTypedInItsDialogAndOpenedAgainByItsPro
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
   ASSERT_EQ(again.Count(), 1);
   EXPECT_EQ(shown, (std::vector<std::string>{"椭圆", "3", "2", "100", "1"}));
+}
+
+// A circle drawn with its dialog, then 属性 on its formula label: the kind
+// switched to 双曲线 with a = 2 and b = 3; then 属性 on the curve itself:
+// 极坐标方程 r = 2. Each time the curve, its samples and the label shown
+// follow, and 撤消 takes the last edit back.
+TEST_F(MainWindowOtherCurveTest, ACurveReachedByItsLabelOrItselfTakesTheKindChosen) {
+  seam::MessageBoxResponder boxes;
+  {
+    seam::ModalDriver draw([&](TForm& form) {
+      auto& d = dynamic_cast<Tothercurve&>(form);
+      seam::MouseClick(d.RadioButton1, 5, 5);  // 圆
+      retype(d.Edit6, "1");
+      retype(d.Edit7, "-2");
+      retype(d.Edit8, "3");
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    seam::MouseClick(f->SpeedButton19, 5, 5);
+    ASSERT_EQ(draw.Count(), 1);
+  }
+  auto* curve = dynamic_cast<Other_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  Base_Transfer* label = f->world->object_list.back();
+  ASSERT_NE(curve, nullptr);
+  ASSERT_EQ(curve->text, AnsiString("cub(x-(1);2)+cub(y-(-2);2)=cub(3;2)"));
+  f->restart_undo();
+
+  const struct {
+    bool through_label;
+    TRadioButton* Tothercurve::*kind;
+    std::vector<std::pair<TEdit * Tothercurve::*, const char*>> typed;
+    const char* text;
+    double (*off_curve)(double x, double y);  // zero on the curve
+  } cases[] = {
+      {true,
+       &Tothercurve::RadioButton3,
+       {{&Tothercurve::Edit12, "2"}, {&Tothercurve::Edit13, "3"}},
+       "cub(x;2)/cub(2;2)-cub(y;2)/cub(3;2)=1",
+       [](double x, double y) { return x * x / 4 - y * y / 9 - 1; }},
+      {false,
+       &Tothercurve::RadioButton5,
+       {{&Tothercurve::Edit4, "2"}},
+       "r =2",
+       [](double x, double y) { return std::sqrt(x * x + y * y) - 2; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    select_by_presses(f, {c.through_label ? label : curve});
+    seam::ModalDriver edit([&](TForm& form) {
+      auto& d = dynamic_cast<Tothercurve&>(form);
+      seam::MouseClick(d.*c.kind, 5, 5);
+      for (const auto& [edit, text] : c.typed) retype(d.*edit, text);
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+    ASSERT_EQ(edit.Count(), 1);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(curve->text, AnsiString(c.text));
+    EXPECT_EQ(label->text, AnsiString(c.text)) << "the label shows the new equation";
+    ASSERT_GE(curve->values.size(), 4u);
+    for (std::size_t i = 0; i + 1 < curve->values.size(); i += 2)
+      ASSERT_NEAR(c.off_curve(curve->values[i], curve->values[i + 1]), 0, 1e-6) << i;
+    EXPECT_TRUE(f->SpeedButton4->Enabled);
+  }
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消
+  auto* back = dynamic_cast<Other_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->text, AnsiString("cub(x;2)/cub(2;2)-cub(y;2)/cub(3;2)=1"));
 }
 
 }  // namespace

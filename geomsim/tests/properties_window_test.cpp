@@ -2,13 +2,16 @@
 // change of the document, and a transformed copy's sentence names the
 // factor the teacher typed; the label font command; and the transform marks,
 // which are the window's and outlive 撤消; a function graph's font goes to
-// its editor and back.
+// its editor and back; two points picked together or a filled area open
+// nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/objects/object_properties.h"
@@ -318,6 +321,38 @@ TEST_F(PropertiesWindowTest, TheSentenceTellsHowTheToolsAndCommandsMadeEachObjec
   EXPECT_EQ(shown[m].second, l(m) + "是" + l(s) + "上中点\r\n");
   EXPECT_EQ(shown[c].second, l(c) + "是以" + l(a) + "为圆心，以" + l(a) + "到" + l(b) + "长度为半径的圆。\r\n");
   EXPECT_EQ(shown[c].first, l(c) + "属性");
+}
+
+// 属性 opens nothing on two points picked together, nor on a filled area
+// made with 填充区域; neither is a change of the page.
+TEST_F(PropertiesWindowTest, TwoPickedPointsOrAFilledAreaOpenNoDialog) {
+  point_at(px(-1), py(0));
+  point_at(px(1), py(0));
+  point_at(px(0), py(2));
+  pick({{-1, 0}, {1, 0}, {0, 2}});
+  seam::ChooseMenuItem(item("N83"));  // 填充区域
+  Base_Transfer* fill = f->world->object_list.back();
+  ASSERT_EQ(fill->type_code, TYPE_FILL_AREA);
+  f->restart_undo();
+  const struct {
+    std::vector<std::pair<double, double>> places;
+    BASE_Transfer_LIST picked;
+  } cases[] = {
+      {{{-1, 0}, {1, 0}}, {fill->parents[0], fill->parents[1]}}, {{{0, 0.7}}, {fill}},  // inside the area
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picked.size());
+    click(5, 5);
+    for (std::size_t i = 0; i < c.places.size(); ++i)
+      seam::MouseClick(f->Image1, px(c.places[i].first), py(c.places[i].second), mbLeft,
+                       i ? TShiftState(ssShift) : TShiftState(0));
+    ASSERT_EQ(f->world->selected_list, c.picked);
+    seam::ModalDriver driver([](TForm& form) { form.Close(); });
+    seam::ChooseMenuItem(item("N54"));
+    EXPECT_EQ(driver.Count(), 0);
+    EXPECT_EQ(f->world->selected_list, c.picked);
+    EXPECT_FALSE(f->SpeedButton4->Enabled);
+  }
 }
 
 }  // namespace

@@ -119,13 +119,15 @@ void TForm17::FormShow(TObject*) {
   g->Cells(1, 0) = tr(162, "说明");
   const BASE_Transfer_LIST empty;
   const BASE_Transfer_LIST& s = world_ ? world_->selected_list : empty;
+  g->RowCount = s.empty() ? 2 : int(s.size()) + 1;
+  // With fewer rows than before the grid stands on the last row, the one it
+  // shows chosen: a double click there lets that row's object go.
+  if (g->Row >= g->RowCount) g->Row = g->RowCount - 1;
   if (s.empty()) {
-    g->RowCount = 2;
     g->Cells(0, 1) = AnsiString();
     g->Cells(1, 1) = AnsiString();
     return;
   }
-  g->RowCount = int(s.size()) + 1;
   for (std::size_t i = 0; i < s.size(); ++i) {
     g->Cells(0, int(i) + 1) = s[i]->name;
     g->Cells(1, int(i) + 1) = construction_sentence(*s[i]);

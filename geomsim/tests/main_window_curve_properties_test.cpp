@@ -1,0 +1,213 @@
+// 属性 on a function graph as a teacher edits one: the editor opens with the
+// graph's formula, sample count and drawing mode; a new formula over a
+// measured distance, another count and 绘点 are taken, the graph following
+// the distance; the graph's formula label opens the same editor; one undo
+// step brings the old graph back. 扫描交点 on two graphs lists where they
+// cross.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geomsim/dialogs/curves/scan_intersections.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/objects/labels.h"
+#include "geomsim/objects/standard_curve.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowCurvePropertiesTest : public MainWindowFixture {
+protected:
+  static AnsiString memo_text(TControl* c) {
+    std::string t = c->GetText().str();
+    if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
+    return AnsiString(t);
+  }
+  static void retype(TWinControl* c, const AnsiString& text) {
+    c->SetFocus();
+    seam::PressKey(c, 'A', ssCtrl);
+    seam::PressKey(c, VK_DELETE);
+    seam::TypeText(c, text);
+  }
+  // What the editor showed when 属性 opened it.
+  struct Shown {
+    AnsiString formula, samples;
+    int line_type = -1;
+    bool sampling_shown = false;
+  };
+  Shown properties(const std::function<void(Tformularymain&)>& user) {
+    Shown s;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      s = {memo_text(e.Memo1), e.Edit5->Text, e.ComboBox1->ItemIndex, e.Edit5->Visible && e.ComboBox1->Visible};
+      user(e);
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));
+    EXPECT_EQ(driver.Count(), 1);
+    return s;
+  }
+  void undo() { seam::MouseClick(f->SpeedButton4, 5, 5); }
+};
+
+TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOneUndoStep) {
+  // A distance of 2 measured between two points.
+  place(0, -3);
+  place(2, -3);
+  pick({{0, -3}, {2, -3}});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N25"));  // 距离
+  Base_Transfer* distance = nullptr;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_VAR && o->values.size() == 1 && o->values[0] == 2.0) distance = o;
+  ASSERT_NE(distance, nullptr);
+
+  // The graph of y = x*2, drawn with 连线.
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, "x*2");
+      e.ComboBox1->SetFocus();
+      seam::PressKey(e.ComboBox1, VK_DOWN);  // 连线
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();  // 标准函数
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  Standard_Curve* graph = nullptr;
+  Base_Transfer* label = nullptr;
+  for (Base_Transfer* o : f->world->object_list) {
+    if (auto* g = dynamic_cast<Standard_Curve*>(o)) graph = g;
+    if (auto* l = dynamic_cast<Labels*>(o); l && l->type == LABEL_FUNCTION_FORMULA) label = l;
+  }
+  ASSERT_NE(graph, nullptr);
+  ASSERT_NE(label, nullptr);
+  const int samples = graph->draw_dot_num;
+  ASSERT_EQ(graph->line_type, 1);
+  f->restart_undo();
+
+  // Picked on the canvas at (1, 2); its editor shows what it was drawn with.
+  seam::MouseClick(f->Image1, 5, 5);
+  seam::MouseClick(f->Image1, px(1), py(2));
+  ASSERT_EQ(f->world->selected_list, BASE_Transfer_LIST{graph});
+  const AnsiString product = distance->name + "*x";
+  const Shown first = properties([&](Tformularymain& e) {
+    retype(e.Memo1, product);
+    retype(e.Edit5, "40");
+    e.ComboBox1->SetFocus();
+    seam::PressKey(e.ComboBox1, VK_UP);  // 绘点
+    seam::MouseClick(e.BitBtn8, 5, 5);   // 确定
+  });
+  EXPECT_EQ(first.formula, AnsiString("x*2"));
+  EXPECT_EQ(first.samples, IntToStr(samples));
+  EXPECT_EQ(first.line_type, 1);
+  EXPECT_TRUE(first.sampling_shown);
+  EXPECT_EQ(graph->text, product);
+  EXPECT_EQ(graph->parents, BASE_Transfer_LIST{distance}) << "the distance, not x";
+  EXPECT_EQ(graph->draw_dot_num, 40);
+  EXPECT_EQ(graph->line_type, 0);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  // Its samples lie on y = 2x, 40 of them.
+  ASSERT_EQ(graph->values.size(), 80u);
+  for (std::size_t i = 0; i + 1 < graph->values.size(); i += 2)
+    ASSERT_NEAR(graph->values[i + 1], 2 * graph->values[i], 1e-9) << i;
+
+  // The graph follows the distance: the second point dragged to x = 3.
+  seam::MouseClick(f->Image1, 5, 5);
+  seam::MousePress(f->Image1, px(2), py(-3));
+  seam::MouseMove(f->Image1, px(2.5), py(-3));
+  seam::MouseMove(f->Image1, px(3), py(-3));
+  seam::MouseRelease(f->Image1, px(3), py(-3));
+  ASSERT_NEAR(distance->values[0], 3.0, 1e-9);
+  ASSERT_FALSE(graph->values.empty());
+  for (std::size_t i = 0; i + 1 < graph->values.size(); i += 2)
+    ASSERT_NEAR(graph->values[i + 1], 3 * graph->values[i], 1e-9) << i;
+
+  // The formula label opens the graph's editor; 取消 changes nothing.
+  select_by_presses(f, {label});
+  f->restart_undo();
+  const Shown through_label = properties([](Tformularymain& e) { seam::MouseClick(e.BitBtn4, 5, 5); });
+  EXPECT_EQ(through_label.formula, product);
+  EXPECT_EQ(through_label.samples, AnsiString("40"));
+  EXPECT_EQ(through_label.line_type, 0);
+  EXPECT_EQ(graph->text, product);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+}
+
+TEST_F(MainWindowCurvePropertiesTest, UndoBringsTheGraphsOldFormulaBack) {
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, "x*2");
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  f->restart_undo();
+  seam::MouseClick(f->Image1, 5, 5);
+  seam::MouseClick(f->Image1, px(1), py(2));
+  properties([](Tformularymain& e) {
+    retype(e.Memo1, "x+1");
+    seam::MouseClick(e.BitBtn8, 5, 5);
+  });
+  auto graph_text = [&] {
+    for (Base_Transfer* o : f->world->object_list)
+      if (o->type_code == TYPE_STANDARD_CURVE) return o->text;
+    return AnsiString("(none)");
+  };
+  ASSERT_EQ(graph_text(), AnsiString("x+1"));
+  undo();
+  EXPECT_EQ(graph_text(), AnsiString("x*2"));
+  EXPECT_FALSE(f->SpeedButton4->Enabled) << "one step";
+}
+
+// 扫描交点 on two graphs drawn with the function tool and picked on the
+// canvas: 扫描 lists both crossings of y = x and y = x*x-2; a start that is
+// no number is refused with its message and scans nothing.
+TEST_F(MainWindowCurvePropertiesTest, TheScanListsTheCrossingsOfTwoPickedGraphs) {
+  for (const char* formula : {"x", "x*x-2"}) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, formula);
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  BASE_Transfer_LIST graphs;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_STANDARD_CURVE) graphs.push_back(o);
+  ASSERT_EQ(graphs.size(), 2u);
+  select_by_presses(f, graphs);
+  seam::MessageBoxResponder boxes;
+  std::vector<std::string> found;
+  int progress = -1;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm21&>(form);
+      retype(d.Edit3, "起点");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // refused
+      retype(d.Edit3, "-10");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 扫描
+      for (int i = 0; i < d.Memo1->Lines->Count(); ++i) found.push_back(d.Memo1->Lines->Strings(i).str());
+      progress = d.ProgressBar1->Position;
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N179"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("你输入的起始位置不是数值类型，请重新输入！"));
+  EXPECT_EQ(found, (std::vector<std::string>{"(-1.0000,-1.0000)", "(2.0000,2.0000)"}));
+  EXPECT_GE(progress, 99);
+}
+
+}  // namespace
+}  // namespace geomsim
