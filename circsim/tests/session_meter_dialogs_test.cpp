@@ -149,6 +149,73 @@ TEST_F(Session, TheSignalLampsColourIsClickedAndKept) {
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
+// Whether two pictures are the same size and show the same pixels.
+bool same_picture(TBitmap& a, TBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Width() == 0) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Canvas->Pixel(x, y) != b.Canvas->Pixel(x, y)) return false;
+  return true;
+}
+
+// Each common bulb offered when a lamp is placed from the menu is named by
+// its button, and 属性 then opens on its rated voltage (two figures),
+// power and maximum current, with its brightness on the picture button;
+// leaving the picker by its close box keeps the lamp's 10 V, 10 W.
+TEST_F(Session, TheCommonBulbChosenAtPlacingIsWhatTheLampsDialogShows) {
+  static const struct {
+    int preset;  // -1: the picker closed
+    const char *caption, *volts, *watts, *amps;
+    int level;
+  } bulbs[] = {
+      {0, "2.5V   0.3A   0.75W", "2.5", "0.75", "0.6", 3},
+      {1, "3.8V   0.3A   1.14W", "3.8", "1.14", "0.6", 7},
+      {2, "6.3V  0.15A  0.95W", "6.3", "0.95", "0.3", 4},
+      {3, "220V   40W", "2.2E2", "40", "0.36", 3},
+      {4, "220V   60W", "2.2E2", "60", "0.54", 6},
+      {5, "220V  100W", "2.2E2", "100", "0.9", 8},
+      {-1, "", "10", "10", "1.5", 8},
+  };
+  int x = 100;
+  for (const auto& b : bulbs) {
+    SCOPED_TRACE(::testing::Message() << b.preset);
+    std::string caption;
+    {
+      seam::ModalDriver picker([&](TForm& form) {
+        auto& p = dynamic_cast<TForm32&>(form);
+        if (b.preset < 0) {
+          form.Close();
+          return;
+        }
+        caption = p.Preset[b.preset]->GetCaption().str();
+        seam::MouseClick(p.Preset[b.preset], 20, 20);
+      });
+      place("输出", "小灯泡", x, 300);
+      ASSERT_EQ(picker.Count(), 1);
+    }
+    if (b.preset >= 0) { EXPECT_EQ(caption, b.caption); }
+    click(x, 300);
+    ASSERT_EQ(w().editor.sel_type, T_LAMP);
+    std::string volts, watts, amps;
+    bool glyph = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm10&>(form);
+      volts = d.Edit1->GetText().str();
+      watts = d.Edit2->GetText().str();
+      amps = d.Edit3->GetText().str();
+      glyph = same_picture(*d.SpeedButton1->Glyph, *w().bulb_bmp[static_cast<std::size_t>(b.level - 1)].get());
+      d.BitBtn3->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_EQ(volts, b.volts);
+    EXPECT_EQ(watts, b.watts);
+    EXPECT_EQ(amps, b.amps);
+    EXPECT_TRUE(glyph);
+    x += 150;
+  }
+}
+
 // The galvanometer's sensitivity is chosen from its list with the keys; OK
 // keeps it and the dialog opens on it the next time.
 TEST_F(Session, TheGalvanometersSensitivityIsChosenFromItsList) {
