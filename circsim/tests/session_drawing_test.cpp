@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/sysutils.h"
 
 namespace circsim::testing {
 namespace {
@@ -123,6 +126,39 @@ TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
       EXPECT_EQ(differs_from_text(*f, pack.x - half.x, pack.y - half.y - 45 + 15 * k, lines[k].c_str()), 0) << lines[k];
     x += 400;
   }
+}
+
+// A rheostat set in its dialog to show its values writes its whole
+// resistance and its slider's place over its picture and over its symbol;
+// the slider dragged along the rod on the canvas changes the place shown.
+TEST_F(Session, ARheostatShowsItsResistanceAndWhereItsSliderStands) {
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  click(h.x, h.y + 10);
+  ASSERT_EQ(w().editor.sel_type, T_RHEOSTAT);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    d.Edit1->Text = "20";
+    d.TrackBar1->Position = 29;
+    d.CheckBox1->Checked = true;
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_EQ(h.show_label, 1);
+  for (int mode = 0; mode < 2; ++mode) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(differs_from_text(*f, h.x - 50, h.y - 65, "总阻值: 20 欧姆"), 0);
+    EXPECT_EQ(differs_from_text(*f, h.x - 50, h.y - 50, "滑片位置: 29 %"), 0);
+    f->SpeedButton_symbols->Click();  // 符号
+  }
+  // The knob's middle in picture mode, dragged 31 units to the right.
+  const int kx = h.x + static_cast<int>(93 * h.slider) - 46, ky = h.y - 20;
+  drag(kx, ky, kx + 31, ky);
+  ASSERT_NEAR(h.slider, 0.29 + 31.0 / 93, 0.02);
+  const std::string shown = "滑片位置: " + std::string(FloatToStr(100 * h.slider).c_str()) + " %";
+  EXPECT_EQ(differs_from_text(*f, h.x - 50, h.y - 50, shown.c_str()), 0) << shown;
+  EXPECT_NE(differs_from_text(*f, h.x - 50, h.y - 50, "滑片位置: 29 %"), 0);
 }
 
 // A digital ohmmeter wired across a resistor set with its dialog shows the
@@ -276,6 +312,70 @@ TEST_F(Session, TheCurrentButtonAndItsMenuItemShowAndHideTheCurrentsArrows) {
   choose({"编辑(&E)", "显示电流方向"});
   EXPECT_FALSE(barb(-10));
   EXPECT_EQ(canvas(), plain);
+}
+
+// The first and the last row of dark ink in the canvas's rectangle.
+struct InkRows {
+  int top = -1, bottom = -1;
+};
+InkRows dark_rows(TForm1& f, int x0, int y0, int x1, int y1) {
+  InkRows r;
+  TCanvas& canvas = *f.Image1->Picture->Bitmap->Canvas;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const TColor c = canvas.Pixel(x, y);
+      if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 300) {
+        if (r.top < 0) r.top = y;
+        r.bottom = y;
+        break;
+      }
+    }
+  return r;
+}
+
+// A note typed with the note tool sets its text as a chemist writes it: a
+// digit after a letter sinks below the line (H2O), a digit or sign before a
+// sign or the line's end rises above it (Fe3+), a digit after a space stays
+// on the line, and the word after a double bar stands in small type above
+// the bar.
+TEST_F(Session, ANotesDigitsAndSignsSinkAndRiseAsInAFormula) {
+  TFont font;
+  font.Name = "宋体";
+  font.Height = -24;
+  font.Color = clNavy;
+  const char* lines[] = {"HO", "H2O", "H 2O", "Fe3+", "C══点燃 CO"};
+  int y = 60;
+  for (const char* line : lines) {
+    dialogs.Font(font);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      d.BitBtn1->Click();  // 选择字体
+      d.Memo1->Lines->Add(line);
+      d.BitBtn2->Click();
+    });
+    f->SpeedButton_note->Click();
+    click(100, y);
+    ASSERT_EQ(dialog.Count(), 1) << line;
+    y += 80;
+  }
+  tick(2);
+  InkRows rows[5];
+  for (int k = 0; k < 5; ++k) {
+    const ZHU_SHI_S& z = w().zhu_shi_s_tab[k];
+    ASSERT_EQ(z.in_use, 1);
+    ASSERT_GT(z.w, 20) << lines[k];
+    rows[k] = dark_rows(*f, z.x, z.y - 30, z.x + z.w, z.y + 50);
+    ASSERT_GE(rows[k].top, 0) << lines[k];
+    rows[k].top -= z.y;
+    rows[k].bottom -= z.y;
+  }
+  const InkRows plain = rows[0];
+  EXPECT_GT(rows[1].bottom, plain.bottom + 2);  // H2O: the 2 below the line
+  EXPECT_LE(rows[1].top, plain.top);
+  EXPECT_LE(rows[2].bottom, plain.bottom + 1);  // H 2O: on the line
+  EXPECT_LT(rows[3].top, plain.top - 2);        // Fe3+: above it
+  EXPECT_LE(rows[3].bottom, plain.bottom + 1);
+  EXPECT_LT(rows[4].top, plain.top - 2);  // 点燃 over the bar
 }
 
 }  // namespace
