@@ -77,6 +77,25 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
 }
 
+// The thermometer's black column runs from the level its handle was dragged
+// to down to the bulb, seen through the glass in either display mode.
+TEST_F(Session, TheThermometersColumnRisesAndFallsWithItsHandle) {
+  place_from_box("温度计", 700, 300);
+  const FACT_TWO_OBJ& t = w().fact_two_obj_tab[0];
+  ASSERT_EQ(t.type, T_THERMOMETER);
+  drag(690, 300 + static_cast<int>(t.p3), 690, 0);  // to the top
+  ASSERT_EQ(t.p3, -90);
+  for (int mode = 0; mode < 2; ++mode) {
+    SCOPED_TRACE(mode);
+    for (const int y : {-88, 0, 90}) EXPECT_EQ(pixel(700 - 14, 300 + y), clBlack) << y;
+    f->SpeedButton_symbols->Click();  // 符号
+  }
+  drag(690, 300 - 90, 690, 300 + 40);
+  ASSERT_EQ(t.p3, 40);
+  for (const int y : {-88, 0, 38}) EXPECT_NE(pixel(700 - 14, 300 + y), clBlack) << y;
+  for (const int y : {42, 90}) EXPECT_EQ(pixel(700 - 14, 300 + y), clBlack) << y;
+}
+
 // The pixels of the canvas that differ from `text` drawn alone in the value
 // font on white with its corner at (x, y).
 int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
