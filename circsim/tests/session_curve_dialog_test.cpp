@@ -1,7 +1,8 @@
 // A curve object's 属性 dialog as the user opens it on a curve placed with
 // the curve tool: the preview's origin dragged with the mouse, a letter typed
 // into a scale box, the settings group shown and hidden, a curve bound on one
-// side refused, and what OK leaves in the curve.
+// side refused, the background colour and its transparency, and what OK
+// leaves in the curve.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,58 @@ TEST_F(Session, TheCurvesDialogDragsTheOriginKeepsItsNumbersAndRefusesAOneSidedC
   EXPECT_EQ(g.x_scale, 1);
   EXPECT_EQ(g.x_name[1].str(), "t");
   EXPECT_EQ(g.y_name[1].str(), "干电池1.u");
+}
+
+// The background colour picked on its swatch fills the preview at once; OK
+// keeps it with the first curve's colour, and on the canvas the curve's
+// background is left out while 透明 is ticked and painted once it is not.
+TEST_F(Session, TheCurvesBackgroundColourShowsInThePreviewAndOnTheCanvasUnlessTransparent) {
+  f->SpeedButton_curve->Click();
+  click(300, 300);
+  click(300, 350);
+  ASSERT_EQ(w().editor.sel_type, TOOL_CURVE);
+  const FUN_GRAPH& g = w().fun_graph_tab[0];
+  const auto yellow_in = [](TBitmap& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += b.Canvas->Pixel(x, y) == clYellow;
+    return n;
+  };
+  TBitmap& canvas = *f->Image1->Picture->Bitmap;
+  ASSERT_EQ(yellow_in(canvas, 180, 180, 420, 420), 0);
+  int preview_before = -1, preview_after = -1;
+  TColor swatch = clBlack;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    TBitmap& preview = *d.Image1->Picture->Bitmap;
+    preview_before = yellow_in(preview, 0, 0, 240, 240);
+    dialogs.Color(clYellow);
+    seam::MouseClick(d.Shape1, 5, 5);
+    preview_after = yellow_in(preview, 0, 0, 240, 240);
+    dialogs.Color(clRed);
+    seam::MouseClick(d.Curve[0], 5, 5);
+    swatch = d.Curve[0]->Colour();
+    if (!d.CheckBox5->Checked) seam::MouseClick(d.CheckBox5, d.CheckBox5->Width - 8, 8);  // its box
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(preview_before, 0);
+  EXPECT_GT(preview_after, 20000);  // most of the 240 x 240 preview
+  EXPECT_EQ(swatch, clRed);
+  EXPECT_EQ(g.back_color, clYellow);
+  EXPECT_EQ(g.pair_color[0], clRed);
+  EXPECT_EQ(g.transparent, 1);
+  EXPECT_EQ(yellow_in(canvas, 180, 180, 420, 420), 0);
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    seam::MouseClick(d.CheckBox5, d.CheckBox5->Width - 8, 8);  // its box
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(again.Count(), 1);
+  EXPECT_EQ(g.transparent, 0);
+  EXPECT_GT(yellow_in(canvas, 180, 180, 420, 420), 20000);
 }
 
 }  // namespace
