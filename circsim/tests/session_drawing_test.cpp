@@ -97,8 +97,8 @@ TEST_F(Session, TheThermometersColumnRisesAndFallsWithItsHandle) {
 }
 
 // The pixels of the canvas that differ from `text` drawn alone in the value
-// font on white with its corner at (x, y).
-int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
+// font on white with its corner at (x, y), in its top `rows` rows.
+int differs_from_text(TForm1& f, int x, int y, const AnsiString& text, int rows = 15) {
   TBitmap alone;
   TCanvas& c = *alone.Canvas;
   c.Font->Assign(f.world->editor.label2_font);
@@ -111,7 +111,7 @@ int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
   c.TextOut(0, 0, text);
   TCanvas& canvas = *f.Image1->Picture->Bitmap->Canvas;
   int n = 0;
-  for (int j = 0; j < h; ++j)
+  for (int j = 0; j < rows; ++j)
     for (int i = 0; i < w; ++i) n += canvas.Pixel(x + i, y + j) != c.Pixel(i, j);
   return n;
 }
@@ -144,6 +144,48 @@ TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(differs_from_text(*f, pack.x - half.x, pack.y - half.y - 45 + 15 * k, lines[k].c_str()), 0) << lines[k];
     x += 400;
+  }
+}
+
+// A cell, a battery or the supply set with its dialog to show its values
+// writes its voltage over its internal resistance above its picture (the
+// lines' lowest rows are left out: the terminal marks stand there); the 9 V
+// battery's unit stands two spaces after the number.
+TEST_F(Session, ACellShowsItsVoltageAndInternalResistance) {
+  const struct {
+    const char* part;
+    const char* volts;  // typed into the supply's dialog, fixed for a cell
+    const char* lines[2];
+  } sources[] = {
+      {"超级电源", "12", {"电压值: 12 伏特", "内阻值: 0.25 欧姆"}},
+      {"1.5 V 干电池", nullptr, {"电压值: 1.5 伏特", "内阻值: 0.25 欧姆"}},
+      {"蓄电池", nullptr, {"电压值: 2 伏特", "内阻值: 0.25 欧姆"}},
+      {"9 V 电池", nullptr, {"电压值: 9 伏特", "内阻值: 0.25  欧姆"}},
+  };
+  int x = 100;
+  for (const auto& s : sources) {
+    SCOPED_TRACE(s.part);
+    place("电源", s.part, x, 300);
+    click(x, 300);
+    seam::ModalDriver dialog([&](TForm& form) {
+      if (auto* supply = dynamic_cast<TForm3*>(&form)) {
+        supply->Edit1->Text = s.volts;
+        supply->Edit2->Text = "0.25";
+      } else {
+        dynamic_cast<TCellForm&>(form).Edit1->Text = "0.25";
+      }
+      auto& d = dynamic_cast<TPartForm&>(form);
+      d.CheckBox1->Checked = true;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+    ASSERT_EQ(cell.show_label, 1);
+    const Pair half = cell.extent[cell.state - 1];
+    for (int k = 0; k < 2; ++k)
+      EXPECT_EQ(differs_from_text(*f, cell.x - half.x, cell.y - half.y - 30 + 15 * k, s.lines[k], 12), 0) << s.lines[k];
+    x += 180;
   }
 }
 
