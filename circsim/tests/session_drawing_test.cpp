@@ -96,6 +96,40 @@ TEST_F(Session, TheThermometersColumnRisesAndFallsWithItsHandle) {
   for (const int y : {42, 90}) EXPECT_EQ(pixel(700 - 14, 300 + y), clBlack) << y;
 }
 
+// A picture placed with the picture tool is drawn at its own size centred
+// on the click, under the parts placed over it, with a red frame once it is
+// clicked.
+TEST_F(Session, APictureStandsAtItsSizeUnderThePartsAndInsideItsFrame) {
+  TBitmap picture(60, 40);
+  picture.Canvas->Brush->Color = clLime;
+  picture.Canvas->FillRect(TRect(0, 0, 60, 40));
+  const AnsiString path = dir + "绿块.bmp";
+  picture.SaveToFile(path);
+  dialogs.FileName(path);
+  f->SpeedButton_picture->Click();
+  click(400, 300);
+  ASSERT_EQ(w().pic_tab[0].in_use, 1);
+  EXPECT_EQ(pixel(400 - 30, 300 - 20), clLime);
+  EXPECT_EQ(pixel(400 + 29, 300 + 19), clLime);
+  EXPECT_EQ(pixel(400 - 31, 300), clWhite);
+  EXPECT_EQ(pixel(400 + 30, 300), clWhite);
+  EXPECT_EQ(pixel(400, 300 - 21), clWhite);
+  place("电阻", "普通电阻", 400, 300);
+  const int ink = [&] {
+    int n = 0;
+    for (int y = 300 - 8; y <= 300 + 8; ++y)
+      for (int x = 400 - 20; x <= 400 + 20; ++x) n += pixel(x, y) != clLime;
+    return n;
+  }();
+  EXPECT_GT(ink, 100);                           // the resistor over the picture
+  EXPECT_EQ(pixel(400 - 28, 300 - 18), clLime);  // beside it
+  click(400 + 25, 300 - 15);
+  ASSERT_EQ(w().editor.sel_type, TOOL_PICTURE);
+  EXPECT_EQ(pixel(400 - 30, 300 - 20), clRed);
+  EXPECT_EQ(pixel(400 + 29, 300 - 15), clRed);
+  EXPECT_EQ(pixel(400, 300 + 19), clRed);
+}
+
 // The pixels of the canvas that differ from `text` drawn alone in the value
 // font on white with its corner at (x, y), in its top `rows` rows.
 int differs_from_text(TForm1& f, int x, int y, const AnsiString& text, int rows = 15) {
