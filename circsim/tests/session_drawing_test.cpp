@@ -473,5 +473,46 @@ TEST_F(Session, ANotesDigitsAndSignsSinkAndRiseAsInAFormula) {
   EXPECT_LT(rows[4].top, plain.top - 2);  // 点燃 over the bar
 }
 
+// A note of three lines in a 12-pixel font sets them 13 pixels apart (1.1
+// times the height, cut down), and a click on it frames it in red exactly
+// as wide as its widest line and as tall as its lines.
+TEST_F(Session, ANotesLinesStandAFontHeightAndATenthApartAndAClickFramesThem) {
+  TFont font;
+  font.Name = "宋体";
+  font.Height = -12;
+  font.Color = clNavy;
+  dialogs.Font(font);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm6&>(form);
+    d.BitBtn1->Click();  // 选择字体
+    for (const char* line : {"HHH", "HHHHHH", "HH"}) d.Memo1->Lines->Add(line);
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_note->Click();
+  click(200, 200);
+  ASSERT_EQ(dialog.Count(), 1);
+  const ZHU_SHI_S& z = w().zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  EXPECT_EQ(z.h, 39);  // 3 x 12 x 1.1 = 39.6
+  // Each line's ink starts as far below its own top as the first line's.
+  const InkRows first = dark_rows(*f, z.x, z.y, z.x + z.w, z.y + 13);
+  ASSERT_GE(first.top, z.y);
+  for (int k = 1; k < 3; ++k) {
+    const InkRows r = dark_rows(*f, z.x, z.y + 13 * k, z.x + z.w, z.y + 13 * k + 13);
+    EXPECT_EQ(r.top - 13 * k, first.top) << k;
+  }
+  const InkRows widest = dark_rows(*f, z.x + z.w / 2 + 2, z.y, z.x + z.w, z.y + 39);
+  // Only the second line reaches the right half.
+  EXPECT_GE(widest.top, z.y + 13);
+  EXPECT_LT(widest.bottom, z.y + 26);
+  click(z.x + 5, z.y + 5);
+  ASSERT_EQ(w().editor.sel_type, TOOL_ANNOTATION);
+  EXPECT_EQ(pixel(z.x, z.y + 20), clRed);
+  EXPECT_EQ(pixel(z.x + z.w - 1, z.y + 20), clRed);
+  EXPECT_NE(pixel(z.x + z.w + 1, z.y + 20), clRed);
+  EXPECT_EQ(pixel(z.x + z.w / 2, z.y + z.h - 1), clRed);
+  EXPECT_NE(pixel(z.x + z.w / 2, z.y + z.h + 1), clRed);
+}
+
 }  // namespace
 }  // namespace circsim::testing
