@@ -10,6 +10,7 @@
 #include "circsim/dialogs/curve_dialog.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
+#include "platform/win/keys.h"
 
 namespace circsim::testing {
 namespace {
@@ -115,6 +116,47 @@ TEST_F(Session, TheCurvesBackgroundColourShowsInThePreviewAndOnTheCanvasUnlessTr
   ASSERT_EQ(again.Count(), 1);
   EXPECT_EQ(g.transparent, 0);
   EXPECT_GT(yellow_in(canvas, 180, 180, 420, 420), 20000);
+}
+
+// 绘制大坐标 unticked takes the grid off the preview at once; ticked again
+// with 大坐标绘制样式 turned to 标尺 by the keys it leaves only ticks at the
+// axes; OK keeps both and the curve on the canvas shows no grid either.
+TEST_F(Session, TheCurvesGridGoesWithItsSwitchAndItsStyle) {
+  f->SpeedButton_curve->Click();
+  click(300, 300);
+  click(300, 350);
+  ASSERT_EQ(w().editor.sel_type, TOOL_CURVE);
+  const FUN_GRAPH& g = w().fun_graph_tab[0];
+  // Ink in the quarter away from the axes and their numbers: only grid lines
+  // are drawn there.
+  const auto grid_ink = [](TBitmap& b, int left, int top) {
+    int n = 0;
+    for (int y = top + 20; y < top + 100; ++y)
+      for (int x = left + 130; x < left + 230; ++x) n += b.Canvas->Pixel(x, y) != clWhite;
+    return n;
+  };
+  TBitmap& canvas = *f->Image1->Picture->Bitmap;
+  ASSERT_GT(grid_ink(canvas, 180, 180), 300);
+  int with_grid = -1, switched_off = -1, as_ruler = -1;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    TBitmap& preview = *d.Image1->Picture->Bitmap;
+    with_grid = grid_ink(preview, 0, 0);
+    seam::MouseClick(d.CheckBox2, d.CheckBox2->Width - 8, 8);  // 绘制大坐标
+    switched_off = grid_ink(preview, 0, 0);
+    seam::MouseClick(d.CheckBox2, d.CheckBox2->Width - 8, 8);
+    seam::PressKey(d.ComboBox1, VK_UP);  // 网格 -> 标尺
+    as_ruler = grid_ink(preview, 0, 0);
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_GT(with_grid, 300);
+  EXPECT_EQ(switched_off, 0);
+  EXPECT_EQ(as_ruler, 0);
+  EXPECT_TRUE(g.show_major);
+  EXPECT_EQ(g.major_style.str(), "标尺");
+  EXPECT_EQ(grid_ink(canvas, 180, 180), 0);
 }
 
 }  // namespace
