@@ -256,6 +256,22 @@ TEST_F(Session, ARheostatShowsItsResistanceAndWhereItsSliderStands) {
   EXPECT_NE(differs_from_text(*f, h.x - 50, h.y - 50, "滑片位置: 29 %"), 0);
 }
 
+// In the symbol display the rheostat's slider arrow is grabbed where it is
+// drawn and follows the pointer along the rod: dragged 21 units right from
+// the middle, the ratio becomes 0.7 and the arrow stands 11 units right of
+// the centre.
+TEST_F(Session, ARheostatsSymbolArrowIsDraggedAlongTheRod) {
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  ASSERT_DOUBLE_EQ(h.slider, 0.5);
+  f->SpeedButton_symbols->Click();              // 符号
+  EXPECT_EQ(pixel(500 - 1, 300 - 8), clBlack);  // the stem at trunc(60 x 0.5) - 31
+  drag(500 - 1, 300 - 10, 500 + 20, 300 - 10);
+  EXPECT_DOUBLE_EQ(h.slider, 0.7);
+  EXPECT_EQ(pixel(500 + 11, 300 - 8), clBlack);
+  EXPECT_NE(pixel(500 - 1, 300 - 8), clBlack);
+}
+
 // A digital ohmmeter wired across a resistor set with its dialog shows the
 // resistance in its window, yellow on black, in three figures at most.
 TEST_F(Session, TheOhmmeterShowsTheResistanceAcrossItsTerminals) {
