@@ -216,6 +216,39 @@ TEST_F(Session, TheCommonBulbChosenAtPlacingIsWhatTheLampsDialogShows) {
   }
 }
 
+// The lamp's 变量列表 page names the lamp's three variables after the name
+// typed on the first page; OK renames them and keeps 显示名称与参数 ticked.
+TEST_F(Session, TheLampsVariablesFollowTheNameTypedInItsDialog) {
+  {
+    seam::ModalDriver picker([](TForm& form) { dynamic_cast<TForm32&>(form).Preset[3]->Click(); });  // 220 V 40 W
+    place("输出", "小灯泡", 400, 300);
+  }
+  click(400, 300);
+  ASSERT_EQ(w().editor.sel_type, T_LAMP);
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  const std::string old_name = lamp.name.str();
+  std::string grid;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm10&>(form);
+    d.Edit4->Text = "";
+    seam::TypeText(d.Edit4, "台灯");
+    seam::MouseClick(d.PageControl1->Tab(1), 5, 5);
+    for (int row = 0; row <= 3; ++row)
+      grid +=
+          AnsiString(d.StringGrid1->Cells(0, row)).str() + "=" + AnsiString(d.StringGrid1->Cells(1, row)).str() + " ";
+    seam::MouseClick(d.PageControl1->Tab(0), 5, 5);
+    d.CheckBox1->Checked = true;
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(grid, "变量说明=变量名 电压=台灯.u 电流=台灯.i 消耗功率=台灯.p ");
+  EXPECT_EQ(lamp.name.str(), "台灯");
+  for (const char* v : {"台灯.u", "台灯.i", "台灯.p"}) EXPECT_GE(find_variable(w(), v), 0) << v;
+  EXPECT_LT(find_variable(w(), (old_name + ".u").c_str()), 0);
+  EXPECT_EQ(lamp.show_label, 1);
+}
+
 // The galvanometer's sensitivity is chosen from its list with the keys; OK
 // keeps it and the dialog opens on it the next time.
 TEST_F(Session, TheGalvanometersSensitivityIsChosenFromItsList) {
