@@ -1,5 +1,5 @@
-// The meters', the bell's and the signal lamp's property dialogs as the user opens them on a
-// placed part with 属性: what they show, what typing and the buttons do and
+// The meters', the bell's and the lamps' property dialogs as the user opens
+// them on a placed part with 属性: what they show, what typing and the buttons do and
 // what OK leaves in the experiment.
 #include <gtest/gtest.h>
 
