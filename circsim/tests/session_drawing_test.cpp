@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/editing/wire_tool.h"
@@ -270,6 +271,50 @@ TEST_F(Session, ARheostatsSymbolArrowIsDraggedAlongTheRod) {
   EXPECT_DOUBLE_EQ(h.slider, 0.7);
   EXPECT_EQ(pixel(500 + 11, 300 - 8), clBlack);
   EXPECT_NE(pixel(500 - 1, 300 - 8), clBlack);
+}
+
+// A 220 V 100 W lamp on the supply glows more as the supply's voltage is
+// raised in its dialog, stays dark on a few volts, and once burnt out by
+// too much current shows no glow at all.
+TEST_F(Session, ALampsGlowGrowsWithItsPowerUntilItBurnsOut) {
+  place("电源", "超级电源", 200, 500);
+  {
+    seam::ModalDriver picker([](TForm& form) { dynamic_cast<TForm32&>(form).Preset[5]->Click(); });  // 220 V 100 W
+    place("输出", "小灯泡", 600, 300);
+  }
+  const FACT_TWO_OBJ& supply = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[1];
+  wire(supply.term_b, lamp.term_a);
+  wire(lamp.term_b, supply.term_a);
+  const auto glow = [&] {
+    int n = 0;
+    for (int y = 300 - 40; y < 300 + 40; ++y)
+      for (int x = 600 - 40; x < 600 + 40; ++x) {
+        const TColor c = pixel(x, y);
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        n += r > 200 && g > 170 && b < r - 30;  // yellow, pale or deep
+      }
+    return n;
+  };
+  std::vector<int> glows;
+  for (const char* volts : {"1.5", "120", "300", "600"}) {
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm3&>(form);
+      d.Edit1->Text = volts;
+      d.BitBtn1->Click();
+    });
+    click(200, 500);
+    ASSERT_EQ(w().editor.sel_type, T_SUPPLY);
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    tick(8);
+    glows.push_back(glow());
+  }
+  // The yellow terminal marks are all the unlit lamp shows.
+  EXPECT_GT(glows[1], glows[0] + 100);
+  EXPECT_GT(glows[2], glows[1] + 100);
+  EXPECT_EQ(lamp.broken, 1);
+  EXPECT_EQ(glows[3], glows[0]);
 }
 
 // A digital ohmmeter wired across a resistor set with its dialog shows the
