@@ -90,6 +90,66 @@ TEST_F(Session, TheDigitalVoltmetersVariableFollowsTheNameTyped) {
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
+// The digital ammeter's and ohmmeter's dialogs list the variables each
+// carries under the name as it stands; a name in use is refused before the
+// resistance is looked at, a resistance of 0 after it, and OK renames the
+// variables.
+TEST_F(Session, TheDigitalAmmetersAndOhmmetersDialogsCheckTheNameFirst) {
+  const struct {
+    const char* part;
+    int type;
+    const char* listed;  // the grid's rows after the header, with "#" for the name
+    const char* new_name;
+  } meters[] = {
+      {"数字安培表", T_AMMETER, "电流=#.i ", "表甲"},
+      {"数字欧姆表", T_OHMMETER, "电压=#.u 电流=#.i 输出功率=#.p ", "表乙"},
+  };
+  place("电阻", "普通电阻", 150, 150);
+  const std::string taken = w().fact_two_obj_tab[0].name.str();
+  int x = 300;
+  for (const auto& m : meters) {
+    SCOPED_TRACE(m.part);
+    {
+      seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+      place("仪表", m.part, x, 300);
+    }
+    click(x, 300);
+    ASSERT_EQ(w().editor.sel_type, m.type);
+    const FACT_TWO_OBJ& meter = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+    const std::string old_name = meter.name.str();
+    const double r = meter.r;
+    std::string listed, refusals;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TDigitalMeterForm&>(form);
+      for (int row = 1; row < d.StringGrid1->RowCount(); ++row)
+        listed += d.StringGrid1->Cells(0, row).get().str() + "=" + d.StringGrid1->Cells(1, row).get().str() + " ";
+      d.Edit1->Text = taken.c_str();
+      if (d.Edit2) d.Edit2->Text = "0";
+      d.BitBtn1->Click();
+      d.Edit1->Text = m.new_name;
+      d.BitBtn1->Click();
+      refusals = shown_texts();
+      if (d.Edit2) d.Edit2->Text = "2";
+      d.BitBtn1->Click();
+      if (d.ModalResult == mrNone) d.BitBtn3->Click();
+    });
+    boxes.Clear();
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    std::string expected = m.listed;
+    for (std::size_t at = expected.find('#'); at != std::string::npos; at = expected.find('#'))
+      expected.replace(at, 1, old_name);
+    EXPECT_EQ(listed, expected);
+    const bool with_r = m.type == T_AMMETER;
+    EXPECT_EQ(refusals, with_r ? "对象名称已存在！\n请输入一个大于零的实数。\n" : "对象名称已存在！\n");
+    EXPECT_EQ(meter.name.str(), m.new_name);
+    EXPECT_EQ(meter.r, with_r ? 2 : r);
+    EXPECT_GE(find_variable(w(), (std::string(m.new_name) + ".i").c_str()), 0);
+    EXPECT_LT(find_variable(w(), (old_name + ".i").c_str()), 0);
+    x += 250;
+  }
+}
+
 // The bell's dialog refuses a start current of 0 with its message and keeps
 // the bell as it was.
 TEST_F(Session, TheBellsDialogRefusesAStartCurrentOfNought) {
