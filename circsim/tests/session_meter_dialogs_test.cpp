@@ -7,6 +7,7 @@
 
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
+#include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/win/keys.h"
@@ -169,6 +170,63 @@ TEST_F(Session, TheBellsDialogRefusesAStartCurrentOfNought) {
   ASSERT_EQ(dialog.Count(), 1);
   EXPECT_TRUE(still_open);
   EXPECT_EQ(shown_texts(), "电铃的起震电流必须是正实数。\n");
+  EXPECT_DOUBLE_EQ(bell.p2, 0.5);
+}
+
+// The galvanometer's and the bell's dialogs refuse each bad resistance or
+// start current with its own message, keep the box's focus and the dialog
+// open, and leave the part as it was.
+TEST_F(Session, TheGalvanometersAndBellsBadValuesAreRefusedOneByOne) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "灵敏电流计", 300, 300);
+  }
+  place("输出", "电铃", 600, 300);
+  const FACT_TWO_OBJ& galvanometer = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& bell = w().fact_two_obj_tab[1];
+  ASSERT_EQ(galvanometer.type, T_GALVANOMETER);
+  ASSERT_EQ(bell.type, T_BELL);
+  const struct {
+    int x;
+    const char *resistance, *start_current;  // nullptr: the bell's only
+    const char* message;
+    int refused;  // 1: the resistance's box, 2: the start current's
+  } cases[] = {
+      {300, "0", nullptr, "内部电阻的阻值必须大于0。", 1},   {300, "abc", nullptr, "内部电阻的阻值必须是一个实数。", 1},
+      {600, "-1", "0.5", "电铃的电阻必须是正实数。", 1},     {600, "x", "0.5", "电铃的电阻必须是正实数。", 1},
+      {600, "20", "abc", "电铃的起震电流必须是正实数。", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.resistance) + " " + (c.start_current ? c.start_current : ""));
+    click(c.x, 300);
+    boxes.Clear();
+    bool still_open = false;
+    int refused = 0;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TPartForm&>(form);
+      TEdit* boxes_in_order[2] = {nullptr, nullptr};
+      if (auto* g = dynamic_cast<TForm13*>(&form)) boxes_in_order[0] = g->Edit1;
+      if (auto* b = dynamic_cast<TForm15*>(&form)) {
+        boxes_in_order[0] = b->Edit1;
+        boxes_in_order[1] = b->Edit2;
+        b->Edit2->Text = c.start_current;
+      }
+      ASSERT_NE(boxes_in_order[0], nullptr);
+      boxes_in_order[0]->Text = c.resistance;
+      d.BitBtn1->Click();
+      still_open = d.ModalResult == mrNone;
+      for (int k = 0; k < 2; ++k)
+        if (boxes_in_order[k] && d.refused_field == boxes_in_order[k]) refused = k + 1;
+      d.BitBtn3->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(shown_texts(), std::string(c.message) + "\n");
+    EXPECT_EQ(refused, c.refused);
+  }
+  EXPECT_DOUBLE_EQ(galvanometer.r, 95);
+  EXPECT_DOUBLE_EQ(bell.r, 20);
   EXPECT_DOUBLE_EQ(bell.p2, 0.5);
 }
 
