@@ -367,6 +367,66 @@ TEST_F(Session, TheLampsVariablesFollowTheNameTypedInItsDialog) {
   EXPECT_EQ(lamp.show_label, 1);
 }
 
+// The pointer meters' dialogs refuse a resistance that is no number, not
+// above 0 or not below the range's bound with their messages, and a name in
+// use after it; each refusal keeps the dialog open and the meter as it was.
+TEST_F(Session, ThePointerMetersRefuseBadResistancesAndATakenName) {
+  place("电阻", "普通电阻", 150, 150);
+  const std::string taken = w().fact_two_obj_tab[0].name.str();
+  {
+    seam::ModalDriver pickers([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "普通伏特表", 400, 400);
+    place("仪表", "普通安培表", 700, 400);
+  }
+  const FACT_3_15VBIAO& v = w().fact_3_15vbiao_tab[0];
+  const FACT_06_3ABIAO& a = w().fact_06_3abiao_tab[0];
+  ASSERT_EQ(v.x, 400);
+  ASSERT_EQ(a.x, 700);
+  const double v_r1 = v.r1, v_r2 = v.r2, a_r1 = a.r1, a_r2 = a.r2;
+  const std::string v_name = v.name.str(), a_name = a.name.str();
+  const struct {
+    bool volts;
+    const char* typed;
+    const char* name;  // nullptr: as it stands
+    const char* message;
+  } cases[] = {
+      {true, "abc", nullptr, "内阻的阻值必须是一个实数."},
+      {true, "0", nullptr, "内阻的阻值必须大于零且小于1e12欧姆."},
+      {true, "1e12", nullptr, "内阻的阻值必须大于零且小于1e12欧姆."},
+      {true, "500", taken.c_str(), "对象名称已存在！"},
+      {false, "x", nullptr, "内阻的阻值必须是一个实数."},
+      {false, "-0.5", nullptr, "内阻的阻值必须大于零且小于100欧姆."},
+      {false, "100", nullptr, "内阻的阻值必须大于零且小于100欧姆."},
+      {false, "0.5", taken.c_str(), "对象名称已存在！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed));
+    click(c.volts ? v.x : a.x, c.volts ? v.y : a.y);
+    ASSERT_EQ(w().editor.sel_type, c.volts ? T_DUAL_VOLTMETER : T_DUAL_AMMETER);
+    boxes.Clear();
+    bool still_open = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TDualRangeForm&>(form);
+      TEdit* box = d.RadioButton1->Checked ? d.Edit1 : d.Edit2;
+      box->Text = c.typed;
+      if (c.name) d.Edit3->Text = c.name;
+      d.BitBtn1->Click();
+      still_open = d.ModalResult == mrNone;
+      d.BitBtn3->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(shown_texts(), std::string(c.message) + "\n");
+  }
+  EXPECT_EQ(v.r1, v_r1);
+  EXPECT_EQ(v.r2, v_r2);
+  EXPECT_EQ(a.r1, a_r1);
+  EXPECT_EQ(a.r2, a_r2);
+  EXPECT_EQ(v.name.str(), v_name);
+  EXPECT_EQ(a.name.str(), a_name);
+}
+
 // The galvanometer's sensitivity is chosen from its list with the keys; OK
 // keeps it and the dialog opens on it the next time.
 TEST_F(Session, TheGalvanometersSensitivityIsChosenFromItsList) {
