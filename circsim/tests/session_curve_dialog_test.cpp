@@ -159,5 +159,43 @@ TEST_F(Session, TheCurvesGridGoesWithItsSwitchAndItsStyle) {
   EXPECT_EQ(grid_ink(canvas, 180, 180), 0);
 }
 
+// The axes' and the numbers' colours picked on their swatches recolour the
+// preview at once, and OK recolours the curve on the canvas.
+TEST_F(Session, TheCurvesAxesAndNumbersTakeTheColoursPickedOnTheirSwatches) {
+  f->SpeedButton_curve->Click();
+  click(300, 300);
+  click(300, 350);
+  ASSERT_EQ(w().editor.sel_type, TOOL_CURVE);
+  const FUN_GRAPH& g = w().fun_graph_tab[0];
+  const auto count = [](TBitmap& b, int left, int top, TColor colour) {
+    int n = 0;
+    for (int y = top; y < top + 240; ++y)
+      for (int x = left; x < left + 240; ++x) n += b.Canvas->Pixel(x, y) == colour;
+    return n;
+  };
+  TBitmap& canvas = *f->Image1->Picture->Bitmap;
+  ASSERT_EQ(count(canvas, 180, 180, clBlue) + count(canvas, 180, 180, clLime), 0);
+  int blue = -1, lime = -1;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    dialogs.Color(clBlue);
+    seam::MouseClick(d.Shape2, 5, 5);  // 坐标轴颜色
+    dialogs.Color(clLime);
+    seam::MouseClick(d.Shape3, 5, 5);  // 标尺文本颜色
+    TBitmap& preview = *d.Image1->Picture->Bitmap;
+    blue = count(preview, 0, 0, clBlue);
+    lime = count(preview, 0, 0, clLime);
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_GT(blue, 400);  // two axes across the preview
+  EXPECT_GT(lime, 20);
+  EXPECT_EQ(g.axis_color, clBlue);
+  EXPECT_EQ(g.label_color, clLime);
+  EXPECT_GT(count(canvas, 180, 180, clBlue), 400);
+  EXPECT_GT(count(canvas, 180, 180, clLime), 20);
+}
+
 }  // namespace
 }  // namespace circsim::testing
