@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/sysutils.h"
 
 namespace circsim::testing {
 namespace {
@@ -74,9 +78,62 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
 }
 
+// The thermometer's black column runs from the level its handle was dragged
+// to down to the bulb, seen through the glass in either display mode.
+TEST_F(Session, TheThermometersColumnRisesAndFallsWithItsHandle) {
+  place_from_box("温度计", 700, 300);
+  const FACT_TWO_OBJ& t = w().fact_two_obj_tab[0];
+  ASSERT_EQ(t.type, T_THERMOMETER);
+  drag(690, 300 + static_cast<int>(t.p3), 690, 0);  // to the top
+  ASSERT_EQ(t.p3, -90);
+  for (int mode = 0; mode < 2; ++mode) {
+    SCOPED_TRACE(mode);
+    for (const int y : {-88, 0, 90}) EXPECT_EQ(pixel(700 - 14, 300 + y), clBlack) << y;
+    f->SpeedButton_symbols->Click();  // 符号
+  }
+  drag(690, 300 - 90, 690, 300 + 40);
+  ASSERT_EQ(t.p3, 40);
+  for (const int y : {-88, 0, 38}) EXPECT_NE(pixel(700 - 14, 300 + y), clBlack) << y;
+  for (const int y : {42, 90}) EXPECT_EQ(pixel(700 - 14, 300 + y), clBlack) << y;
+}
+
+// A picture placed with the picture tool is drawn at its own size centred
+// on the click, under the parts placed over it, with a red frame once it is
+// clicked.
+TEST_F(Session, APictureStandsAtItsSizeUnderThePartsAndInsideItsFrame) {
+  TBitmap picture(60, 40);
+  picture.Canvas->Brush->Color = clLime;
+  picture.Canvas->FillRect(TRect(0, 0, 60, 40));
+  const AnsiString path = dir + "绿块.bmp";
+  picture.SaveToFile(path);
+  dialogs.FileName(path);
+  f->SpeedButton_picture->Click();
+  click(400, 300);
+  ASSERT_EQ(w().pic_tab[0].in_use, 1);
+  EXPECT_EQ(pixel(400 - 30, 300 - 20), clLime);
+  EXPECT_EQ(pixel(400 + 29, 300 + 19), clLime);
+  EXPECT_EQ(pixel(400 - 31, 300), clWhite);
+  EXPECT_EQ(pixel(400 + 30, 300), clWhite);
+  EXPECT_EQ(pixel(400, 300 - 21), clWhite);
+  place("电阻", "普通电阻", 400, 300);
+  const int ink = [&] {
+    int n = 0;
+    for (int y = 300 - 8; y <= 300 + 8; ++y)
+      for (int x = 400 - 20; x <= 400 + 20; ++x) n += pixel(x, y) != clLime;
+    return n;
+  }();
+  EXPECT_GT(ink, 100);                           // the resistor over the picture
+  EXPECT_EQ(pixel(400 - 28, 300 - 18), clLime);  // beside it
+  click(400 + 25, 300 - 15);
+  ASSERT_EQ(w().editor.sel_type, TOOL_PICTURE);
+  EXPECT_EQ(pixel(400 - 30, 300 - 20), clRed);
+  EXPECT_EQ(pixel(400 + 29, 300 - 15), clRed);
+  EXPECT_EQ(pixel(400, 300 + 19), clRed);
+}
+
 // The pixels of the canvas that differ from `text` drawn alone in the value
-// font on white with its corner at (x, y).
-int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
+// font on white with its corner at (x, y), in its top `rows` rows.
+int differs_from_text(TForm1& f, int x, int y, const AnsiString& text, int rows = 15) {
   TBitmap alone;
   TCanvas& c = *alone.Canvas;
   c.Font->Assign(f.world->editor.label2_font);
@@ -89,7 +146,7 @@ int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
   c.TextOut(0, 0, text);
   TCanvas& canvas = *f.Image1->Picture->Bitmap->Canvas;
   int n = 0;
-  for (int j = 0; j < h; ++j)
+  for (int j = 0; j < rows; ++j)
     for (int i = 0; i < w; ++i) n += canvas.Pixel(x + i, y + j) != c.Pixel(i, j);
   return n;
 }
@@ -123,6 +180,141 @@ TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
       EXPECT_EQ(differs_from_text(*f, pack.x - half.x, pack.y - half.y - 45 + 15 * k, lines[k].c_str()), 0) << lines[k];
     x += 400;
   }
+}
+
+// A cell, a battery or the supply set with its dialog to show its values
+// writes its voltage over its internal resistance above its picture (the
+// lines' lowest rows are left out: the terminal marks stand there); the 9 V
+// battery's unit stands two spaces after the number.
+TEST_F(Session, ACellShowsItsVoltageAndInternalResistance) {
+  const struct {
+    const char* part;
+    const char* volts;  // typed into the supply's dialog, fixed for a cell
+    const char* lines[2];
+  } sources[] = {
+      {"超级电源", "12", {"电压值: 12 伏特", "内阻值: 0.25 欧姆"}},
+      {"1.5 V 干电池", nullptr, {"电压值: 1.5 伏特", "内阻值: 0.25 欧姆"}},
+      {"蓄电池", nullptr, {"电压值: 2 伏特", "内阻值: 0.25 欧姆"}},
+      {"9 V 电池", nullptr, {"电压值: 9 伏特", "内阻值: 0.25  欧姆"}},
+  };
+  int x = 100;
+  for (const auto& s : sources) {
+    SCOPED_TRACE(s.part);
+    place("电源", s.part, x, 300);
+    click(x, 300);
+    seam::ModalDriver dialog([&](TForm& form) {
+      if (auto* supply = dynamic_cast<TForm3*>(&form)) {
+        supply->Edit1->Text = s.volts;
+        supply->Edit2->Text = "0.25";
+      } else {
+        dynamic_cast<TCellForm&>(form).Edit1->Text = "0.25";
+      }
+      auto& d = dynamic_cast<TPartForm&>(form);
+      d.CheckBox1->Checked = true;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+    ASSERT_EQ(cell.show_label, 1);
+    const Pair half = cell.extent[cell.state - 1];
+    for (int k = 0; k < 2; ++k)
+      EXPECT_EQ(differs_from_text(*f, cell.x - half.x, cell.y - half.y - 30 + 15 * k, s.lines[k], 12), 0) << s.lines[k];
+    x += 180;
+  }
+}
+
+// A rheostat set in its dialog to show its values writes its whole
+// resistance and its slider's place over its picture and over its symbol;
+// the slider dragged along the rod on the canvas changes the place shown.
+TEST_F(Session, ARheostatShowsItsResistanceAndWhereItsSliderStands) {
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  click(h.x, h.y + 10);
+  ASSERT_EQ(w().editor.sel_type, T_RHEOSTAT);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    d.Edit1->Text = "20";
+    d.TrackBar1->Position = 29;
+    d.CheckBox1->Checked = true;
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_EQ(h.show_label, 1);
+  for (int mode = 0; mode < 2; ++mode) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(differs_from_text(*f, h.x - 50, h.y - 65, "总阻值: 20 欧姆"), 0);
+    EXPECT_EQ(differs_from_text(*f, h.x - 50, h.y - 50, "滑片位置: 29 %"), 0);
+    f->SpeedButton_symbols->Click();  // 符号
+  }
+  // The knob's middle in picture mode, dragged 31 units to the right.
+  const int kx = h.x + static_cast<int>(93 * h.slider) - 46, ky = h.y - 20;
+  drag(kx, ky, kx + 31, ky);
+  ASSERT_NEAR(h.slider, 0.29 + 31.0 / 93, 0.02);
+  const std::string shown = "滑片位置: " + std::string(FloatToStr(100 * h.slider).c_str()) + " %";
+  EXPECT_EQ(differs_from_text(*f, h.x - 50, h.y - 50, shown.c_str()), 0) << shown;
+  EXPECT_NE(differs_from_text(*f, h.x - 50, h.y - 50, "滑片位置: 29 %"), 0);
+}
+
+// In the symbol display the rheostat's slider arrow is grabbed where it is
+// drawn and follows the pointer along the rod: dragged 21 units right from
+// the middle, the ratio becomes 0.7 and the arrow stands 11 units right of
+// the centre.
+TEST_F(Session, ARheostatsSymbolArrowIsDraggedAlongTheRod) {
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  ASSERT_DOUBLE_EQ(h.slider, 0.5);
+  f->SpeedButton_symbols->Click();              // 符号
+  EXPECT_EQ(pixel(500 - 1, 300 - 8), clBlack);  // the stem at trunc(60 x 0.5) - 31
+  drag(500 - 1, 300 - 10, 500 + 20, 300 - 10);
+  EXPECT_DOUBLE_EQ(h.slider, 0.7);
+  EXPECT_EQ(pixel(500 + 11, 300 - 8), clBlack);
+  EXPECT_NE(pixel(500 - 1, 300 - 8), clBlack);
+}
+
+// A 220 V 100 W lamp on the supply glows more as the supply's voltage is
+// raised in its dialog, stays dark on a few volts, and once burnt out by
+// too much current shows no glow at all.
+TEST_F(Session, ALampsGlowGrowsWithItsPowerUntilItBurnsOut) {
+  place("电源", "超级电源", 200, 500);
+  {
+    seam::ModalDriver picker([](TForm& form) { dynamic_cast<TForm32&>(form).Preset[5]->Click(); });  // 220 V 100 W
+    place("输出", "小灯泡", 600, 300);
+  }
+  const FACT_TWO_OBJ& supply = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[1];
+  wire(supply.term_b, lamp.term_a);
+  wire(lamp.term_b, supply.term_a);
+  const auto glow = [&] {
+    int n = 0;
+    for (int y = 300 - 40; y < 300 + 40; ++y)
+      for (int x = 600 - 40; x < 600 + 40; ++x) {
+        const TColor c = pixel(x, y);
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        n += r > 200 && g > 170 && b < r - 30;  // yellow, pale or deep
+      }
+    return n;
+  };
+  std::vector<int> glows;
+  for (const char* volts : {"1.5", "120", "300", "600"}) {
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm3&>(form);
+      d.Edit1->Text = volts;
+      d.BitBtn1->Click();
+    });
+    click(200, 500);
+    ASSERT_EQ(w().editor.sel_type, T_SUPPLY);
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    tick(8);
+    glows.push_back(glow());
+  }
+  // The yellow terminal marks are all the unlit lamp shows.
+  EXPECT_GT(glows[1], glows[0] + 100);
+  EXPECT_GT(glows[2], glows[1] + 100);
+  EXPECT_EQ(lamp.broken, 1);
+  EXPECT_EQ(glows[3], glows[0]);
 }
 
 // A digital ohmmeter wired across a resistor set with its dialog shows the
@@ -276,6 +468,111 @@ TEST_F(Session, TheCurrentButtonAndItsMenuItemShowAndHideTheCurrentsArrows) {
   choose({"编辑(&E)", "显示电流方向"});
   EXPECT_FALSE(barb(-10));
   EXPECT_EQ(canvas(), plain);
+}
+
+// The first and the last row of dark ink in the canvas's rectangle.
+struct InkRows {
+  int top = -1, bottom = -1;
+};
+InkRows dark_rows(TForm1& f, int x0, int y0, int x1, int y1) {
+  InkRows r;
+  TCanvas& canvas = *f.Image1->Picture->Bitmap->Canvas;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const TColor c = canvas.Pixel(x, y);
+      if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 300) {
+        if (r.top < 0) r.top = y;
+        r.bottom = y;
+        break;
+      }
+    }
+  return r;
+}
+
+// A note typed with the note tool sets its text as a chemist writes it: a
+// digit after a letter sinks below the line (H2O), a digit or sign before a
+// sign or the line's end rises above it (Fe3+), a digit after a space stays
+// on the line, and the word after a double bar stands in small type above
+// the bar.
+TEST_F(Session, ANotesDigitsAndSignsSinkAndRiseAsInAFormula) {
+  TFont font;
+  font.Name = "宋体";
+  font.Height = -24;
+  font.Color = clNavy;
+  const char* lines[] = {"HO", "H2O", "H 2O", "Fe3+", "C══点燃 CO"};
+  int y = 60;
+  for (const char* line : lines) {
+    dialogs.Font(font);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      d.BitBtn1->Click();  // 选择字体
+      d.Memo1->Lines->Add(line);
+      d.BitBtn2->Click();
+    });
+    f->SpeedButton_note->Click();
+    click(100, y);
+    ASSERT_EQ(dialog.Count(), 1) << line;
+    y += 80;
+  }
+  tick(2);
+  InkRows rows[5];
+  for (int k = 0; k < 5; ++k) {
+    const ZHU_SHI_S& z = w().zhu_shi_s_tab[k];
+    ASSERT_EQ(z.in_use, 1);
+    ASSERT_GT(z.w, 20) << lines[k];
+    rows[k] = dark_rows(*f, z.x, z.y - 30, z.x + z.w, z.y + 50);
+    ASSERT_GE(rows[k].top, 0) << lines[k];
+    rows[k].top -= z.y;
+    rows[k].bottom -= z.y;
+  }
+  const InkRows plain = rows[0];
+  EXPECT_GT(rows[1].bottom, plain.bottom + 2);  // H2O: the 2 below the line
+  EXPECT_LE(rows[1].top, plain.top);
+  EXPECT_LE(rows[2].bottom, plain.bottom + 1);  // H 2O: on the line
+  EXPECT_LT(rows[3].top, plain.top - 2);        // Fe3+: above it
+  EXPECT_LE(rows[3].bottom, plain.bottom + 1);
+  EXPECT_LT(rows[4].top, plain.top - 2);  // 点燃 over the bar
+}
+
+// A note of three lines in a 12-pixel font sets them 13 pixels apart (1.1
+// times the height, cut down), and a click on it frames it in red exactly
+// as wide as its widest line and as tall as its lines.
+TEST_F(Session, ANotesLinesStandAFontHeightAndATenthApartAndAClickFramesThem) {
+  TFont font;
+  font.Name = "宋体";
+  font.Height = -12;
+  font.Color = clNavy;
+  dialogs.Font(font);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm6&>(form);
+    d.BitBtn1->Click();  // 选择字体
+    for (const char* line : {"HHH", "HHHHHH", "HH"}) d.Memo1->Lines->Add(line);
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_note->Click();
+  click(200, 200);
+  ASSERT_EQ(dialog.Count(), 1);
+  const ZHU_SHI_S& z = w().zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  EXPECT_EQ(z.h, 39);  // 3 x 12 x 1.1 = 39.6
+  // Each line's ink starts as far below its own top as the first line's.
+  const InkRows first = dark_rows(*f, z.x, z.y, z.x + z.w, z.y + 13);
+  ASSERT_GE(first.top, z.y);
+  for (int k = 1; k < 3; ++k) {
+    const InkRows r = dark_rows(*f, z.x, z.y + 13 * k, z.x + z.w, z.y + 13 * k + 13);
+    EXPECT_EQ(r.top - 13 * k, first.top) << k;
+  }
+  const InkRows widest = dark_rows(*f, z.x + z.w / 2 + 2, z.y, z.x + z.w, z.y + 39);
+  // Only the second line reaches the right half.
+  EXPECT_GE(widest.top, z.y + 13);
+  EXPECT_LT(widest.bottom, z.y + 26);
+  click(z.x + 5, z.y + 5);
+  ASSERT_EQ(w().editor.sel_type, TOOL_ANNOTATION);
+  EXPECT_EQ(pixel(z.x, z.y + 20), clRed);
+  EXPECT_EQ(pixel(z.x + z.w - 1, z.y + 20), clRed);
+  EXPECT_NE(pixel(z.x + z.w + 1, z.y + 20), clRed);
+  EXPECT_EQ(pixel(z.x + z.w / 2, z.y + z.h - 1), clRed);
+  EXPECT_NE(pixel(z.x + z.w / 2, z.y + z.h + 1), clRed);
 }
 
 }  // namespace

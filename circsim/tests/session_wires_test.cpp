@@ -1,6 +1,7 @@
 // Wires drawn, selected, restyled and recoloured from the main window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "circsim/editing/wire_tool.h"
@@ -56,6 +57,36 @@ TEST_F(Session, TheSelectedWireTakesTheStyleAndTheSwatchColour) {
   EXPECT_EQ(dial.Canvas->Pixels[11][6], TColor(clWhite));
   EXPECT_EQ(dial.Canvas->Pixels[0][15], TColor(clWhite));
   EXPECT_EQ(dial.Canvas->Pixels[1][8], TColor(clBlack));
+}
+
+// A lamp turned upright by 翻转 and shown as its symbol takes wires 25
+// units above and below its centre: clicks there join it to a cell and the
+// current flows through it.
+TEST_F(Session, ATurnedLampsSymbolTakesWiresAboveAndBelowItsCentre) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.Close(); });  // the placing values
+    place("输出", "小灯泡", 500, 300);
+  }
+  place("电源", "1.5 V 干电池", 200, 500);
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[1];
+  click(500, 300);
+  f->SpeedButton_rotate->Click();
+  ASSERT_EQ(lamp.state, 3);
+  f->SpeedButton_symbols->Click();  // 符号
+  Pair plus, minus;
+  ASSERT_TRUE(terminal_point(w(), cell.term_b, plus));
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, minus));
+  click(500, 300 + 25);
+  click(plus.x, plus.y);
+  click(500, 300 - 25);
+  click(500, 150);
+  click(minus.x, minus.y);
+  ASSERT_EQ(wire_count(w()), 2);
+  EXPECT_EQ(w().dianxian_tab[0].end1, lamp.term_a);
+  EXPECT_EQ(w().dianxian_tab[1].end1, lamp.term_b);
+  tick(3);
+  EXPECT_GT(std::fabs(lamp.i), 0.05);
 }
 
 }  // namespace
