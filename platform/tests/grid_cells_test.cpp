@@ -462,3 +462,51 @@ TEST(GridTyping, ATextTypedIntoACellReplacesWhatItHeld) {
   EXPECT_FALSE(seam::TypeIntoCell(grid, 1, 2, "9"));
   EXPECT_EQ(grid->Cells(1, 2), AnsiString(""));
 }
+
+// Fewer rows than the current one: the grid stands on its last row, told as
+// a move, and a click on another remaining row, or the program's move to a
+// row the grid has again, is a move that is asked for.
+TEST(GridRowCount, FewerRowsBringTheCurrentCellInsideTheGrid) {
+  GridForm f;
+  TStringGrid& g = *f.grid;
+  g.RowCount = 7;
+  g.Row = 6;
+  std::vector<int> asked;
+  g.OnSelectCell = [&](TObject*, int, int row, bool&) { asked.push_back(row); };
+  g.RowCount = 3;
+  EXPECT_EQ(g.Row, 2);
+  EXPECT_EQ(asked, std::vector<int>{2});
+  const TRect r = g.CellRect(1, 1);
+  seam::MouseClick(&g, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  seam::ProcessEvents();
+  EXPECT_EQ(asked, (std::vector<int>{2, 1}));
+  EXPECT_EQ(g.Row, 1);
+  g.RowCount = 7;
+  g.Row = 6;
+  EXPECT_EQ(asked, (std::vector<int>{2, 1, 6}));
+  g.RowCount = 5;  // the current row gone again, the handler refusing
+  g.OnSelectCell = [&](TObject*, int, int row, bool& can) {
+    asked.push_back(row);
+    can = false;
+  };
+  g.RowCount = 4;
+  EXPECT_EQ(g.Row, 3);
+}
+
+// A value list filled anew while the editor of one of its rows is open: the
+// row that takes that place shows its own cell, not the old row's button.
+TEST(GridRowCount, AListFilledAnewClosesTheEditorOfItsOldRows) {
+  ValueListForm f;
+  TValueListEditor* v = f.v;
+  v->Col = 1;
+  v->Row = v->FindRow("colour");
+  v->ShowEditor();
+  seam::ProcessEvents();
+  ASSERT_NE(OpenEditor<QToolButton>(*v, "EditButton"), nullptr);
+  v->Clear();
+  v->InsertRow("x1", "5", true);
+  v->InsertRow("y1", "6", true);
+  seam::ProcessEvents();
+  EXPECT_EQ(OpenEditor<QToolButton>(*v, "EditButton"), nullptr);
+  EXPECT_EQ(v->Cells(1, 1), AnsiString("5"));
+}

@@ -450,17 +450,38 @@ void TStringGrid::ShowCell(int col, int row) {
 void TStringGrid::SetColCount(int n) {
   n = std::max(1, n);
   for (auto it = cells_.begin(); it != cells_.end();) it = it->first.first >= n ? cells_.erase(it) : std::next(it);
+  const bool changed = n != cols_;
   cols_ = n;
   if (fixed_cols_ >= cols_) fixed_cols_ = cols_ - 1;
+  if (changed) CloseEditor();
   Shape();
+  if (changed) Resized();
 }
 
 void TStringGrid::SetRowCount(int n) {
   n = std::max(1, n);
   for (auto it = cells_.begin(); it != cells_.end();) it = it->first.second >= n ? cells_.erase(it) : std::next(it);
+  const bool changed = n != rows_;
   rows_ = n;
   if (fixed_rows_ >= rows_) fixed_rows_ = rows_ - 1;
+  if (changed) CloseEditor();
   Shape();
+  if (changed) Resized();
+}
+
+// A current cell the grid no longer has moves to its last row or column, told
+// to OnSelectCell as a move by Row or Col is (it cannot stay outside, so a
+// refusal keeps nothing), and the toolkit's current cell follows, so that a
+// click on any remaining cell is a move again.
+void TStringGrid::Resized() {
+  const int col = std::clamp(col_, std::min(fixed_cols_, cols_ - 1), cols_ - 1);
+  const int row = std::clamp(row_, std::min(fixed_rows_, rows_ - 1), rows_ - 1);
+  if (col != col_ || row != row_) DispatchSelectCell(col, row);
+  col_ = col;
+  row_ = row;
+  syncing_ = true;
+  WidgetAs<QTableWidget>(this)->setCurrentCell(row_, col_);
+  syncing_ = false;
 }
 
 void TStringGrid::SetFixedRows(int n) {

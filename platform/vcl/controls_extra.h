@@ -373,10 +373,16 @@ protected:
   virtual void EditButtonPressed(int /*col*/, int /*row*/) {}
   // Shows the cells' texts and editing flags again (after CellEditable changed).
   void Shape();
+  // Closes the open in-place editor without taking its text: the program
+  // fills the cells anew.
+  void CloseEditor();
 
 private:
   friend class TStringGridDelegate;
   void ShowCell(int col, int row);
+  // A row or column count changed: the current cell stays inside the grid
+  // and an editor open on the old cells goes.
+  void Resized();
   mutable std::unique_ptr<Surface> surface_;
   int cols_ = 5, rows_ = 5, fixed_rows_ = 1, fixed_cols_ = 1;
   int col_ = 1, row_ = 1;

@@ -263,6 +263,10 @@ bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
   return QStyledItemDelegate::eventFilter(editor, event);
 }
 
+void TStringGridDelegate::CloseOpenEditor() {
+  if (open_) emit closeEditor(open_.data(), QAbstractItemDelegate::NoHint);
+}
+
 void TStringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QString text = index.data(Qt::DisplayRole).toString();
   if (auto* box = qobject_cast<QComboBox*>(editor)) {
@@ -323,6 +327,10 @@ void TStringGrid::ShowEditor() {
   auto* d = dynamic_cast<TStringGridDelegate*>(t->itemDelegate());
   if (d && d->EditorOpen()) return;
   if (at.isValid() && (t->model()->flags(at) & Qt::ItemIsEditable)) t->edit(at);
+}
+
+void TStringGrid::CloseEditor() {
+  if (auto* d = dynamic_cast<TStringGridDelegate*>(TableOf(this)->itemDelegate())) d->CloseOpenEditor();
 }
 
 int TStringGrid::CellsAreaWidth() const { return TableOf(this)->viewport()->width(); }

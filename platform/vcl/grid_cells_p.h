@@ -47,6 +47,8 @@ public:
   void Detach() { grid_ = nullptr; }
   // Whether an in-place editor is open.
   bool EditorOpen() const { return open_ && open_->isVisible(); }
+  // Closes the open editor, its text not taken.
+  void CloseOpenEditor();
 
 protected:
   // Up and down in a closed pick list move to the row above or below, as in

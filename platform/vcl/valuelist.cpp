@@ -63,6 +63,7 @@ void TValueListEditor::SetTitleCaptions(const AnsiString& key, const AnsiString&
 }
 
 void TValueListEditor::Clear() {
+  CloseEditor();
   items_.clear();
   Sync();
 }
