@@ -1,27 +1,58 @@
 #include "common/editor/caret_memo.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/vcl/clipboard.h"
 
 namespace common {
 
-TCaretMemo::TCaretMemo(TComponent* owner) : TMemo(owner) {}
+namespace {
 
-int TCaretMemo::GetSelStart() const { return std::clamp(sel_start_, 0, Lines->Text().Length()); }
-
-void TCaretMemo::SetSelStart(int v) {
-  const std::string text = Lines->Text().str();
-  int p = std::clamp(v, 0, static_cast<int>(text.size()));
-  // Never between the two bytes of a line break.
-  if (p > 0 && p < static_cast<int>(text.size()) && text[p - 1] == '\r' && text[p] == '\n') ++p;
-  sel_start_ = p;
-  sel_length_ = 0;
+// One character of the memo's text at byte i: a line break (CR LF) and a
+// double-byte character are two bytes, anything else one.
+std::size_t CharacterBytes(const std::string& text, std::size_t i) {
+  const unsigned char b = static_cast<unsigned char>(text[i]);
+  if (i + 1 >= text.size()) return 1;
+  if (b == '\r' && text[i + 1] == '\n') return 2;
+  return b >= 0x81 && b <= 0xFE ? 2 : 1;
 }
 
-int TCaretMemo::GetSelLength() const { return std::clamp(sel_length_, 0, Lines->Text().Length() - GetSelStart()); }
+// The characters before byte offset `bytes`; an offset inside a character or
+// a line break counts that character, so the caret stands after it.
+int CharactersBefore(const std::string& text, int bytes) {
+  const std::size_t end = static_cast<std::size_t>(std::clamp(bytes, 0, static_cast<int>(text.size())));
+  int chars = 0;
+  for (std::size_t i = 0; i < end; i += CharacterBytes(text, i)) ++chars;
+  return chars;
+}
 
-void TCaretMemo::SetSelLength(int v) { sel_length_ = std::max(0, v); }
+// The byte offset of the character `chars` characters into the text.
+int BytesBefore(const std::string& text, int chars) {
+  std::size_t i = 0;
+  for (int c = 0; c < chars && i < text.size(); ++c) i += CharacterBytes(text, i);
+  return static_cast<int>(i);
+}
+
+}  // namespace
+
+TCaretMemo::TCaretMemo(TComponent* owner) : TMemo(owner) {}
+
+int TCaretMemo::GetSelStart() const { return BytesBefore(Lines->Text().str(), TMemo::GetSelStart()); }
+
+void TCaretMemo::SetSelStart(int v) { TMemo::SetSelStart(CharactersBefore(Lines->Text().str(), v)); }
+
+int TCaretMemo::GetSelLength() const {
+  const std::string text = Lines->Text().str();
+  const int start = TMemo::GetSelStart();
+  return BytesBefore(text, start + TMemo::GetSelLength()) - BytesBefore(text, start);
+}
+
+void TCaretMemo::SetSelLength(int v) {
+  const std::string text = Lines->Text().str();
+  const int start = BytesBefore(text, TMemo::GetSelStart());
+  TMemo::SetSelLength(CharactersBefore(text, start + std::max(0, v)) - CharactersBefore(text, start));
+}
 
 AnsiString TCaretMemo::GetSelText() const {
   return AnsiString(
@@ -36,13 +67,12 @@ void TCaretMemo::SetSelText(AnsiString text) {
   Lines->SetText(AnsiString(joined));
   // The list drops a final line break and adds one to every line, so the
   // caret is placed by the inserted bytes, within the new text.
-  sel_start_ = std::min(static_cast<int>(start) + text.Length(), Lines->Text().Length());
-  sel_length_ = 0;
+  SetSelStart(std::min(static_cast<int>(start) + text.Length(), Lines->Text().Length()));
 }
 
 void TCaretMemo::SelectAll() {
-  sel_start_ = 0;
-  sel_length_ = Lines->Text().Length();
+  SetSelStart(0);
+  SetSelLength(Lines->Text().Length());
 }
 
 void TCaretMemo::CopyToClipboard() const {

@@ -1,10 +1,9 @@
 #pragma once
-// A memo that knows its caret and selection in the byte offsets of its text
-// (GBK bytes, a line break counting as its two bytes CR LF), and pastes the
-// clipboard's text there. The platform's memo does not report its caret, so
-// the editors keep it here: the program and the tests place it, insertions
-// move it past the inserted text, and it is kept inside the text when the
-// user's typing shortens it.
+// A memo whose caret and selection are told in the byte offsets of its text
+// (GBK bytes, a line break counting as its two bytes CR LF), and which pastes
+// the clipboard's text there. They are the memo's own caret and selection,
+// where the user's keys and clicks put them; an insertion leaves the caret
+// past the inserted text.
 #include "platform/vcl/controls_std.h"
 
 namespace common {
@@ -27,10 +26,6 @@ public:
   void SelectAll();
   void CopyToClipboard() const;
   void PasteFromClipboard();
-
-private:
-  int sel_start_ = 0;
-  int sel_length_ = 0;
 };
 
 }  // namespace common

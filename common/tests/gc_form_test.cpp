@@ -13,6 +13,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
+#include "platform/win/keys.h"
 
 using namespace common;
 
@@ -420,5 +421,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a=sqrt()", "b="},
                    "(before)"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The caret is where the user's keys put it: a name double-clicked in the
+// list goes in there, and what the user types next follows the name (a line
+// of Chinese before it counts its characters, not their bytes).
+TEST_F(GcFormTest, ANameGoesInAtTheUsersCaretAndTypingGoesOnAfterIt) {
+  for (const char* first : {"a=1", "速度=1"}) {
+    SCOPED_TRACE(first);
+    TGcForm form(nullptr, sample::stop_shown_variant(), programs, variables);
+    std::vector<std::string> after;
+    edit(form, 2, [&](TGcForm& f) {
+      set_memo(*f.Memo1, {first, "b="});
+      f.Memo1->SetFocus();
+      seam::PressKey(f.Memo1, VK_END, ssCtrl);  // after "b="
+      const int row_y = 3 * f.StringGrid1->DefaultRowHeight + f.StringGrid1->DefaultRowHeight / 2;
+      seam::MouseDoubleClick(f.StringGrid1, 20, row_y);  // v0
+      seam::TypeText(f.Memo1, "+1");
+      after = memo_lines(*f.Memo1);
+      f.CancelButton->Click();
+    });
+    EXPECT_EQ(after, (std::vector<std::string>{first, "b=v0+1"}));
+  }
+}
 
 }  // namespace
