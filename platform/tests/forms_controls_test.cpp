@@ -426,18 +426,41 @@ TEST(Controls, StringGridIgnoresTheWidgetsOwnFixedCurrentCell) {
   EXPECT_EQ(grid->Row, 2);
 }
 
-TEST(Controls, ACheckBoxShowsItsTextLeftOfTheBoxWhenLeftJustified) {
+// Right-justified (the default), the box stands at the left edge and its text
+// after it; left-justified, the text starts at the left edge and the box
+// stands at the right one. A click anywhere on the control toggles it.
+TEST(Controls, ACheckBoxShowsItsTextLeftOfTheBoxWhenLeftJustifiedAndTakesAClickAnywhere) {
   TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 100);
   auto* check = new TCheckBox(&form);
   check->Parent = &form;
-  auto* w = qobject_cast<QCheckBox*>(check->Impl()->widget);
-  ASSERT_NE(w, nullptr);
+  check->SetBounds(10, 10, 200, 20);
+  check->Caption = "坐标底色透明";
+  form.Show();
+  seam::ProcessEvents();
+  // Whether anything is drawn in the columns [from, to).
+  auto ink = [&](int from, int to) {
+    TBitmap pic;
+    seam::ControlPicture(check, pic);
+    const TColor ground = pic.Canvas->Pixel(pic.Width() / 2 + 40, 1);
+    for (int y = 0; y < pic.Height(); ++y)
+      for (int x = from; x < to; ++x)
+        if (pic.Canvas->Pixel(x, y) != ground) return true;
+    return false;
+  };
   EXPECT_EQ(check->Alignment, taRightJustify);
-  EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
+  EXPECT_TRUE(ink(0, 8));
+  EXPECT_FALSE(ink(192, 200));
   check->Alignment = taLeftJustify;
-  EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
-  check->Alignment = taRightJustify;
-  EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
+  EXPECT_TRUE(ink(0, 8));
+  EXPECT_TRUE(ink(192, 200));
+  EXPECT_FALSE(ink(120, 170));
+  for (const TAlignment a : {taLeftJustify, taRightJustify}) {
+    check->Alignment = a;
+    const bool was = check->Checked;
+    seam::MouseClick(check, 150, 10);  // beside both the text and the box
+    EXPECT_NE(check->Checked, was);
+  }
 }
 
 TEST(Controls, StatusBarPanelsAndTrackBar) {

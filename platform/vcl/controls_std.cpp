@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -308,8 +310,53 @@ void TButton::Click() {
 
 // ---- TCheckBox, TRadioButton, TGroupBox -------------------------------------
 
+namespace {
+
+// A check box as the original platform has it: a click anywhere on the
+// control toggles it, and with its text left-justified the text starts at the
+// control's left edge and the box stands at its right one.
+class CheckBoxWidget : public ControlWidget<QCheckBox> {
+public:
+  using ControlWidget::ControlWidget;
+  void SetBoxOnTheRight(bool v) {
+    box_on_the_right_ = v;
+    update();
+  }
+
+protected:
+  bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+  void paintEvent(QPaintEvent* e) override {
+    if (!box_on_the_right_) {
+      ControlWidget::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, this);
+    const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, this);
+    QStyleOptionButton indicator = o;
+    indicator.rect = QRect(width() - box.width(), box.top(), box.width(), box.height());
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &p, this);
+    QStyleOptionButton label = o;
+    label.rect = QRect(0, 0, std::max(0, width() - box.width() - gap), height());
+    style()->drawControl(QStyle::CE_CheckBoxLabel, &label, &p, this);
+    if (hasFocus() && !text().isEmpty()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = style()->itemTextRect(fontMetrics(), label.rect, Qt::AlignLeft | Qt::AlignVCenter, true, text());
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+  }
+
+private:
+  bool box_on_the_right_ = false;
+};
+
+}  // namespace
+
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
-  auto* w = new ControlWidget<QCheckBox>(this);
+  auto* w = new CheckBoxWidget(this);
   AttachWidget(this, w);
   QObject::connect(w, &QCheckBox::stateChanged, [this] { TControl::Click(); });
   SetBounds(0, 0, 97, 17);
@@ -322,7 +369,7 @@ void TCheckBox::SetChecked(bool v) { WidgetAs<QCheckBox>(this)->setCheckState(v 
 
 void TCheckBox::SetAlignment(TAlignment a) {
   alignment_ = a;
-  WidgetAs<QCheckBox>(this)->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  if (auto* w = dynamic_cast<CheckBoxWidget*>(Impl()->widget.data())) w->SetBoxOnTheRight(a == taLeftJustify);
 }
 
 TCheckBoxState TCheckBox::GetState() const {
