@@ -38,6 +38,17 @@ protected:
   }
   TMenuItem* item(const char* name) { return menu_item(f->MainMenu1->Items, name); }
   int objects() const { return int(f->world->object_list.size()); }
+  // The program started again with `command_line`, its window shown and
+  // activated as at a user's start.
+  void restart_with(const std::string& command_line) {
+    f->Hide();
+    Application->DestroyForms();
+    ASSERT_TRUE(set_command_line(command_line.c_str()));
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ActivateWindow(f);
+  }
   // A circle drawn with the circle tool: its centre, its point, the circle.
   void draw_circle() {
     f->ToolButtons[TOOL_CIRCLE]->Click();
@@ -112,13 +123,7 @@ TEST_F(MainWindowDocumentsTest, AChineseNameWithBlanksReopensFromTheMenuAndTheCo
   EXPECT_TRUE(contains(f->Caption, path));
 
   // Started again with the document on the command line.
-  f->Hide();
-  Application->DestroyForms();
-  ASSERT_TRUE(set_command_line(path.c_str()));
-  Application->CreateForm(Form1);
-  f = Form1;
-  f->Show();
-  seam::ActivateWindow(f);
+  ASSERT_NO_FATAL_FAILURE(restart_with(path.str()));
   EXPECT_EQ(objects(), 8);
   EXPECT_EQ(f->world->page_list.current_file_name, path);
 }
@@ -132,13 +137,7 @@ TEST_F(MainWindowDocumentsTest, AQuotedDocumentInCapitalsOnTheCommandLineOpensOn
   save_as(folder + "圆 和 半径.jvq");
   const AnsiString path = folder + "圆 和 半径.JVQ";
   std::filesystem::rename(NativePath(folder + "圆 和 半径.jvq"), NativePath(path));
-  f->Hide();
-  Application->DestroyForms();
-  ASSERT_TRUE(set_command_line(("\"" + path.str() + "\"").c_str()));
-  Application->CreateForm(Form1);
-  f = Form1;
-  f->Show();
-  seam::ActivateWindow(f);
+  ASSERT_NO_FATAL_FAILURE(restart_with("\"" + path.str() + "\""));
   EXPECT_EQ(objects(), 8);
   EXPECT_EQ(f->world->page_list.current_file_name, path);
   f->ToolButtons[TOOL_POINT]->Click();

@@ -9,30 +9,14 @@
 #include "mechsim/dialogs/objects/property_dialog.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
-#include "mechsim/tests/mainwindow_fixture.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 
 namespace mechsim {
 namespace {
 
-class FixedEndsTest : public MainWindowTest {
-protected:
-  FixedEndsTest() { with_dialogs = true; }
-
-  static void retype(TEdit* e, const char* text) {
-    e->SetFocus();
-    e->Text = "";
-    seam::TypeText(e, text);
-  }
-  static void press_ok(PropertyDialog& d) { seam::MouseClick(d.OkButton, 5, 5); }
-  // OK pressed with refused input: the message, and the dialog still open.
-  bool refused(PropertyDialog& d, const char* message) {
-    boxes.Clear();
-    press_ok(d);
-    return boxes.Count() == 1 && boxes.Last().text == message && d.ModalResult == mrNone;
-  }
-};
+class FixedEndsTest : public ObjectDialogsTest {};
 
 // A rod hung from a ball shows its drawn length to four digits; a length
 // that is no number or not above zero is refused with the ball left where it

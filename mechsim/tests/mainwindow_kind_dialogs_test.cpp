@@ -12,7 +12,7 @@
 #include "mechsim/dialogs/objects/property_dialog.h"
 #include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/model/display_list.h"
-#include "mechsim/tests/mainwindow_fixture.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/win/keys.h"
@@ -20,23 +20,7 @@
 namespace mechsim {
 namespace {
 
-class KindDialogsTest : public MainWindowTest {
-protected:
-  KindDialogsTest() { with_dialogs = true; }
-
-  static void retype(TEdit* e, const char* text) {
-    e->SetFocus();
-    e->Text = "";
-    seam::TypeText(e, text);
-  }
-  static void press_ok(PropertyDialog& d) { seam::MouseClick(d.OkButton, 5, 5); }
-  // OK pressed with refused input: the message and whether the dialog stayed.
-  bool refused(PropertyDialog& d, const char* message) {
-    boxes.Clear();
-    press_ok(d);
-    return boxes.Count() == 1 && boxes.Last().text == message && d.ModalResult == mrNone;
-  }
-};
+class KindDialogsTest : public ObjectDialogsTest {};
 
 // A string hung from a ball: a length of 0 is refused and leaves the ball
 // where it was; a length typed then hangs the ball at that distance below

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
-#include "mechsim/tests/mainwindow_fixture.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/sysutils.h"
@@ -16,15 +16,8 @@
 namespace mechsim {
 namespace {
 
-class MovingDialogTest : public MainWindowTest {
+class MovingDialogTest : public ObjectDialogsTest {
 protected:
-  MovingDialogTest() { with_dialogs = true; }
-
-  static void retype(TEdit* e, const char* text) {
-    e->SetFocus();
-    e->Text = "";
-    seam::TypeText(e, text);
-  }
   // OK pressed with refused input: the message, and the dialog still open.
   bool refused(TForm4& d, const AnsiString& message) {
     boxes.Clear();
