@@ -186,10 +186,6 @@ int PropertiesWindow::ShowModal() {
     p->ReadOnly = r.Props.ReadOnly;
     p->PickList = r.Props.PickList;
   }
-  // The grid keeps the current row of its last showing, which a shorter list
-  // does not have: a click on the row standing there would then be taken for
-  // no move at all. Each showing starts on the first row.
-  if (grid_->ItemCount() > 0) grid_->SetRow(1);
   const int result = form_->ShowModal();
   FormHide();
   return result;

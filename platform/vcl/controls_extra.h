@@ -380,8 +380,7 @@ protected:
 private:
   friend class TStringGridDelegate;
   void ShowCell(int col, int row);
-  // A row or column count changed: the current cell stays inside the grid
-  // and an editor open on the old cells goes.
+  // A row or column count changed: the current cell stays inside the grid.
   void Resized();
   mutable std::unique_ptr<Surface> surface_;
   int cols_ = 5, rows_ = 5, fixed_rows_ = 1, fixed_cols_ = 1;

@@ -120,9 +120,6 @@ void TForm17::FormShow(TObject*) {
   const BASE_Transfer_LIST empty;
   const BASE_Transfer_LIST& s = world_ ? world_->selected_list : empty;
   g->RowCount = s.empty() ? 2 : int(s.size()) + 1;
-  // With fewer rows than before the grid stands on the last row, the one it
-  // shows chosen: a double click there lets that row's object go.
-  if (g->Row >= g->RowCount) g->Row = g->RowCount - 1;
   if (s.empty()) {
     g->Cells(0, 1) = AnsiString();
     g->Cells(1, 1) = AnsiString();

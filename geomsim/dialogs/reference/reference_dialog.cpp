@@ -129,9 +129,6 @@ void TForm30::BitBtn4Click(TObject*) {
     for (int c = 0; c < 2; ++c) StringGrid1->Cells(c, k) = StringGrid1->Cells(c, k + 1).get();
   if (rows > 2) {
     StringGrid1->RowCount = rows - 1;
-    // The last entry gone, the grid stands on the entry that is last now, so
-    // that the next 修改 or 删除 acts on the row the list shows chosen.
-    if (r == rows - 1) StringGrid1->Row = r - 1;
   } else {
     // The last entry: the row below the heading stays, empty.
     StringGrid1->Cells(0, 1) = AnsiString();

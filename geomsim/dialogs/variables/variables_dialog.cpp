@@ -163,10 +163,6 @@ TForm6::TForm6(TComponent* owner) : TForm(owner) {
 
 void TForm6::FormShow(TObject*) {
   StringGrid1->RowCount = 2;
-  // The current cell goes back to the first row with the rows it stood on,
-  // so that a click on the row chosen before the list was filled again is
-  // a new choice of that row.
-  StringGrid1->Row = 1;
   selected_row = 0;
   for (int c = 0; c < 5; ++c) StringGrid1->Cells(c, 1) = "";
   const int heads[] = {161, 499, 500, 501, 162};
