@@ -14,73 +14,7 @@ void add_reserved_lines(RecordTable& table, int count) {
   for (int i = 0; i < count; ++i) table.push_back({LineFormat::RESERVED, std::monostate{}});
 }
 
-namespace {
-
-// FloatToStr's general form (15 significant digits of the value's digits
-// rounded to 18, half away from zero; "E" past 15 integer digits or below
-// 0.0001) with "." as the separator, laid out in place: a page's snapshot
-// writes tens of thousands of these. False for NaN and the infinities.
-bool general_real_text(double v, std::string& out) {
-  if (v == 0) {
-    out = "0";
-    return true;
-  }
-  if (!std::isfinite(v)) return false;
-  char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 17);  // "-d.d{17}e-05"
-  const char* p = buf;
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  char digits[18];
-  digits[0] = p[0];
-  std::copy(p + 2, p + 19, digits + 1);
-  int exponent = 0;  // v = 0.d1d2... * 10^exponent
-  std::from_chars(p + 20 + (p[20] == '+' ? 1 : 0), r.ptr, exponent);
-  ++exponent;
-  int count = 15;
-  if (digits[15] >= '5') {
-    int i = 14;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits[0] = '1';
-      count = 1;
-      ++exponent;
-    }
-  }
-  while (count > 1 && digits[count - 1] == '0') --count;
-  out.clear();
-  if (negative) out += '-';
-  if (exponent > 15 || exponent < -3) {
-    out += digits[0];
-    if (count > 1) {
-      out += '.';
-      out.append(digits + 1, std::size_t(count - 1));
-    }
-    out += 'E';
-    out += std::to_string(exponent - 1);
-  } else if (exponent <= 0) {
-    out += "0.";
-    out.append(std::size_t(-exponent), '0');
-    out.append(digits, std::size_t(count));
-  } else {
-    const int whole = std::min(count, exponent);
-    out.append(digits, std::size_t(whole));
-    out.append(std::size_t(exponent - whole), '0');
-    if (count > exponent) {
-      out += '.';
-      out.append(digits + exponent, std::size_t(count - exponent));
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 AnsiString real_text(double v) {
-  std::string text;
-  if (general_real_text(v, text)) return AnsiString(std::move(text));
   AnsiString s = FloatToStr(v);
   const char sep = DecimalSeparator();
   if (sep != '.')

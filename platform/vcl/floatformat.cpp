@@ -19,11 +19,14 @@ constexpr int kMaxDigits = 18;
 constexpr int kNoLimit = 9999;
 
 // value = (negative ? -1 : 1) * 0.d1d2d3... * 10^exponent; no digits: zero.
+// The digits live in place: a document's save writes tens of thousands of
+// numbers, and a string of 18 digits would be a heap block each.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  char digits[kMaxDigits + 1] = {};  // one more: a carry past the first digit
+  int count = 0;
   int exponent = 0;
-  bool zero() const { return digits.empty(); }
+  bool zero() const { return count == 0; }
 };
 
 // Rounded to at most `precision` significant digits and to at most
@@ -34,29 +37,35 @@ Decimal to_decimal(double v, int precision, int decimals) {
   d.negative = std::signbit(v);
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kMaxDigits - 1);
-  std::string s(buf, r.ptr);  // "d.ddddddddddddddddde+XX"
-  std::size_t e = s.find('e');
-  d.digits = s.substr(0, 1) + s.substr(2, e - 2);
-  d.exponent = std::atoi(s.c_str() + e + 1) + 1;
+  // "d.ddddddddddddddddde+XX"
+  d.digits[0] = buf[0];
+  std::copy(buf + 2, buf + 1 + kMaxDigits, d.digits + 1);
+  d.count = kMaxDigits;
+  const char* e = buf + 1 + kMaxDigits;  // 'e'
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+  d.exponent = exponent + 1;
 
   long keep = std::min<long>(precision, static_cast<long>(d.exponent) + decimals);
-  if (keep < static_cast<long>(d.digits.size())) {
+  if (keep < d.count) {
     if (keep < 0) return Decimal{};
-    bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(keep));
+    bool up = d.digits[keep] >= '5';
+    d.count = static_cast<int>(keep);
     if (up) {
-      int i = static_cast<int>(keep) - 1;
-      while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+      int i = d.count - 1;
+      while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
       if (i >= 0) {
-        ++d.digits[static_cast<std::size_t>(i)];
+        ++d.digits[i];
       } else {
-        d.digits.insert(d.digits.begin(), '1');
+        std::copy_backward(d.digits, d.digits + d.count, d.digits + d.count + 1);
+        d.digits[0] = '1';
+        ++d.count;
         ++d.exponent;
       }
     }
   }
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) return Decimal{};
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  if (d.count == 0) return Decimal{};
   return d;
 }
 
@@ -67,13 +76,12 @@ std::string exponent_text(int e, int minDigits, bool plusSign) {
 }
 
 // Digit k (0-based from the first significant digit), '0' past the end.
-char digit_at(const Decimal& d, int k) {
-  return (k >= 0 && k < static_cast<int>(d.digits.size())) ? d.digits[static_cast<std::size_t>(k)] : '0';
-}
+char digit_at(const Decimal& d, int k) { return (k >= 0 && k < d.count) ? d.digits[k] : '0'; }
 
 std::string integer_part(const Decimal& d) {
   if (d.zero() || d.exponent <= 0) return "0";
   std::string s;
+  s.reserve(static_cast<std::size_t>(d.exponent));
   for (int k = 0; k < d.exponent; ++k) s += digit_at(d, k);
   return s;
 }
@@ -91,16 +99,32 @@ std::string group_thousands(const std::string& digits, char sep) {
 std::string format_general(const Decimal& d, int precision, int expDigits) {
   if (d.zero()) return "0";
   const char sep = DecimalSeparator();
-  std::string out = d.negative ? "-" : "";
-  int e = d.exponent;
+  std::string out;
+  out.reserve(32);
+  if (d.negative) out += '-';
+  const int e = d.exponent;
   if (e > precision || e < -3) {
     out += d.digits[0];
-    if (d.digits.size() > 1) out += sep + d.digits.substr(1);
+    if (d.count > 1) {
+      out += sep;
+      out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+    }
     return out + "E" + exponent_text(e - 1, expDigits, false);
   }
-  if (e <= 0) return out + "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + d.digits;
-  out += integer_part(d);
-  if (static_cast<int>(d.digits.size()) > e) out += sep + d.digits.substr(static_cast<std::size_t>(e));
+  if (e <= 0) {
+    out += '0';
+    out += sep;
+    out.append(static_cast<std::size_t>(-e), '0');
+    out.append(d.digits, static_cast<std::size_t>(d.count));
+    return out;
+  }
+  const int whole = std::min(d.count, e);
+  out.append(d.digits, static_cast<std::size_t>(whole));
+  out.append(static_cast<std::size_t>(e - whole), '0');
+  if (d.count > e) {
+    out += sep;
+    out.append(d.digits + e, static_cast<std::size_t>(d.count - e));
+  }
   return out;
 }
 
