@@ -131,6 +131,21 @@ TEST(GridDrawCell, CanvasPaintedOutsideTheDrawingShowsOverTheEditorUntilTheCellI
   EXPECT_LT(BoxOf(f.form, TColor(0x0A0B0C)).Left, 0);
 }
 
+// A grid told it has fewer rows is drawn anew: what was painted on its canvas
+// beside a row it no longer has goes with the row.
+TEST(GridDrawCell, CanvasPaintedOnARowGoesWhenTheRowsAreFewer) {
+  GridForm f;
+  TStringGrid& g = *f.grid;
+  const TRect cell = g.CellRect(1, 3);
+  g.Canvas->Brush->Color = TColor(0x0A0B0C);
+  g.Canvas->FillRect(TRect(cell.Left, cell.Top, cell.Left + 16, cell.Bottom));
+  seam::ProcessEvents();
+  ASSERT_GE(BoxOf(f.form, TColor(0x0A0B0C)).Left, 0);
+  g.RowCount = 2;
+  seam::ProcessEvents();
+  EXPECT_LT(BoxOf(f.form, TColor(0x0A0B0C)).Left, 0);
+}
+
 void Type(QWidget* w, const QString& text) {
   for (QChar ch : text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));

@@ -472,8 +472,10 @@ void TStringGrid::SetRowCount(int n) {
 // A current cell the grid no longer has moves to its last row or column, told
 // to OnSelectCell as a move by Row or Col is (it cannot stay outside, so a
 // refusal keeps nothing), and the toolkit's current cell follows, so that a
-// click on any remaining cell is a move again.
+// click on any remaining cell is a move again. The grid is drawn anew, so
+// what was painted on its canvas outside the cells' drawing goes.
 void TStringGrid::Resized() {
+  if (surface_) surface_->Forget(surface_->outside.boundingRect());
   const int col = std::clamp(col_, std::min(fixed_cols_, cols_ - 1), cols_ - 1);
   const int row = std::clamp(row_, std::min(fixed_rows_, rows_ - 1), rows_ - 1);
   if (col != col_ || row != row_) DispatchSelectCell(col, row);
