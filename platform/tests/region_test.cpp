@@ -222,4 +222,8 @@ TEST(Regions, APointTestOfAPolygonAgreesWithItsRegion) {
   const POINT huge[] = {{-1 << 28, -1 << 28}, {1 << 28, -1 << 28}, {0, 1 << 28}};
   EXPECT_TRUE(PtInPolygon(huge, 3, ALTERNATE, 0, 0));
   EXPECT_FALSE(PtInPolygon(huge, 3, ALTERNATE, 40000, 0)) << "outside the window, as the region";
+  HRGN big = CreatePolygonRgn(huge, 3, ALTERNATE);
+  EXPECT_TRUE(PtInRegion(big, 0, 0));
+  EXPECT_FALSE(PtInRegion(big, 40000, 0));
+  DeleteObject(big);
 }

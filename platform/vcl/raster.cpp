@@ -280,6 +280,34 @@ Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& wind
   return m;
 }
 
+PolygonRuns PolygonRegionRuns(const TPoint* pts, int count, int fillMode, const TRect& window) {
+  PolygonRuns out;
+  if (count < 3) return out;
+  const TRect b = Intersect(PolygonBounds(pts, count), window);
+  if (b.Width() <= 0 || b.Height() <= 0) return out;
+  out.bounds = b;
+  out.row_start.reserve(std::size_t(b.Height()) + 1);
+  out.row_start.push_back(0);
+  std::vector<Cross> xs;
+  for (int y = b.Top; y < b.Bottom; ++y) {
+    RowCrossings(pts, count, y, xs);
+    const std::size_t first = out.runs.size();
+    RowSpans(xs, fillMode, [&](int x0, int x1) {
+      x0 = std::max(x0, b.Left);
+      x1 = std::min(x1, b.Right);
+      if (x0 >= x1) return;
+      // Spans come left to right; one that meets the last run joins it.
+      if (out.runs.size() > first && out.runs.back().x1 >= x0) {
+        out.runs.back().x1 = std::max(out.runs.back().x1, x1);
+        return;
+      }
+      out.runs.push_back({x0, x1});
+    });
+    out.row_start.push_back(std::uint32_t(out.runs.size()));
+  }
+  return out;
+}
+
 bool PolygonContains(const TPoint* pts, int count, int fillMode, const TRect& window, int x, int y) {
   if (count < 3) return false;
   const TRect b = Intersect(PolygonBounds(pts, count), window);

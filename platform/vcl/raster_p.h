@@ -120,6 +120,19 @@ Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window);
 Mask RectRegion(const TRect& box, const TRect& window);
 // Pixels whose centres lie inside the polygon (ALTERNATE or WINDING).
 Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& window);
+// The pixels of PolygonRegion(pts, count, fillMode, window) as runs, row by
+// row from bounds.Top: row i's runs are runs[row_start[i]] up to
+// runs[row_start[i + 1]], left to right, apart and not touching. No mask is
+// made: the cost is the polygon's rows and edges, not its area.
+struct PolygonRuns {
+  struct Run {
+    int x0, x1;  // x0 <= x < x1
+  };
+  TRect bounds{0, 0, 0, 0};
+  std::vector<std::uint32_t> row_start;
+  std::vector<Run> runs;
+};
+PolygonRuns PolygonRegionRuns(const TPoint* pts, int count, int fillMode, const TRect& window);
 // Whether PolygonRegion(pts, count, fillMode, window) holds pixel (x, y),
 // found on row y alone.
 bool PolygonContains(const TPoint* pts, int count, int fillMode, const TRect& window, int x, int y);

@@ -51,23 +51,13 @@ Region Region::FromEllipse(const TRect& box) {
 Region Region::FromPolygon(const TPoint* pts, int count, int fillMode) {
   Region g;
   if (!pts || count < 3) return g;
-  const raster::Mask m = raster::PolygonRegion(pts, count, fillMode == WINDING ? WINDING : ALTERNATE, kRegionWindow);
-  g.begin(m.Bounds());
+  const raster::PolygonRuns r =
+      raster::PolygonRegionRuns(pts, count, fillMode == WINDING ? WINDING : ALTERNATE, kRegionWindow);
+  g.begin(r.bounds);
   if (g.Empty()) return g;
-  const int w = g.bounds_.Width();
-  for (int y = g.bounds_.Top; y < g.bounds_.Bottom; ++y) {
-    const std::uint8_t* row = m.RowBits(y);
-    for (int i = 0; i < w;) {
-      if (!row[i]) {
-        ++i;
-        continue;
-      }
-      const int i0 = i;
-      while (i < w && row[i]) ++i;
-      g.add_run(g.bounds_.Left + i0, g.bounds_.Left + i);
-    }
-    g.next_row();
-  }
+  g.row_start_ = r.row_start;
+  g.runs_.reserve(r.runs.size());
+  for (const raster::PolygonRuns::Run& run : r.runs) g.add_run(run.x0, run.x1);
   return g;
 }
 
