@@ -80,6 +80,9 @@ void CanvasRenderer::Draw_du_lianxian(int) {
   World& w = w_;
   c->Pen->Width = 1;
   c->Pen->Mode = pmCopy;
+  // A dotted line's gaps take the brush: a filled marker drawn before (a
+  // spring's fixed end) would fill them and make the line look solid.
+  c->Brush->Style = bsClear;
   for (int k = 0; k < DU_LIANG_CAP && w.du_liang_tab[k].kind != 0; ++k) {
     const DU_LIANG& d = w.du_liang_tab[k];
     if (d.show_lines == 0 || (d.kind != 2 && d.kind != 3)) continue;

@@ -102,7 +102,6 @@ void SpeedButton1Click(World& w) {
   ui.show_time_label(true);
   ui.set_time_label("  t = 0");  // not the time the last run ended at
 
-  ui.set_running_controls(true);
   nb.board->Close();
 
   // The snapshot is taken before the contact state is reset, so that Stop
@@ -119,6 +118,9 @@ void SpeedButton1Click(World& w) {
   prepar_obj(w);
   reset_fun_graph(w);
   w.run_state = 1;
+  // Only once the world runs, so that the window's edit buttons go off with
+  // the rest; the real-time panel below holds the window until the run ends.
+  ui.set_running_controls(true);
 
   for (S_OBJ& o : w.s_obj_tab) o.flash_next = o.flash_period;
   nb.snapshot_memo->clear();

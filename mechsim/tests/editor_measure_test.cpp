@@ -1,5 +1,7 @@
 // The measuring tools and the real-time data pick: what a press picks, the
 // free measurement slot and the dialog that follows.
+#include <functional>
+
 #include "common/interp/vars.h"
 #include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/measure_picks.h"
@@ -123,6 +125,55 @@ TEST_F(MeasureTest, DeletingAPointTakesTheDistanceMeasuredToIt) {
   EXPECT_EQ(w->du_liang_tab[0].kind, 0);
   EXPECT_EQ(find_bl_index(w->bl_tab, "距离"), -1);
   EXPECT_EQ(w->s_obj_tab[0].sub_kind, SK_BODY);  // the ball stays
+}
+
+// A distance's construction line is dotted, its gaps showing the canvas,
+// whether or not a hanging spring or an auxiliary point (drawn before it with
+// a filled marker) is on the canvas.
+TEST_F(MeasureTest, ADistancesLineStaysDottedBesideFilledMarkers) {
+  place_ball(300, 300);
+  place_ball(500, 300);
+  {
+    seam::ModalDriver distance([](TForm& form) {
+      auto& d = dynamic_cast<TF_duliangjl&>(form);
+      d.Edit2->Text = "距离";
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(f->N70);
+    seam::ChooseMenuItem(f->N72);
+    click(300, 300);
+    click(500, 300);
+    ASSERT_EQ(distance.Count(), 1);
+  }
+  ASSERT_EQ(w->du_liang_tab[0].kind, 2);
+  const TColor line = w->du_liang_tab[0].colour & 0xFFFFFF;
+  struct Marker {
+    const char* what;
+    std::function<void()> place;
+  };
+  const Marker markers[] = {
+      {"nothing else", [] {}},
+      {"a hanging spring",
+       [&] {
+         tool(12);
+         click(300, 300);
+         click(300, 150);
+       }},
+      {"an auxiliary point", [&] { place_point(420, 200); }},
+  };
+  for (const Marker& m : markers) {
+    SCOPED_TRACE(m.what);
+    m.place();
+    TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+    int dots = 0, gaps = 0;
+    for (int x = 330; x < 470; ++x) {
+      const TColor p = c.Pixel(x, 300) & 0xFFFFFF;
+      if (p == line) ++dots;
+      else if (p == (w->canvas_colour & 0xFFFFFF)) ++gaps;
+    }
+    EXPECT_GT(dots, 20);
+    EXPECT_GT(gaps, 20);
+  }
 }
 
 TEST_F(MeasureTest, NinetyNineMeasurementsAreTheMost) {

@@ -367,5 +367,54 @@ TEST_F(KindDialogsTest, UniformFieldsTakeTheirRegionAndDirectionFromTheirDialogs
   EXPECT_EQ(find_bl_index(w->bl_tab, w->ba_names[0] + ".top"), -1);
 }
 
+// A spring hung from the second of two balls: its dialog offers that ball and
+// the fixed end clicked; text and a negative natural length are refused, a
+// stiffness of 0 is questioned and No keeps the dialog open; the action type
+// and the ball chosen in the list are the ones kept.
+TEST_F(KindDialogsTest, AHangingSpringsDialogChecksItsFieldsAndHangsTheChosenBall) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(200, 300);
+    place_ball(400, 300);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  int offered = -1;
+  bool text_refused = false, negative_refused = false, zero_asked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    offered = d.ComboBox1->ItemIndex;
+    retype(d.Edit6, "abc");
+    text_refused = refused(d, "abc  不是一个有效的实数!");
+    retype(d.Edit6, "-1");
+    negative_refused = refused(d, "弹簧的原长不能小于零。");
+    retype(d.Edit6, "3");
+    retype(d.Edit5, "0");
+    boxes.Answer(IDNO);
+    zero_asked = refused(d, "您确定这个弹簧的倔强系数小于或等于 0 吗?");
+    retype(d.Edit5, "8");
+    seam::MouseClick(d.RadioButton3, 5, 5);
+    d.ComboBox1->SetFocus();
+    seam::PressKey(d.ComboBox1, VK_UP);  // the first ball
+    press_ok(d);
+  });
+  tool(12);
+  click(400, 300);
+  click(400, 150);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(offered, 1);
+  EXPECT_TRUE(text_refused);
+  EXPECT_TRUE(negative_refused);
+  EXPECT_TRUE(zero_asked);
+  ASSERT_FALSE(w->th_names[0].IsEmpty());
+  const TH_OBJ& s = w->th_tab[0];
+  EXPECT_NEAR(s.hang_x, (400 - w->origin_x) * w->metres_per_pixel, 1e-9);
+  EXPECT_NEAR(s.hang_y, (w->origin_y - 150) * w->metres_per_pixel, 1e-9);
+  EXPECT_EQ(s.rest_length, 3);
+  EXPECT_EQ(s.stiffness, 8);
+  EXPECT_EQ(s.mode, 2);
+  EXPECT_EQ(s.obj_index, 0);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->th_names[0] + ".k"), -1);
+}
+
 }  // namespace
 }  // namespace mechsim

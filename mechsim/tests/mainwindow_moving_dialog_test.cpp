@@ -5,8 +5,10 @@
 // and its variables following a new name and going with the ball.
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -183,6 +185,75 @@ TEST_F(MovingDialogTest, ABallsVariablesFollowItsNewNameAndGoWithIt) {
   EXPECT_EQ(used_s_obj_count(*w), 0);
   EXPECT_EQ(find_bl_index(w->bl_tab, "小球.x"), -1);
   EXPECT_LT(w->bl_tab.count, vars);
+}
+
+// Names typed on the page 自定义变量 of a ball's dialog become variables
+// that follow the ball while it runs; a name already taken is refused with
+// that page shown again, and a name cleared later takes its variable away.
+TEST_F(MovingDialogTest, ABallsOwnVariablesFollowItAndGoWhenCleared) {
+  {
+    seam::ModalDriver ok([](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit6, "4");  // moving, so that its x changes in the run
+      seam::MouseClick(d.OkButton, 5, 5);
+    });
+    place_ball(300, 200);
+  }
+  const S_OBJ& ball = w->s_obj_tab[0];
+  auto page_of = [](TForm4& d, TPanel* page) {
+    for (int i = 0; i < d.Pages->PageCount(); ++i)
+      if (d.Pages->Page(i) == page) return i;
+    return -1;
+  };
+  bool taken_refused = false;
+  int page_after_refusal = -1, own_page = -1;
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      own_page = page_of(d, d.TabSheet8);
+      seam::MouseClick(d.Pages->Tab(own_page), 5, 5);
+      retype(d.custom_edit[0], "px");  // x
+      retype(d.custom_edit[4], "t");   // vx: the time's name
+      seam::MouseClick(d.Pages->Tab(0), 5, 5);
+      taken_refused = refused(d, "已经有此名称的变量,请用另外一个名称");
+      page_after_refusal = d.Pages->ActivePageIndex();
+      retype(d.custom_edit[4], "pvx");
+      seam::MouseClick(d.OkButton, 5, 5);
+    });
+    seam::MouseDoubleClick(f->Image1, 300, 200);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  EXPECT_TRUE(taken_refused);
+  EXPECT_EQ(page_after_refusal, own_page);
+  const int px = find_bl_index(w->bl_tab, "px"), pvx = find_bl_index(w->bl_tab, "pvx");
+  ASSERT_NE(px, -1);
+  ASSERT_NE(pvx, -1);
+  int records = 0;
+  for (const DU_LIANG& d : w->du_liang_tab)
+    if (d.kind == -1 && d.obj_name1 == ball.name) ++records;
+  EXPECT_EQ(records, 2);
+
+  f->SpeedButton1->Click();
+  const double x0 = ball.x;
+  for (int i = 0; i < 5; ++i) Timing(*w);
+  ASSERT_GT(ball.x, x0);
+  EXPECT_NEAR(std::stod(w->bl_tab.items[px].value.str()), ball.x, 1e-9);
+  f->SpeedButton2->Click();
+
+  {
+    seam::ModalDriver clear([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      EXPECT_EQ(d.custom_edit[0]->Text, "px");
+      EXPECT_EQ(d.custom_edit[4]->Text, "pvx");
+      seam::MouseClick(d.Pages->Tab(own_page), 5, 5);
+      retype(d.custom_edit[0], "");
+      seam::MouseClick(d.OkButton, 5, 5);
+    });
+    seam::MouseDoubleClick(f->Image1, 300, 200);
+    ASSERT_EQ(clear.Count(), 1);
+  }
+  EXPECT_EQ(find_bl_index(w->bl_tab, "px"), -1);
+  EXPECT_NE(find_bl_index(w->bl_tab, "pvx"), -1);
 }
 
 }  // namespace

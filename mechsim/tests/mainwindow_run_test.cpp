@@ -14,6 +14,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 
 namespace mechsim {
@@ -346,6 +347,52 @@ TEST_F(MainWindowTest, AnExperimentThatStopsItselfGivesTheEditButtonsBack) {
   EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "有运动对象已经超越了显示的范围，当前实验已被停止。");
   for (TSpeedButton* b : {f->SpeedButton16, f->SpeedButton17, f->SpeedButton18, f->SpeedButton19})
     EXPECT_TRUE(b->Enabled);
+  EXPECT_FALSE(f->SpeedButton2->Enabled);
+}
+
+// The ball picked after 实时数据输出设置 and confirmed in its dialog is the
+// one the panel that 运行 opens watches; while the panel is up the main tool
+// bar's run and edit buttons are off, and the panel's 停止 gives the
+// experiment back with them on again.
+TEST_F(MainWindowTest, TheBallPickedForRealtimeDataIsWatchedInThePanelThatRunOpens) {
+  place_ball(100, 200);
+  const int ball = place_ball(300, 200);
+  const double x0 = w->s_obj_tab[ball].x;
+  seam::ChooseMenuItem(f->N37);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "请用鼠标点取即时数据输出的对象。");
+  AnsiString offered, shown_t, shown_x;
+  bool edit_buttons_off = false, run_buttons_off = false;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* choice = dynamic_cast<TForm26*>(&form)) {
+      offered = choice->ComboBox1->Text;
+      seam::MouseClick(choice->BitBtn1, 5, 5);
+    } else if (auto* panel = dynamic_cast<TForm25*>(&form)) {
+      edit_buttons_off = run_buttons_off = true;
+      for (TSpeedButton* b : {f->SpeedButton16, f->SpeedButton17, f->SpeedButton18, f->SpeedButton19})
+        edit_buttons_off = edit_buttons_off && !b->Enabled;
+      for (TSpeedButton* b : {f->SpeedButton1, f->SpeedButton2, f->SpeedButton3})
+        run_buttons_off = run_buttons_off && !b->Enabled;
+      Timing(*w);
+      Timing(*w);
+      shown_t = panel->Edit7->Text;
+      shown_x = panel->Edit1->Text;
+      seam::MouseClick(panel->SpeedButton2, 5, 5);
+    }
+  });
+  click(300, 200);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(offered, w->s_obj_tab[ball].name);
+  EXPECT_EQ(w->followed_obj, ball);
+  seam::MouseClick(f->SpeedButton1, 5, 5);
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_TRUE(edit_buttons_off);
+  EXPECT_TRUE(run_buttons_off);
+  EXPECT_EQ(shown_t, "0.1");
+  EXPECT_EQ(shown_x, AnsiString(FloatToStrF(x0, ffGeneral, 3, 0)));
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_EQ(w->sim_time, 0);
+  for (TSpeedButton* b : {f->SpeedButton1, f->SpeedButton16, f->SpeedButton17, f->SpeedButton18, f->SpeedButton19})
+    EXPECT_TRUE(b->Enabled) << b->Name().str();
   EXPECT_FALSE(f->SpeedButton2->Enabled);
 }
 
