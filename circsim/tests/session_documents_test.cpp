@@ -465,9 +465,10 @@ TEST_F(Session, EveryPartOfTheExamplesStandsLeftOfTheDockedPartsBox) {
 namespace circsim::testing {
 namespace {
 
-// A pointer meter placed with either arrangement of its terminals opens
-// again with its terminals where its picture shows them: a wire saved on
-// its 0.6 A post ends there after 打开, not beside the post.
+// A meter placed with either arrangement of its terminals (the pointer
+// meters, the galvanometer, the digital ammeter and voltmeter) opens again
+// with its terminals where its picture shows them: a wire saved on the
+// ammeter's 0.6 A post ends there after 打开, not beside the post.
 TEST_F(Session, PointerMetersOpenWithTheirTerminalsWhereTheyWerePlaced) {
   for (const bool forward : {true, false}) {
     SCOPED_TRACE(forward ? "接线柱正向" : "接线柱反向");
@@ -481,7 +482,11 @@ TEST_F(Session, PointerMetersOpenWithTheirTerminalsWhereTheyWerePlaced) {
       });
       place_from_box("安培表(指针式)", 450, 300);
       place_from_box("伏特表(指针式)", 700, 300);
+      place_from_box("电流计(指针式)", 200, 500);
+      place_from_box("安培表(数字式)", 450, 550);
+      place_from_box("伏特表(数字式)", 700, 550);
     }
+    ASSERT_EQ(two_obj_count(w()), 4);
     ASSERT_EQ(abiao_count(w()), 1);
     ASSERT_EQ(vbiao_count(w()), 1);
     const int inner = wire_count(w());
@@ -491,6 +496,13 @@ TEST_F(Session, PointerMetersOpenWithTheirTerminalsWhereTheyWerePlaced) {
       std::vector<std::pair<int, int>> at;
       for (const FACT_3_15VBIAO* m : {&w().fact_06_3abiao_tab[0], &w().fact_3_15vbiao_tab[0]})
         for (const int id : {m->t_com.id, m->t_r1.id, m->t_r2.id}) {
+          Pair p;
+          EXPECT_TRUE(terminal_point(w(), id, p));
+          at.emplace_back(p.x, p.y);
+        }
+      for (int k = 1; k < 4; ++k)
+        for (const int id : {w().fact_two_obj_tab[static_cast<std::size_t>(k)].term_a,
+                             w().fact_two_obj_tab[static_cast<std::size_t>(k)].term_b}) {
           Pair p;
           EXPECT_TRUE(terminal_point(w(), id, p));
           at.emplace_back(p.x, p.y);
