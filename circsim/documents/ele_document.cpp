@@ -138,7 +138,7 @@ void read_wire(Cursor& c, DIANXIAN& d) {
   d.id = c.integer();
 }
 
-void read_meter(Cursor& c, FACT_3_15VBIAO& m, int version, double r1_v2, double r2_v2) {
+void read_meter(Cursor& c, FACT_3_15VBIAO& m, bool volt, int version, double r1_v2, double r2_v2) {
   m.name = c.text();
   m.x = c.integer();
   m.y = c.integer();
@@ -157,6 +157,9 @@ void read_meter(Cursor& c, FACT_3_15VBIAO& m, int version, double r1_v2, double 
   m.t_r2.id = c.integer();
   m.branch1_id = c.integer();
   m.branch2_id = c.integer();
+  // The document holds the dial variant alone: its terminals take their
+  // places again from it, where the placement put them.
+  set_dual_meter_offsets(m, volt);
 }
 
 void read_switch(Cursor& c, FACT_DDSZKG& s) {
@@ -401,11 +404,11 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
   const int meter_lines = version == 2 ? 11 : 13;
   c.skip();
   read_section(
-      c, w.fact_3_15vbiao_tab, meter_lines, [&](FACT_3_15VBIAO& m) { read_meter(c, m, version, 1e8, 4e8); },
+      c, w.fact_3_15vbiao_tab, meter_lines, [&](FACT_3_15VBIAO& m) { read_meter(c, m, true, version, 1e8, 4e8); },
       [](const FACT_3_15VBIAO& m) { return m.branch2_id; }, largest);
   c.skip();
   read_section(
-      c, w.fact_06_3abiao_tab, meter_lines, [&](FACT_06_3ABIAO& m) { read_meter(c, m, version, 1e-8, 4e-8); },
+      c, w.fact_06_3abiao_tab, meter_lines, [&](FACT_06_3ABIAO& m) { read_meter(c, m, false, version, 1e-8, 4e-8); },
       [](const FACT_06_3ABIAO& m) { return m.branch2_id; }, largest);
   c.skip();
   read_section(

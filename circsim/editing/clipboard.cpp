@@ -132,8 +132,10 @@ int pic_count(const World& w) {
   return k;
 }
 
-constexpr int kTwoTerminalKinds[] = {1,  2,  4,  5,  6,  7,  8,  13, 14, 21, 22, 23, 24, 25,
-                                     52, 53, 54, 61, 62, 82, 83, 84, 85, 91, 92, 93, 94, 95};
+// The microammeter (55) travels as every other two-terminal part does: left
+// out, its Copy kept the clipboard's older text and Paste brought that back.
+constexpr int kTwoTerminalKinds[] = {1,  2,  4,  5,  6,  7,  8,  13, 14, 21, 22, 23, 24, 25, 52,
+                                     53, 54, 55, 61, 62, 82, 83, 84, 85, 91, 92, 93, 94, 95};
 
 }  // namespace
 

@@ -26,10 +26,6 @@ bool name_in_use(const World& w, const AnsiString& name);
 // is skipped).
 AnsiString numbered_name(const World& w, const AnsiString& word);
 
-// The terminal offsets of a dual-range meter for its dial variant (state 1
-// or 2): `volt` for the voltmeter (41), else the ammeter (51).
-void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt);
-
 // Model units of canvas pixel (X, Y): (pointer - pan) / zoom, toward zero.
 Pair model_point(const World& w, int X, int Y);
 

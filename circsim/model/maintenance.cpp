@@ -343,6 +343,18 @@ Pair turn(Pair p) { return {p.y, -p.x}; }
 
 }  // namespace
 
+void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt) {
+  static constexpr Pair offsets[2][2][3] = {{{{-37, 50}, {6, 50}, {33, 50}}, {{33, 50}, {-7, 50}, {-37, 50}}},   // 41
+                                            {{{-37, 50}, {33, 50}, {6, 50}}, {{33, 50}, {-37, 50}, {-8, 50}}}};  // 51
+  const Pair* off = offsets[volt ? 0 : 1][m.state == 2 ? 1 : 0];
+  m.t_com.dx = off[0].x;
+  m.t_com.dy = off[0].y;
+  m.t_r1.dx = off[1].x;
+  m.t_r1.dy = off[1].y;
+  m.t_r2.dx = off[2].x;
+  m.t_r2.dy = off[2].y;
+}
+
 void set_two_obj_terminals(World& w) {
   for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) {
     FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];

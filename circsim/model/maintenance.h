@@ -31,6 +31,10 @@ void compact_pic(World& w);
 // Extents and terminal offsets of every part in use from its type, then the
 // rotated orientations.
 void set_two_obj_terminals(World& w);
+// The terminal offsets of a dual-range meter for its dial variant (state 1
+// or 2): `volt` for the voltmeter (41), else the ammeter (51). A document
+// holds only the variant, so the reader lays them again from it.
+void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt);
 // Offsets of orientations 3, 5 and 7 from those of orientation 1.
 void rotate_two_obj_terminals(World& w);
 

@@ -211,3 +211,45 @@ TEST_F(Session, EveryKindIsCopiedByAClickAndPastedUnderThePointer) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/mainwindow/parts_box.h"
+
+namespace circsim::testing {
+namespace {
+
+// Every part of the parts box, clicked and copied with 复制, pastes with
+// 粘贴 as a part of its own kind that looks as the one copied: a
+// microammeter copied after a galvanometer is pasted as a microammeter.
+TEST_F(Session, EveryPartOfTheBoxPastesAsItselfWithItsPicture) {
+  seam::ModalDriver pickers([](TForm& form) {
+    if (auto* p = dynamic_cast<TForm39*>(&form)) p->SpeedButton1->Click();
+    if (auto* p = dynamic_cast<TForm32*>(&form)) p->choose(2);
+  });
+  for (const PartButton& b : parts_box_buttons()) {
+    // The machines turn from one repaint to the next.
+    if (AnsiString(b.group) == AnsiString("电磁感应")) continue;
+    SCOPED_TRACE(b.hint);
+    boxes.Answer(IDNO);
+    choose({"文件(&F)", "新建 (&N)"});
+    place_from_box(b.hint, 190, 300);
+    click(190, 300);
+    choose({"编辑(&E)", "复制"});
+    seam::MouseMove(f->Image1, 590, 300);
+    choose({"编辑(&E)", "粘贴"});
+    click(780, 700);  // nothing framed in red
+    const int parts = two_obj_count(w());
+    if (parts == 0) continue;  // a rheostat, switch or relay: its own table
+    ASSERT_EQ(parts, 2);
+    EXPECT_EQ(w().fact_two_obj_tab[1].type, w().fact_two_obj_tab[0].type);
+    f->redraw();
+    int differ = 0;
+    for (int y = 80; y < 560; ++y)
+      for (int x = 0; x < 396; ++x) differ += pixel(x, y) != pixel(x + 400, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

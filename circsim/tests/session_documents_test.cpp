@@ -456,3 +456,75 @@ TEST_F(Session, EveryPartOfTheExamplesStandsLeftOfTheDockedPartsBox) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include <utility>
+#include <vector>
+
+#include "circsim/dialogs/dial_dialogs.h"
+
+namespace circsim::testing {
+namespace {
+
+// A meter placed with either arrangement of its terminals (the pointer
+// meters, the galvanometer, the digital ammeter and voltmeter) opens again
+// with its terminals where its picture shows them: a wire saved on the
+// ammeter's 0.6 A post ends there after 打开, not beside the post.
+TEST_F(Session, PointerMetersOpenWithTheirTerminalsWhereTheyWerePlaced) {
+  for (const bool forward : {true, false}) {
+    SCOPED_TRACE(forward ? "接线柱正向" : "接线柱反向");
+    boxes.Answer(IDNO);
+    choose({"文件(&F)", "新建 (&N)"});
+    place("电源", "1.5 V 干电池", 200, 200);
+    {
+      seam::ModalDriver picker([&](TForm& form) {
+        auto& p = dynamic_cast<TForm39&>(form);
+        (forward ? p.SpeedButton1 : p.SpeedButton2)->Click();
+      });
+      place_from_box("安培表(指针式)", 450, 300);
+      place_from_box("伏特表(指针式)", 700, 300);
+      place_from_box("电流计(指针式)", 200, 500);
+      place_from_box("安培表(数字式)", 450, 550);
+      place_from_box("伏特表(数字式)", 700, 550);
+    }
+    ASSERT_EQ(two_obj_count(w()), 4);
+    ASSERT_EQ(abiao_count(w()), 1);
+    ASSERT_EQ(vbiao_count(w()), 1);
+    const int inner = wire_count(w());
+    wire(w().fact_two_obj_tab[0].term_b, w().fact_06_3abiao_tab[0].t_r2.id);
+    ASSERT_EQ(wire_count(w()), inner + 1);
+    auto posts = [&] {
+      std::vector<std::pair<int, int>> at;
+      for (const FACT_3_15VBIAO* m : {&w().fact_06_3abiao_tab[0], &w().fact_3_15vbiao_tab[0]})
+        for (const int id : {m->t_com.id, m->t_r1.id, m->t_r2.id}) {
+          Pair p;
+          EXPECT_TRUE(terminal_point(w(), id, p));
+          at.emplace_back(p.x, p.y);
+        }
+      for (int k = 1; k < 4; ++k)
+        for (const int id : {w().fact_two_obj_tab[static_cast<std::size_t>(k)].term_a,
+                             w().fact_two_obj_tab[static_cast<std::size_t>(k)].term_b}) {
+          Pair p;
+          EXPECT_TRUE(terminal_point(w(), id, p));
+          at.emplace_back(p.x, p.y);
+        }
+      Pair end;
+      EXPECT_TRUE(terminal_point(w(), w().dianxian_tab[static_cast<std::size_t>(inner)].end2, end));
+      at.emplace_back(end.x, end.y);
+      return at;
+    };
+    const auto placed = posts();
+    const AnsiString path = dir + (forward ? "正向.ele" : "反向.ele");
+    dialogs.FileName(path);
+    choose({"文件(&F)", "另存为 ...(&A)"});
+    choose({"文件(&F)", "新建 (&N)"});
+    ASSERT_EQ(abiao_count(w()), 0);
+    dialogs.FileName(path);
+    choose({"文件(&F)", "打开 (&O)"});
+    ASSERT_EQ(abiao_count(w()), 1);
+    EXPECT_EQ(w().fact_06_3abiao_tab[0].state, forward ? 2 : 1);
+    EXPECT_EQ(posts(), placed);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing
