@@ -68,6 +68,16 @@ protected:
       if (g->Cells(1, r) == AnsiString(name)) return r;
     return -1;
   }
+  // A click on the middle of the grid's cell.
+  static void click_cell(TStringGrid* g, int col, int row) {
+    const TRect cell = g->CellRect(col, row);
+    seam::MouseClick(g, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  }
+  // The field emptied and `text` typed into it.
+  static void retype(TEdit* e, const char* text) {
+    e->Text = "";
+    seam::TypeText(e, text);
+  }
   seam::MessageBoxResponder boxes;
 };
 
@@ -359,6 +369,113 @@ TEST_F(VesselLive, TheAddReagentSearchFindsATypedFormulaByItsButtonOrEnter) {
   seam::ChooseMenuItem(f->menu_named("N16"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_EQ(w->rq[0].yp_count, 0);
+}
+
+// 修改 on the reagents page of 属性, on the row clicked: an amount typed by
+// mass that is no number or negative is refused with its message; one that is
+// sound fills the row in mol and mass. 删除 on another row, confirmed, takes
+// it away, and OK gives the vessel the rows as they stand.
+TEST_F(VesselLive, TheReagentsPageModifiesTheClickedRowByMassAndDeletesAnother) {
+  zinc_and_acid();
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    const int zinc = row_of(d.StringGrid1, "Zn(固体)");
+    ASSERT_GT(zinc, 0);
+    click_cell(d.StringGrid1, 1, zinc);
+    EXPECT_EQ(d.Edit1->Text, AnsiString("Zn(固体)"));
+    seam::MouseClick(d.RadioButton2, 5, 5);  // 质量
+    ASSERT_TRUE(d.Edit3->Visible);
+    const struct {
+      const char* typed;
+      const char* said;
+    } cases[] = {{"重", "请输入一个实数"}, {"-1", "药品的质量不能为负数"}, {"13", "修改成功。"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      retype(d.Edit3, c.typed);
+      seam::MouseClick(d.BitBtn4, 5, 5);
+      ASSERT_GT(boxes.Count(), 0);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+    }
+    EXPECT_EQ(d.StringGrid1->Cells(2, zinc), AnsiString("0.2"));
+    EXPECT_EQ(d.StringGrid1->Cells(3, zinc), AnsiString("13"));
+    const int acid = row_of(d.StringGrid1, "HCl(溶解)");
+    ASSERT_GT(acid, 0);
+    click_cell(d.StringGrid1, 1, acid);
+    boxes.Answer(IDOK);
+    seam::MouseClick(d.BitBtn5, 5, 5);
+    EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除此药品吗？"));
+    EXPECT_EQ(row_of(d.StringGrid1, "HCl(溶解)"), -1);
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  const RONGQI& r = w->rq[0];
+  EXPECT_EQ(r.yp_count, 2);
+  EXPECT_LT(find_yp_slot(*w, 0, find_yp_index(*w, "HCl(溶解)")), 0);
+  const int slot = find_yp_slot(*w, 0, find_yp_index(*w, "Zn(固体)"));
+  ASSERT_GE(slot, 0);
+  EXPECT_DOUBLE_EQ(r.mass[static_cast<std::size_t>(slot)], 13);
+  EXPECT_DOUBLE_EQ(r.mol[static_cast<std::size_t>(slot)], 0.2);
+}
+
+// 修改 on the reactions page of 属性, on the equation clicked: a rate that is
+// no number or not above zero, or a constant that is no number, is refused
+// with its message and changes nothing; the rate, constant and mode typed are
+// taken, and OK gives them to the vessel.
+TEST_F(VesselLive, TheReactionsPageModifyChecksTheTypedRateAndConstantAndOkKeepsThem) {
+  zinc_and_acid();
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  double database_rate = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* search = dynamic_cast<TForm2*>(&form)) {
+      seam::MouseClick(search->BitBtn1, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.PageControl1->SetActivePageIndex(1);
+    seam::MouseClick(d.BitBtn6, 5, 5);  // 自动搜索
+    const int row = row_of(d.StringGrid2, zinc_acid);
+    ASSERT_GT(row, 0);
+    click_cell(d.StringGrid2, 1, row);
+    const FANGCHENGSHI& e = d.rq_edit_copy.fcs[row - 1];
+    database_rate = e.rate;
+    EXPECT_EQ(d.Edit6->Text, FloatToStr(e.rate));
+    const struct {
+      const char* rate;
+      const char* constant;
+      const char* said;
+    } cases[] = {{"快", "0", "反应速度必须是个实数，请重新输入。"},
+                 {"0", "0", "反应速度必须大于零，请重新输入。"},
+                 {"0.5", "大", "平衡常数必须是个实数，请重新输入。"},
+                 {"0.5", "-2", "修改成功。"}};
+    d.ComboBox1->ItemIndex = 1;  // 可逆
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.rate);
+      EXPECT_EQ(e.rate, database_rate) << "a refusal changes nothing";
+      retype(d.Edit6, c.rate);
+      retype(d.Edit7, c.constant);
+      seam::MouseClick(d.BitBtn7, 5, 5);
+      ASSERT_GT(boxes.Count(), 0);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+    }
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 2);
+  ASSERT_NE(database_rate, 0.5);
+  const RONGQI& r = w->rq[0];
+  int found = 0;
+  for (int k = 0; k < r.fcs_count; ++k) {
+    const FANGCHENGSHI& e = r.fcs[k];
+    if (equation_grid_text(*w, e) != AnsiString(zinc_acid)) continue;
+    ++found;
+    EXPECT_DOUBLE_EQ(e.rate, 0.5);
+    EXPECT_DOUBLE_EQ(e.k, -2);
+    EXPECT_EQ(e.mode, AnsiString("可逆"));
+  }
+  EXPECT_EQ(found, 1);
 }
 
 }  // namespace
