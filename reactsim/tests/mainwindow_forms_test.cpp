@@ -294,6 +294,41 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
   EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
 }
 
+// 删除 on the first of two buttons takes its click program with it: the
+// button left runs its own program during a run.
+TEST_F(MainWindowForms, TheButtonLeftAfterADeletionRunsItsOwnProgram) {
+  // A button placed from the parts box, its dialog and program editor
+  // answered with its caption and its one statement.
+  auto place = [&](const char* caption, const char* statement, int x, int y) {
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+        b->Edit1->Text = caption;
+        b->BitBtn4Click(nullptr);  // 编辑按钮程序
+        b->BitBtn2Click(nullptr);
+      } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+        e->Memo1->Lines->Add(statement);
+        e->OkButtonClick(nullptr);
+      }
+    });
+    seam::MouseClick(part_button("按钮对象"), 5, 5);
+    click(x, y);
+    EXPECT_EQ(user.Count(), 2);
+  };
+  place("停下", "stop", 200, 200);
+  place("歇会", "pause", 400, 200);
+  click(205, 205, mbRight);
+  ASSERT_EQ(w->sel_type, 2000);
+  ASSERT_EQ(w->sel_index, 0);
+  boxes.Answer(IDOK);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_delete"));
+  ASSERT_EQ(w->button_tab[0].caption, AnsiString("歇会"));
+  EXPECT_EQ(w->button_tab[1].in_use, 0);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(405, 205);
+  EXPECT_EQ(w->run_state, RUN_PAUSED);
+}
+
 // The button is drawn twice its caption's size; the corners drawn on it
 // resize it, and a click anywhere on its face runs its program.
 TEST_F(MainWindowForms, AButtonIsResizedByItsDrawnCornerAndClickedAllOverItsFace) {
