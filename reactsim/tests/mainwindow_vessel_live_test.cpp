@@ -478,5 +478,54 @@ TEST_F(VesselLive, TheReactionsPageModifyChecksTheTypedRateAndConstantAndOkKeeps
   EXPECT_EQ(found, 1);
 }
 
+// The settings page of 属性: 智能处理反应 unticked greys 考虑离子反应 and,
+// confirmed, keeps zinc and acid from reacting during a run, for the vessel
+// has no equation of its own; ticked again, they react. The other box and
+// the speed bar reach the vessel as set.
+TEST_F(VesselLive, UntickingAutomaticReactionsKeepsTheVesselFromReactingDuringARun) {
+  zinc_and_acid();
+  const int salt = find_yp_index(*w, "ZnCl2(溶解)");
+  ASSERT_GE(salt, 0);
+  ASSERT_EQ(w->rq[0].fcs_count, 0);
+  seam::ManualClock clock(1000);
+  auto salt_after_a_run = [&] {
+    seam::MouseClick(f->SpeedButton19, 5, 5);
+    EXPECT_EQ(w->run_state, RUN_RUNNING);
+    for (int k = 0; k < 40; ++k) {
+      clock.Advance(16);
+      timer_tick(*w);
+    }
+    double made = 0;
+    const RONGQI& r = w->rq[0];
+    for (int k = 0; k < r.yp_count; ++k)
+      if (r.yp[k] == salt) made = r.mol[k];
+    seam::MouseClick(f->SpeedButton20, 5, 5);
+    return made;
+  };
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      d.PageControl1->SetActivePageIndex(2);
+      ASSERT_NE(d.CheckBox1->Checked, automatic);
+      seam::MouseClick(d.CheckBox1, 5, 5);
+      EXPECT_EQ(d.CheckBox1->Checked, automatic);
+      EXPECT_EQ(d.CheckBox2->Enabled, automatic);
+      seam::MouseClick(d.CheckBox3, 5, 5);
+      seam::PressKey(d.TrackBar1, VK_RIGHT);
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    click(300, 300);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1);
+    RONGQI& r = w->rq[0];
+    EXPECT_EQ(r.auto_select, automatic ? 1 : 0);
+    EXPECT_EQ(dissolve_mode(r), automatic ? 1 : 0);
+    EXPECT_EQ(speed(r), automatic ? 12 : 11);
+    if (automatic) EXPECT_GT(salt_after_a_run(), 0.001);
+    else EXPECT_EQ(salt_after_a_run(), 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace reactsim::test
