@@ -1,8 +1,10 @@
-// The vessel dialog reached from the bench: its reactions page searches and
-// adds database equations, its reagents page binds an amount to a variable;
-// as a live view, opened during a run, its grids follow the vessel tick by
-// tick; the equation grid's right release offers 复制方程式. The add-reagent
-// dialog's search, reached from the context menu.
+// The vessel dialog reached from the bench: its reactions page searches
+// (with the search dialog's choices) and adds database equations and checks
+// a modified equation's fields; its reagents page modifies and deletes rows
+// and binds an amount to a variable; its settings page switches automatic
+// reactions; as a live view, opened during a run, its grids follow the
+// vessel tick by tick; the equation grid's right release offers 复制方程式.
+// The add-reagent dialog's search, reached from the context menu.
 #include <string>
 
 #include "platform/lang/translate.h"
@@ -525,6 +527,39 @@ TEST_F(VesselLive, UntickingAutomaticReactionsKeepsTheVesselFromReactingDuringAR
     if (automatic) EXPECT_GT(salt_after_a_run(), 0.001);
     else EXPECT_EQ(salt_after_a_run(), 0.0);
   }
+}
+
+// 自动搜索 with the search dialog's boxes clicked: 考虑离子反应 adds the acid's
+// ionisation to zinc and acid; 根据反应物和生成物搜索 finds neither, for none
+// of their products is in the beaker.
+TEST_F(VesselLive, TheSearchFindsIonicEquationsWhenAskedAndWithProductsOnlyThoseWhoseProductsAreThere) {
+  zinc_and_acid();
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  const char* ionised = "1 HCl(溶解) == 1 H+(离子) + 1 Cl-(离子)";
+  const struct {
+    bool ions, with_products, zinc_found, ionised_found;
+  } cases[] = {{false, false, true, false}, {true, false, true, true}, {false, true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ions << c.with_products);
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* search = dynamic_cast<TForm2*>(&form)) {
+        if (c.ions) seam::MouseClick(search->CheckBox1, 5, 5);
+        if (c.with_products) seam::MouseClick(search->RadioButton2, 5, 5);
+        seam::MouseClick(search->BitBtn1, 5, 5);
+        return;
+      }
+      auto& d = dynamic_cast<TForm4&>(form);
+      d.PageControl1->SetActivePageIndex(1);
+      seam::MouseClick(d.BitBtn6, 5, 5);  // 自动搜索
+      EXPECT_EQ(row_of(d.StringGrid2, zinc_acid) > 0, c.zinc_found);
+      EXPECT_EQ(row_of(d.StringGrid2, ionised) > 0, c.ionised_found);
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+    });
+    click(300, 300);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    EXPECT_EQ(user.Count(), 2);
+  }
+  EXPECT_EQ(w->rq[0].fcs_count, 0);
 }
 
 }  // namespace
