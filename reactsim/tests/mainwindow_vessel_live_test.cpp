@@ -562,5 +562,60 @@ TEST_F(VesselLive, TheSearchFindsIonicEquationsWhenAskedAndWithProductsOnlyThose
   EXPECT_EQ(w->rq[0].fcs_count, 0);
 }
 
+// 定义变量 for the zinc's mass: a name typed in both fields or one the
+// experiment already has is refused with its message and the dialog stays;
+// a new one, confirmed, follows the zinc's mass as it reacts during a run.
+TEST_F(VesselLive, AMassBoundToAVariableIsCheckedAndFollowsTheReagentDuringARun) {
+  zinc_and_acid();
+  const struct {
+    const char *mol, *mass, *said;
+  } refused[] = {{"a", "a", "变量名称不能同名,请重新输入。"}, {"", "t", "已经有此名称的变量,请用另外一个名称。"}};
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm4_sub_bl*>(&form)) {
+      for (const auto& c : refused) {
+        SCOPED_TRACE(c.said);
+        retype(b->Edit1, c.mol);
+        retype(b->Edit2, c.mass);
+        const int said = boxes.Count();
+        seam::MouseClick(b->BitBtn1, 5, 5);
+        ASSERT_EQ(boxes.Count(), said + 1);
+        EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+        EXPECT_NE(b->ModalResult, mrOk);
+      }
+      retype(b->Edit2, "mz");
+      seam::MouseClick(b->BitBtn1, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    const int row = row_of(d.StringGrid1, "Zn(固体)");
+    ASSERT_GT(row, 0);
+    click_cell(d.StringGrid1, 1, row);
+    seam::MouseClick(d.BitBtn8, 5, 5);  // 定义变量
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 2);
+  const int slot = find_yp_slot(*w, 0, find_yp_index(*w, "Zn(固体)"));
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(w->rq[0].mass_bl[static_cast<std::size_t>(slot)], AnsiString("mz"));
+  auto bound = [&] {
+    const int v = find_variable(w->bl_tab, "mz");
+    return v < 0 ? -1.0 : StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value);
+  };
+  EXPECT_NEAR(bound(), 6.5, 1e-6);
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  for (int k = 0; k < 40; ++k) {
+    clock.Advance(16);
+    timer_tick(*w);
+  }
+  const double left = w->rq[0].mass[static_cast<std::size_t>(slot)];
+  EXPECT_LT(left, 6.4);
+  EXPECT_NEAR(bound(), left, 1e-6);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+}
+
 }  // namespace
 }  // namespace reactsim::test
