@@ -153,16 +153,28 @@ TEST_F(MainWindowBench, TheContextMenuOffersWhatTheKindTakesAndItsActionsWork) {
     EXPECT_EQ(w->sel_index, slot) << x << "," << y;
     EXPECT_EQ(w->sel_type, w->rq[slot].type) << x << "," << y;
   };
-  // The lamp: light it, and the item then puts it out.
-  menu_on(310, 368, 2);
-  EXPECT_TRUE(item("N9")->Visible);
-  EXPECT_EQ(item("N9")->Caption, AnsiString("点燃酒精灯"));
-  EXPECT_FALSE(item("N11")->Visible);
-  EXPECT_FALSE(item("PopupMenu_property")->Enabled);
-  seam::ChooseMenuItem(item("N9"));
-  EXPECT_EQ(w->rq[2].stopper, 0);
-  menu_on(310, 368, 2);
-  EXPECT_EQ(item("N9")->Caption, AnsiString("熄灭酒精灯"));
+  // Each lamp: light it, and the item then puts it out.
+  seam::MouseClick(part_button("酒精喷灯"), 5, 5);
+  click(600, 300);
+  ASSERT_EQ(w->rq_count, 4);
+  const struct {
+    int x, y, slot;
+    const char *light, *put_out;
+  } lamps[] = {{310, 368, 2, "点燃酒精灯", "熄灭酒精灯"}, {600, 300, 3, "点燃酒精喷灯", "熄灭酒精喷灯"}};
+  for (const auto& l : lamps) {
+    SCOPED_TRACE(l.light);
+    menu_on(l.x, l.y, l.slot);
+    EXPECT_TRUE(item("N9")->Visible);
+    EXPECT_EQ(item("N9")->Caption, AnsiString(l.light));
+    EXPECT_FALSE(item("N11")->Visible);
+    EXPECT_FALSE(item("PopupMenu_property")->Enabled);
+    seam::ChooseMenuItem(item("N9"));
+    EXPECT_EQ(w->rq[l.slot].stopper, 0);
+    menu_on(l.x, l.y, l.slot);
+    EXPECT_EQ(item("N9")->Caption, AnsiString(l.put_out));
+    seam::ChooseMenuItem(item("N9"));
+    EXPECT_EQ(w->rq[l.slot].stopper, 1);
+  }
   // The stand, by its foot: the clamp taken off lets the flask go at once.
   menu_on(300, 395, 0);
   EXPECT_TRUE(item("N11")->Checked);

@@ -1,6 +1,7 @@
 // Every command a user can reach on the main window does something, but for
 // the few its design leaves without a handler.
 #include "platform/testing/commands.h"
+#include "platform/testing/modal.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -39,6 +40,33 @@ TEST_F(MainWindowTest, DelCopyAndPasteWorkFromAFreshStart) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
   EXPECT_EQ(w->rq_count, 1);
+}
+
+// The other keys of 编辑: Ctrl+X cuts the flask clicked, Ctrl+Z brings it
+// back, Ctrl+Y cuts it again, and Ctrl+A opens the properties of the one
+// clicked.
+TEST_F(MainWindowTest, TheEditMenusKeysCutUndoRedoAndOpenTheProperties) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(500, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  click(500, 300);
+  seam::PressKey(f, 'X', ssCtrl);
+  ASSERT_EQ(w->rq_count, 1);
+  seam::PressKey(f, 'Z', ssCtrl);
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[1].x, 500);
+  seam::PressKey(f, 'Y', ssCtrl);
+  EXPECT_EQ(w->rq_count, 1);
+  int shown = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    form.ModalResult = mrCancel;
+  });
+  click(300, 300);
+  seam::PressKey(f, 'A', ssCtrl);
+  EXPECT_EQ(shown, 1);
 }
 
 // The context menu's 复制, 粘贴, 剪切 and 删除: a right click picks the object

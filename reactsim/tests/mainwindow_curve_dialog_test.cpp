@@ -2,7 +2,8 @@
 // from the parts box, 属性 of its context menu, the origin dragged in the
 // preview and the background colour picked from the colour dialog. Cancel
 // puts everything back; OK keeps it and the curve's picture is the preview.
-// A series given the time on both axes is plotted while the experiment runs.
+// Typed scales are checked by OK. A series given the time on both axes is
+// plotted while the experiment runs.
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -53,6 +54,55 @@ TEST_F(MainWindowTest, TheCurvesDialogMovesTheOriginByADragAndCancelPutsItBack) 
     EXPECT_EQ(g.back_colour, ok ? 0x00ffffu : before.back_colour) << ok;
     EXPECT_EQ(axis_column(*w->bitmap[0], axis), column + (ok ? 30 : 0)) << ok;
   }
+}
+
+// Scales typed into the dialog: OK refuses one that is no number or zero
+// with its message and stays open; sound ones, a series colour picked from
+// the colour dialog and a ticked 坐标底色透明 go to the curve with OK.
+TEST_F(MainWindowTest, TheCurvesDialogTakesTypedScalesOnlyWhenTheyAreNumbersOtherThanZero) {
+  click(700, 500);  // the start picture gives way to the empty bench
+  seam::MouseClick(part_button("曲线对象"), 5, 5);
+  click(400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder colours;
+  colours.Color(static_cast<TColor>(0x00ff00));
+  const struct {
+    const char *x, *y, *said;
+  } refused[] = {{"a", "1", "横坐标的比例必须是个实数，请输入一个实数。"},
+                 {"0", "1", "横坐标的比例不能为0，请重新输入。"},
+                 {"1", "b", "纵坐标的比例必须是个实数，请输入一个实数。"},
+                 {"1", "0", "纵坐标的比例不能为0，请重新输入。"}};
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TF_fun_graph&>(form);
+    auto retype = [](TEdit* e, const char* text) {
+      e->Text = "";
+      seam::TypeText(e, text);
+    };
+    for (const auto& c : refused) {
+      SCOPED_TRACE(c.said);
+      retype(d.Edit3, c.x);
+      retype(d.Edit4, c.y);
+      const int said = boxes.Count();
+      seam::MouseClick(d.BitBtn1, 5, 5);
+      ASSERT_EQ(boxes.Count(), said + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+      EXPECT_NE(d.ModalResult, mrOk) << "the dialog stays open";
+    }
+    retype(d.Edit3, "2.5");
+    retype(d.Edit4, "0.5");
+    seam::MouseClick(d.Series[1], 3, 3);  // 曲线2's colour
+    seam::MouseClick(d.CheckBox1, 3, 3);  // 坐标底色透明
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(400, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  const FUN_GRAPH& g = w->fun_graph_tab[0];
+  EXPECT_DOUBLE_EQ(g.x_scale, 2.5);
+  EXPECT_DOUBLE_EQ(g.y_scale, 0.5);
+  EXPECT_EQ(g.series_colour[1], 0x00ff00u);
+  EXPECT_EQ(g.transparent_back, 1);
 }
 
 TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {

@@ -294,6 +294,80 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
   EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
 }
 
+// A new button's dialog refuses an empty caption and stays open; the face
+// colour picked from its colour dialog fills a rectangular button on the
+// bench, and a frameless one shows its caption on the bench alone.
+TEST_F(MainWindowForms, TheButtonDialogsColourAndStyleShowOnTheBench) {
+  seam::DialogResponder colours;
+  colours.Color(static_cast<TColor>(0x00ff00));
+  const struct {
+    int style, x;
+    std::uint32_t beside_caption;
+  } cases[] = {{1, 200, 0x00ff00}, {0, 500, 0xffffff}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    const int slot = c.style == 1 ? 0 : 1;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm_button&>(form);
+      d.Edit1->Text = "";
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString("请输入按钮文字。"));
+      EXPECT_NE(d.ModalResult, mrOk);
+      boxes.Clear();
+      seam::TypeText(d.Edit1, "开始");
+      seam::MouseClick(d.Shape1, 3, 3);  // 按钮颜色
+      d.ComboBox1->ItemIndex = c.style;
+      seam::MouseClick(d.BitBtn2, 5, 5);
+    });
+    seam::MouseClick(part_button("按钮对象"), 5, 5);
+    click(c.x, 200);
+    ASSERT_EQ(user.Count(), 1);
+    const BUTTON& b = w->button_tab[static_cast<std::size_t>(slot)];
+    ASSERT_EQ(b.in_use, 1);
+    EXPECT_EQ(b.caption, AnsiString("开始"));
+    EXPECT_EQ(b.button_style, c.style);
+    click(700, 700);  // nothing selected: no frame over the face
+    const TColor seen = f->Image1->Picture->Bitmap->Canvas->Pixel(b.x - b.button_width / 2 + 2, b.y);
+    EXPECT_EQ(static_cast<std::uint32_t>(seen) & 0xffffff, c.beside_caption);
+  }
+}
+
+// 删除 on the first of two buttons takes its click program with it: the
+// button left runs its own program during a run.
+TEST_F(MainWindowForms, TheButtonLeftAfterADeletionRunsItsOwnProgram) {
+  // A button placed from the parts box, its dialog and program editor
+  // answered with its caption and its one statement.
+  auto place = [&](const char* caption, const char* statement, int x, int y) {
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+        b->Edit1->Text = caption;
+        b->BitBtn4Click(nullptr);  // 编辑按钮程序
+        b->BitBtn2Click(nullptr);
+      } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+        e->Memo1->Lines->Add(statement);
+        e->OkButtonClick(nullptr);
+      }
+    });
+    seam::MouseClick(part_button("按钮对象"), 5, 5);
+    click(x, y);
+    EXPECT_EQ(user.Count(), 2);
+  };
+  place("停下", "stop", 200, 200);
+  place("歇会", "pause", 400, 200);
+  click(205, 205, mbRight);
+  ASSERT_EQ(w->sel_type, 2000);
+  ASSERT_EQ(w->sel_index, 0);
+  boxes.Answer(IDOK);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_delete"));
+  ASSERT_EQ(w->button_tab[0].caption, AnsiString("歇会"));
+  EXPECT_EQ(w->button_tab[1].in_use, 0);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(405, 205);
+  EXPECT_EQ(w->run_state, RUN_PAUSED);
+}
+
 // The button is drawn twice its caption's size; the corners drawn on it
 // resize it, and a click anywhere on its face runs its program.
 TEST_F(MainWindowForms, AButtonIsResizedByItsDrawnCornerAndClickedAllOverItsFace) {

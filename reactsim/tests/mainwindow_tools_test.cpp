@@ -1,5 +1,6 @@
 // The window's tools as the user reaches them: the database editors of the
-// 工具 menu, the variable editor, the page and printer set-up, 添加药品 of
+// 工具 menu (a reagent added in one is there for 添加药品 at once), the
+// variable editor, the page and printer set-up, 添加药品 of
 // the context menu and the drawing board over the bench.
 #include <filesystem>
 #include <string>
@@ -18,6 +19,7 @@
 #include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/vessel_dialog.h"
+#include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -78,6 +80,65 @@ TEST_F(MainWindowTools, TheDatabaseEditorsOpenOnlyWhileStoppedAndTheEquationsAre
   EXPECT_TRUE(f->menu_named("N31")->Enabled);
   EXPECT_TRUE(f->menu_named("N32")->Enabled);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A reagent added in 药品编辑器 from the 工具 menu, its fields checked as
+// typed, is there for 添加药品 at once: found by its formula and put into a
+// flask by its mass, though the editor was left by 取消.
+TEST_F(MainWindowTools, AReagentAddedInTheEditorCanBePutIntoAFlaskAtOnce) {
+  const int reagents = w->yp_count;
+  const struct {
+    const char *weight, *valence, *said;
+  } typed[] = {{"重", "2", "分子量必须是个实数。"},
+               {"0", "2", "分子量必须大于零。"},
+               {"169", "8", "化合价的绝对值必须小于等于7。"},
+               {"169", "2", "添加完成。"}};
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_yp_edit&>(form);
+    auto retype = [](TEdit* e, const char* text) {
+      e->Text = "";
+      seam::TypeText(e, text);
+    };
+    retype(d.Edit1, "XeF2(固体)");
+    retype(d.Edit4, "0");
+    for (const auto& c : typed) {
+      SCOPED_TRACE(c.said);
+      retype(d.Edit2, c.weight);
+      retype(d.Edit3, c.valence);
+      const int said = boxes.Count();
+      seam::MouseClick(d.BitBtn4, 5, 5);  // 添加
+      ASSERT_EQ(boxes.Count(), said + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+    }
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(w->yp_count, reagents + 1);
+  place_flask(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  seam::ModalDriver adder([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+    TEdit* name = a.name_field(TForm5::SOLID);
+    name->Text = "";
+    seam::TypeText(name, "xef");
+    seam::MouseClick(a.SpeedButton[1], 5, 5);  // 查找
+    EXPECT_EQ(name->Text, AnsiString("XeF2(固体)"));
+    seam::MouseClick(a.RadioButton[2], 5, 5);  // 质量
+    a.Edit[2]->Text = "";
+    seam::TypeText(a.Edit[2], "16.9");
+    seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
+    seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
+  });
+  click(300, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(adder.Count(), 1);
+  const RONGQI& r = w->rq[0];
+  ASSERT_EQ(r.yp_count, 1);
+  EXPECT_EQ(r.yp[0], find_yp_index(*w, "XeF2(固体)"));
+  EXPECT_NEAR(r.mol[0], 0.1, 1e-9);
 }
 
 TEST_F(MainWindowTools, TheVariableEditorAddsToTheExperimentsVariables) {

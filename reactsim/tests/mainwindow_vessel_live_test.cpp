@@ -1,8 +1,10 @@
-// The vessel dialog reached from the bench: its reactions page searches and
-// adds database equations, its reagents page binds an amount to a variable;
-// as a live view, opened during a run, its grids follow the vessel tick by
-// tick; the equation grid's right release offers 复制方程式. The add-reagent
-// dialog's search, reached from the context menu.
+// The vessel dialog reached from the bench: its reactions page searches
+// (with the search dialog's choices) and adds database equations and checks
+// a modified equation's fields; its reagents page modifies and deletes rows
+// and binds an amount to a variable; its settings page switches automatic
+// reactions; as a live view, opened during a run, its grids follow the
+// vessel tick by tick; the equation grid's right release offers 复制方程式.
+// The add-reagent dialog's search, reached from the context menu.
 #include <string>
 
 #include "platform/lang/translate.h"
@@ -67,6 +69,16 @@ protected:
     for (int r = 1; r < g->RowCount; ++r)
       if (g->Cells(1, r) == AnsiString(name)) return r;
     return -1;
+  }
+  // A click on the middle of the grid's cell.
+  static void click_cell(TStringGrid* g, int col, int row) {
+    const TRect cell = g->CellRect(col, row);
+    seam::MouseClick(g, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  }
+  // The field emptied and `text` typed into it.
+  static void retype(TEdit* e, const char* text) {
+    e->Text = "";
+    seam::TypeText(e, text);
   }
   seam::MessageBoxResponder boxes;
 };
@@ -359,6 +371,250 @@ TEST_F(VesselLive, TheAddReagentSearchFindsATypedFormulaByItsButtonOrEnter) {
   seam::ChooseMenuItem(f->menu_named("N16"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_EQ(w->rq[0].yp_count, 0);
+}
+
+// 修改 on the reagents page of 属性, on the row clicked: an amount typed by
+// mass that is no number or negative is refused with its message; one that is
+// sound fills the row in mol and mass. 删除 on another row, confirmed, takes
+// it away, and OK gives the vessel the rows as they stand.
+TEST_F(VesselLive, TheReagentsPageModifiesTheClickedRowByMassAndDeletesAnother) {
+  zinc_and_acid();
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    const int zinc = row_of(d.StringGrid1, "Zn(固体)");
+    ASSERT_GT(zinc, 0);
+    click_cell(d.StringGrid1, 1, zinc);
+    EXPECT_EQ(d.Edit1->Text, AnsiString("Zn(固体)"));
+    seam::MouseClick(d.RadioButton2, 5, 5);  // 质量
+    ASSERT_TRUE(d.Edit3->Visible);
+    const struct {
+      const char* typed;
+      const char* said;
+    } cases[] = {{"重", "请输入一个实数"}, {"-1", "药品的质量不能为负数"}, {"13", "修改成功。"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      retype(d.Edit3, c.typed);
+      seam::MouseClick(d.BitBtn4, 5, 5);
+      ASSERT_GT(boxes.Count(), 0);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+    }
+    EXPECT_EQ(d.StringGrid1->Cells(2, zinc), AnsiString("0.2"));
+    EXPECT_EQ(d.StringGrid1->Cells(3, zinc), AnsiString("13"));
+    const int acid = row_of(d.StringGrid1, "HCl(溶解)");
+    ASSERT_GT(acid, 0);
+    click_cell(d.StringGrid1, 1, acid);
+    boxes.Answer(IDOK);
+    seam::MouseClick(d.BitBtn5, 5, 5);
+    EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除此药品吗？"));
+    EXPECT_EQ(row_of(d.StringGrid1, "HCl(溶解)"), -1);
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  const RONGQI& r = w->rq[0];
+  EXPECT_EQ(r.yp_count, 2);
+  EXPECT_LT(find_yp_slot(*w, 0, find_yp_index(*w, "HCl(溶解)")), 0);
+  const int slot = find_yp_slot(*w, 0, find_yp_index(*w, "Zn(固体)"));
+  ASSERT_GE(slot, 0);
+  EXPECT_DOUBLE_EQ(r.mass[static_cast<std::size_t>(slot)], 13);
+  EXPECT_DOUBLE_EQ(r.mol[static_cast<std::size_t>(slot)], 0.2);
+}
+
+// 修改 on the reactions page of 属性, on the equation clicked: a rate that is
+// no number or not above zero, or a constant that is no number, is refused
+// with its message and changes nothing; the rate, constant and mode typed are
+// taken, and OK gives them to the vessel.
+TEST_F(VesselLive, TheReactionsPageModifyChecksTheTypedRateAndConstantAndOkKeepsThem) {
+  zinc_and_acid();
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  double database_rate = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* search = dynamic_cast<TForm2*>(&form)) {
+      seam::MouseClick(search->BitBtn1, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.PageControl1->SetActivePageIndex(1);
+    seam::MouseClick(d.BitBtn6, 5, 5);  // 自动搜索
+    const int row = row_of(d.StringGrid2, zinc_acid);
+    ASSERT_GT(row, 0);
+    click_cell(d.StringGrid2, 1, row);
+    const FANGCHENGSHI& e = d.rq_edit_copy.fcs[row - 1];
+    database_rate = e.rate;
+    EXPECT_EQ(d.Edit6->Text, FloatToStr(e.rate));
+    const struct {
+      const char* rate;
+      const char* constant;
+      const char* said;
+    } cases[] = {{"快", "0", "反应速度必须是个实数，请重新输入。"},
+                 {"0", "0", "反应速度必须大于零，请重新输入。"},
+                 {"0.5", "大", "平衡常数必须是个实数，请重新输入。"},
+                 {"0.5", "-2", "修改成功。"}};
+    d.ComboBox1->ItemIndex = 1;  // 可逆
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.rate);
+      EXPECT_EQ(e.rate, database_rate) << "a refusal changes nothing";
+      retype(d.Edit6, c.rate);
+      retype(d.Edit7, c.constant);
+      seam::MouseClick(d.BitBtn7, 5, 5);
+      ASSERT_GT(boxes.Count(), 0);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+    }
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 2);
+  ASSERT_NE(database_rate, 0.5);
+  const RONGQI& r = w->rq[0];
+  int found = 0;
+  for (int k = 0; k < r.fcs_count; ++k) {
+    const FANGCHENGSHI& e = r.fcs[k];
+    if (equation_grid_text(*w, e) != AnsiString(zinc_acid)) continue;
+    ++found;
+    EXPECT_DOUBLE_EQ(e.rate, 0.5);
+    EXPECT_DOUBLE_EQ(e.k, -2);
+    EXPECT_EQ(e.mode, AnsiString("可逆"));
+  }
+  EXPECT_EQ(found, 1);
+}
+
+// The settings page of 属性: 智能处理反应 unticked greys 考虑离子反应 and,
+// confirmed, keeps zinc and acid from reacting during a run, for the vessel
+// has no equation of its own; ticked again, they react. The other box and
+// the speed bar reach the vessel as set.
+TEST_F(VesselLive, UntickingAutomaticReactionsKeepsTheVesselFromReactingDuringARun) {
+  zinc_and_acid();
+  const int salt = find_yp_index(*w, "ZnCl2(溶解)");
+  ASSERT_GE(salt, 0);
+  ASSERT_EQ(w->rq[0].fcs_count, 0);
+  seam::ManualClock clock(1000);
+  auto salt_after_a_run = [&] {
+    seam::MouseClick(f->SpeedButton19, 5, 5);
+    EXPECT_EQ(w->run_state, RUN_RUNNING);
+    for (int k = 0; k < 40; ++k) {
+      clock.Advance(16);
+      timer_tick(*w);
+    }
+    double made = 0;
+    const RONGQI& r = w->rq[0];
+    for (int k = 0; k < r.yp_count; ++k)
+      if (r.yp[k] == salt) made = r.mol[k];
+    seam::MouseClick(f->SpeedButton20, 5, 5);
+    return made;
+  };
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      d.PageControl1->SetActivePageIndex(2);
+      ASSERT_NE(d.CheckBox1->Checked, automatic);
+      seam::MouseClick(d.CheckBox1, 5, 5);
+      EXPECT_EQ(d.CheckBox1->Checked, automatic);
+      EXPECT_EQ(d.CheckBox2->Enabled, automatic);
+      seam::MouseClick(d.CheckBox3, 5, 5);
+      seam::PressKey(d.TrackBar1, VK_RIGHT);
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    click(300, 300);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1);
+    RONGQI& r = w->rq[0];
+    EXPECT_EQ(r.auto_select, automatic ? 1 : 0);
+    EXPECT_EQ(dissolve_mode(r), automatic ? 1 : 0);
+    EXPECT_EQ(speed(r), automatic ? 12 : 11);
+    if (automatic) EXPECT_GT(salt_after_a_run(), 0.001);
+    else EXPECT_EQ(salt_after_a_run(), 0.0);
+  }
+}
+
+// 自动搜索 with the search dialog's boxes clicked: 考虑离子反应 adds the acid's
+// ionisation to zinc and acid; 根据反应物和生成物搜索 finds neither, for none
+// of their products is in the beaker.
+TEST_F(VesselLive, TheSearchFindsIonicEquationsWhenAskedAndWithProductsOnlyThoseWhoseProductsAreThere) {
+  zinc_and_acid();
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  const char* ionised = "1 HCl(溶解) == 1 H+(离子) + 1 Cl-(离子)";
+  const struct {
+    bool ions, with_products, zinc_found, ionised_found;
+  } cases[] = {{false, false, true, false}, {true, false, true, true}, {false, true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ions << c.with_products);
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* search = dynamic_cast<TForm2*>(&form)) {
+        if (c.ions) seam::MouseClick(search->CheckBox1, 5, 5);
+        if (c.with_products) seam::MouseClick(search->RadioButton2, 5, 5);
+        seam::MouseClick(search->BitBtn1, 5, 5);
+        return;
+      }
+      auto& d = dynamic_cast<TForm4&>(form);
+      d.PageControl1->SetActivePageIndex(1);
+      seam::MouseClick(d.BitBtn6, 5, 5);  // 自动搜索
+      EXPECT_EQ(row_of(d.StringGrid2, zinc_acid) > 0, c.zinc_found);
+      EXPECT_EQ(row_of(d.StringGrid2, ionised) > 0, c.ionised_found);
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+    });
+    click(300, 300);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    EXPECT_EQ(user.Count(), 2);
+  }
+  EXPECT_EQ(w->rq[0].fcs_count, 0);
+}
+
+// 定义变量 for the zinc's mass: a name typed in both fields or one the
+// experiment already has is refused with its message and the dialog stays;
+// a new one, confirmed, follows the zinc's mass as it reacts during a run.
+TEST_F(VesselLive, AMassBoundToAVariableIsCheckedAndFollowsTheReagentDuringARun) {
+  zinc_and_acid();
+  const struct {
+    const char *mol, *mass, *said;
+  } refused[] = {{"a", "a", "变量名称不能同名,请重新输入。"}, {"", "t", "已经有此名称的变量,请用另外一个名称。"}};
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm4_sub_bl*>(&form)) {
+      for (const auto& c : refused) {
+        SCOPED_TRACE(c.said);
+        retype(b->Edit1, c.mol);
+        retype(b->Edit2, c.mass);
+        const int said = boxes.Count();
+        seam::MouseClick(b->BitBtn1, 5, 5);
+        ASSERT_EQ(boxes.Count(), said + 1);
+        EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+        EXPECT_NE(b->ModalResult, mrOk);
+      }
+      retype(b->Edit2, "mz");
+      seam::MouseClick(b->BitBtn1, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    const int row = row_of(d.StringGrid1, "Zn(固体)");
+    ASSERT_GT(row, 0);
+    click_cell(d.StringGrid1, 1, row);
+    seam::MouseClick(d.BitBtn8, 5, 5);  // 定义变量
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 2);
+  const int slot = find_yp_slot(*w, 0, find_yp_index(*w, "Zn(固体)"));
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(w->rq[0].mass_bl[static_cast<std::size_t>(slot)], AnsiString("mz"));
+  auto bound = [&] {
+    const int v = find_variable(w->bl_tab, "mz");
+    return v < 0 ? -1.0 : StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value);
+  };
+  EXPECT_NEAR(bound(), 6.5, 1e-6);
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  for (int k = 0; k < 40; ++k) {
+    clock.Advance(16);
+    timer_tick(*w);
+  }
+  const double left = w->rq[0].mass[static_cast<std::size_t>(slot)];
+  EXPECT_LT(left, 6.4);
+  EXPECT_NEAR(bound(), left, 1e-6);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
 }  // namespace
