@@ -297,6 +297,9 @@ void reset_to_blank_page(World& w, int canvas_width, int canvas_height) {
   w.current_line_style = 0;
   w.current_dot_style = 0;
   w.name_counters = NameCounters{};
+  // The marks named objects of the lesson before; a new page's objects
+  // bear the same names again, so they would be taken for them.
+  w.transform_marks = TransformMarks{};
   w.clock_single_step = 0;
   w.run_controls.single_step_checked = w.run_controls.single_step_item_enabled = false;
   w.clock_interval = 20;

@@ -105,6 +105,12 @@ TEST_F(MainWindowClipboard, TheBoardDrawsOverThePageAndChangesNoDocument) {
   EXPECT_FALSE(f->world->document_modified);
   f->Form29->Close();
 
+  // The canvas's pop-up menu opens it too.
+  open_and_choose(menu_item(f->PopupMenu1->Items, "N1101"));
+  EXPECT_TRUE(f->Form29->Visible);
+  EXPECT_TRUE(f->Form29->is_armed());
+  f->Form29->Close();
+
   // While an action button runs the board does not open.
   f->run_panel->Timer2->Enabled = true;
   open_and_choose(menu_item(f->MainMenu1->Items, "N291"));

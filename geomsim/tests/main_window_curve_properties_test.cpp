@@ -12,6 +12,7 @@
 
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
@@ -207,6 +208,95 @@ TEST_F(MainWindowCurvePropertiesTest, TheScanListsTheCrossingsOfTwoPickedGraphs)
   EXPECT_EQ(boxes.Last().text, AnsiString("你输入的起始位置不是数值类型，请重新输入！"));
   EXPECT_EQ(found, (std::vector<std::string>{"(-1.0000,-1.0000)", "(2.0000,2.0000)"}));
   EXPECT_GE(progress, 99);
+}
+
+// 属性 on the image of a graph that a transform made tells what it is the
+// image of, and the image takes a new number of samples.
+TEST_F(MainWindowCurvePropertiesTest, ATransformedGraphTellsWhatItIsTheImageOf) {
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      e.set_input("x/2");
+      e.BitBtn8->Click();
+    });
+    f->SpeedButton18->Click();  // 标准曲线
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  auto* graph = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(graph, nullptr);
+  Base_Transfer* centre = place(0, 2);
+  Base_Transfer* b = place(3, -3);
+  Base_Transfer* c = place(3, 3);
+  pick({{3, -3}, {3, 3}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{b, c}));
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N50"));  // 线段
+  Base_Transfer* mirror = f->world->object_list.back();
+  pick({{0, 2}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{centre}));
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N146"));  // 标记中心
+  pick({{3, 0}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{mirror}));
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N154"));  // 标记镜面
+  const AnsiString g = graph->name;
+  struct Case {
+    const char* command;
+    int kind;
+    std::function<void(TForm&)> answer;  // the transform's own dialog
+    AnsiString note;
+  };
+  const Case cases[] = {
+      {"N150", CURVE_ROTATED,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm2&>(form);
+         d.Edit1->Text = "90";
+         d.BitBtn1->Click();
+       },
+       "是" + g + "关于中心点" + centre->name + "旋转生成的二次曲线"},
+      {"N149", CURVE_SCALED,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm3&>(form);
+         d.Edit1->Text = "2";
+         d.BitBtn1->Click();
+       },
+       "是" + g + "关于中心点" + centre->name + "缩放生成的二次曲线"},
+      {"N148", CURVE_TRANSLATED,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TPYForm&>(form);
+         d.RadioButton1->Checked = true;
+         d.Edit1->Text = "1";
+         d.Edit2->Text = "1";
+         d.BitBtn1->Click();
+       },
+       "是一条平移二次曲线"},
+      {"N156", CURVE_MIRRORED, nullptr, "是" + g + "关于镜面" + mirror->name + "产生的镜像二次曲线"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.command);
+    pick({{-4, -2}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+    {
+      seam::ModalDriver driver([&](TForm& form) { k.answer(form); });
+      seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, k.command));
+      EXPECT_EQ(driver.Count(), k.answer ? 1 : 0);
+    }
+    auto* image = dynamic_cast<Standard_Curve*>(f->world->object_list.back());
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->type, k.kind);
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{image}));
+    AnsiString note;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm19&>(form);
+      note = memo_text(d.Memo1);
+      retype(d.Edit5, "50");
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_EQ(note, k.note);
+    image = dynamic_cast<Standard_Curve*>(f->world->object_list.back());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->draw_dot_num, 50);
+  }
 }
 
 }  // namespace

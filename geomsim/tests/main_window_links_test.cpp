@@ -19,6 +19,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/list_box_follow.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {
@@ -99,6 +100,39 @@ TEST_F(MainWindowLinksTest, AddedPagesAreCentredAndALinkShowsItsPage) {
   EXPECT_EQ(f->world->run_mode, 0);
   EXPECT_TRUE(f->run_panel->SpeedButton21->Enabled);
   EXPECT_EQ(f->world->page_list.current_page, 2);
+}
+
+// A link whose page was renamed since says that it finds no such page and
+// leaves the page shown as it was.
+TEST_F(MainWindowLinksTest, ALinkToARenamedPageSaysSoAndStaysOnItsPage) {
+  add_page("第2页");
+  seam::MouseClick(f->page_tabs[0], 5, 5);
+  ASSERT_NE(link_to_other_page(), nullptr);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = static_cast<TPageSetForm&>(form);
+      const TRect row = ListBoxItemRect(*d.ListBox1, 1);
+      seam::MouseClick(d.ListBox1, (row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2);
+      d.Edit2->SetFocus();
+      d.Edit2->SelectAll();
+      seam::TypeText(d.Edit2, "练习");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 修改页名称
+      seam::MouseClick(d.BitBtn4, 5, 5);  // 关闭
+    });
+    open_and_choose(item("N164"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(f->page_tabs[1]->Caption(), AnsiString("练习"));
+  auto* link = dynamic_cast<Active_Button*>(last());
+  ASSERT_NE(link, nullptr);
+  const int before = objects();
+  seam::MessageBoxResponder boxes;
+  double_click_on(link);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("找不到第2页页面，可能因为用户修改了页名称或者删除了该页面！"));
+  EXPECT_EQ(f->world->page_list.current_page, 1);
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  EXPECT_EQ(objects(), before);
 }
 
 class MainWindowAnimationTest : public MainWindowLinksTest {

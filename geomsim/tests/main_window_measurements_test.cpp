@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/settings/measurement_label.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/var.h"
@@ -193,6 +194,38 @@ TEST_F(MainWindowMeasurementsTest, AMeasurementLabelsSettingsRenameAndReformatIt
   auto* back = dynamic_cast<Labels*>(f->world->object_list.back());
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->text, first);
+}
+
+// A calculation's label shows its formula before the value; its settings
+// show that whole name, and 确定 with only a new count keeps it.
+TEST_F(MainWindowMeasurementsTest, ACalculationLabelKeepsItsFormulaWhenReformatted) {
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      e.set_input("1+2/3");
+      e.BitBtn8->Click();
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N82"));  // 计算…
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  auto* label = dynamic_cast<Labels*>(f->world->object_list.back());
+  ASSERT_NE(label, nullptr);
+  const std::string name = label->text.str().substr(0, label->text.str().rfind('='));
+  ASSERT_EQ(label->text, AnsiString(name + "=1.67"));
+  ASSERT_NE(name.find("1+2/3"), std::string::npos) << name;
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {label}));
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<TForm23&>(form);
+    EXPECT_EQ(d.Edit3->Text(), AnsiString(name));
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    d.Edit2->SelectAll();
+    seam::TypeText(d.Edit2, "4");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(label->text, AnsiString(name + "=1.667"));
+  EXPECT_EQ(label->effect_num, 4);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/input_box.h"
 #include "platform/vcl/list_box_follow.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -107,6 +108,8 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   {
     seam::ModalDriver driver([](TForm& form) {
       auto& box = dynamic_cast<TInputBoxForm&>(form);
+      EXPECT_EQ(box.Caption(), AnsiString("插件说明"));
+      EXPECT_EQ(box.Prompt->Caption(), AnsiString("请输入插件说明"));
       box.Edit1->Text = "线段<HC>两点之间";
       box.OKButton->Click();
     });
@@ -184,6 +187,25 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(f->plugin_start_names, AnsiString());
   std::filesystem::remove_all(dir);
+}
+
+// A start point deleted after the definition: saving says so and asks for
+// no file.
+TEST_F(MainWindowPlugins, SavingAfterAStartPointWasDeletedSaysSo) {
+  Dot* a = point_at(f, 0, 1);
+  Dot* b = point_at(f, 2, 1);
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {a, b}));
+  seam::ChooseMenuItem(f->N129);
+  ASSERT_EQ(f->plugin_start_names, a->name + AnsiString(";") + b->name + AnsiString(";"));
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {b}));
+  seam::PressKey(f->Image1, VK_DELETE);
+  ASSERT_EQ(f->world->object_list.back(), a);
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  seam::ChooseMenuItem(f->N130);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("定义的作图插件的起始器件有不存在的点，请重新确认起始器件后再保存插件！"));
+  EXPECT_TRUE(dialogs.Requests().empty());
 }
 
 }  // namespace

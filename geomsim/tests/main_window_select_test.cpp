@@ -82,6 +82,43 @@ TEST_F(MainWindowSelectTest, TheUnitTickAndTheAxesFollowTheDragAndAreUndoSteps) 
   EXPECT_EQ(f->world->origin_y, oy);
 }
 
+// 显示 > 坐标系类型 > 矩形坐标系 gives each axis its own unit: the y unit
+// tick, in square axes only a place on the y axis that carries the origin,
+// stretches the y unit alone, and the x tick no longer drags the y unit
+// along; 方型坐标系 makes them one again as an undo step.
+TEST_F(MainWindowSelectTest, RectangularAxesHaveAYUnitTickOfTheirOwn) {
+  open_and_choose(f->N95);
+  ASSERT_EQ(f->world->axes_shown, 1);
+  f->restart_undo();
+  const int ox = f->world->origin_x, oy = f->world->origin_y;
+  const double unit = f->world->scale_x;
+  drag(ox, oy - int(unit), ox, oy - int(unit) - 30);
+  EXPECT_EQ(f->world->origin_y, oy - 30);
+  EXPECT_DOUBLE_EQ(f->world->scale_y, unit);
+  undo();
+  ASSERT_EQ(f->world->origin_y, oy);
+
+  open_and_choose(menu_item(f->MainMenu1->Items, "N99"));
+  EXPECT_EQ(f->world->coord_kind, 1);
+  f->N102->Click();  // the 显示 menu opens
+  EXPECT_TRUE(f->N99->Checked);
+  EXPECT_FALSE(f->N98->Checked || f->N100->Checked);
+  drag(ox, oy - int(unit), ox, oy - int(unit) - 30);
+  EXPECT_DOUBLE_EQ(f->world->scale_y, unit + 30);
+  EXPECT_DOUBLE_EQ(f->world->scale_x, unit);
+  EXPECT_EQ(f->world->origin_y, oy);
+  drag(ox + int(unit), oy, ox + int(unit) + 20, oy);
+  EXPECT_DOUBLE_EQ(f->world->scale_x, unit + 20);
+  EXPECT_DOUBLE_EQ(f->world->scale_y, unit + 30);
+
+  open_and_choose(menu_item(f->MainMenu1->Items, "N98"));
+  EXPECT_EQ(f->world->coord_kind, 0);
+  EXPECT_DOUBLE_EQ(f->world->scale_y, unit + 20);
+  undo();
+  EXPECT_EQ(f->world->coord_kind, 1);
+  EXPECT_DOUBLE_EQ(f->world->scale_y, unit + 30);
+}
+
 TEST_F(MainWindowSelectTest, TheEndOfAGraphsIntervalIsDraggedAlongX) {
   {
     seam::ModalDriver driver([&](TForm& form) {

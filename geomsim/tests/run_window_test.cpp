@@ -416,7 +416,8 @@ TEST_F(RunWindowTest, TheEditorTitleNamesTheObjectAndItsEvent) {
     const char* menu;
     const char* event;
   };
-  for (const Case& c : {Case{point, "N169", "移动事件"}, Case{button, "N171", "点击事件"}}) {
+  for (const Case& c :
+       {Case{point, "N169", "移动事件"}, Case{button, "N170", "移动事件"}, Case{button, "N171", "点击事件"}}) {
     SCOPED_TRACE(c.menu);
     select_by_presses(f, {c.object});
     std::string caption;
@@ -468,6 +469,42 @@ TEST_F(RunWindowTest, AFailingMoveProgramsEditorNamesItAndLeavesStopToTheClock) 
   EXPECT_EQ(caption, point->name.str() + "移动事件(程序中第1行有误)");
   EXPECT_FALSE(stop_enabled);
   EXPECT_EQ(f->world->run_mode, 1);
+}
+
+// 程序 > 辅助器件移动事件程序 gives an action button a move program, which a
+// drag of the button during a run runs: a failing one shows its editor.
+TEST_F(RunWindowTest, AButtonsMoveProgramRunsWhenTheButtonIsDraggedInARun) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MouseClick(f->Image1, 300, 300);
+  select_by_presses(f, {f->world->object_list.back()});
+  seam::ChooseMenuItem(item("N135"));  // 自动按钮 > 显示/隐藏
+  Base_Transfer* button = f->world->object_list.back();
+  ASSERT_EQ(button->type_code, TYPE_ACTIVE_BUTTON);
+  select_by_presses(f, {button});
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      editor.Memo1->Lines->SetText("q=(1+");
+      editor.OkButton->Click();
+    });
+    seam::ChooseMenuItem(item("N170"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  f->run_panel->SpeedButton21->Click();  // 运行
+  const int x = int(button->values[0]) + 5, y = int(button->values[1]) + 5;
+  std::string caption;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      caption = dynamic_cast<common::TGcForm&>(form).Caption().str();
+      dynamic_cast<common::TGcForm&>(form).OkButton->Click();
+    });
+    seam::MousePress(f->Image1, x, y);
+    seam::MouseMove(f->Image1, x + 30, y + 20);
+    seam::MouseRelease(f->Image1, x + 30, y + 20);
+    seam::ProcessEvents();
+    ASSERT_GE(driver.Count(), 1);
+  }
+  EXPECT_EQ(caption, button->name.str() + "移动事件(程序中第1行有误)");
 }
 
 }  // namespace

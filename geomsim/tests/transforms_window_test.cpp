@@ -17,6 +17,7 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -303,6 +304,48 @@ TEST_F(TransformsWindowTest, APointMirroredInTheMarkedSegmentAndTheMarksCleared)
   seam::ChooseMenuItem(item("N150"));  // 旋转
   EXPECT_FALSE(item("N150")->Enabled);
   EXPECT_EQ(f->world->object_list.size(), before);
+}
+
+// 新建 starts the next lesson without the marks of the one before, though
+// its new points and segment bear the old names: one point alone has no
+// centre to turn about, and there is no mirror or vector to clear.
+TEST_F(TransformsWindowTest, NewForgetsTheMarksOfTheLessonBefore) {
+  auto segment = [&] {
+    point(0, 0);
+    point(0, 2);
+    click(0, 0);
+    click(0, 2, ssShift);
+    seam::ChooseMenuItem(item("N50"));  // 线段 on x = 0
+  };
+  segment();
+  click_empty();
+  click(0, 0);
+  click(0, 2, ssShift);
+  seam::ChooseMenuItem(item("N151"));  // 标记向量
+  click_empty();
+  click(0, 1.5);
+  seam::ChooseMenuItem(item("N154"));  // 标记镜面
+  click_empty();
+  click(0, 0);
+  seam::ChooseMenuItem(item("N146"));  // 标记中心
+  ASSERT_FALSE(f->world->transform_marks.centre_mark.IsEmpty());
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);                // the lesson is not kept
+    seam::ChooseMenuItem(item("N1"));  // 新建项目
+    ASSERT_EQ(boxes.Count(), 1);
+  }
+  segment();
+  click_empty();
+  click(0, 0);
+  seam::ModalDriver driver([](TForm& form) { form.ModalResult = mrCancel; });
+  seam::ChooseMenuItem(item("N150"));  // 旋转
+  EXPECT_EQ(driver.Count(), 0) << "no centre: no angle is asked";
+  EXPECT_FALSE(item("N150")->Enabled);
+  EXPECT_FALSE(item("N147")->Enabled);  // 取消中心
+  EXPECT_FALSE(item("N155")->Enabled);  // 取消镜面
+  EXPECT_FALSE(item("N152")->Enabled);  // 取消向量
+  EXPECT_FALSE(item("N156")->Enabled);  // 镜像
 }
 
 }  // namespace

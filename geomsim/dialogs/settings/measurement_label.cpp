@@ -80,7 +80,10 @@ void TForm23::BitBtn1Click(TObject*) {
   int code = 0;
   if (!read_code(code)) return;
   if (label_ && world_) {
-    if (!Edit3->Text().IsEmpty()) label_->text = Edit3->Text();
+    // The label rebuilds its text from the part before its last "=": the
+    // "=" after the name keeps a name that holds one itself (a
+    // calculation's formula) whole.
+    if (!Edit3->Text().IsEmpty()) label_->text = Edit3->Text() + "=";
     TStringList& l = world_->property_list;
     l.Clear();
     l.Add("effect_num");
