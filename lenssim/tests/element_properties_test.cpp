@@ -300,6 +300,34 @@ TEST_F(ElementProperties, AConcaveLensKeepsItsShapeAfterRefusedAngles) {
   EXPECT_EQ(DocumentContent(*f->world), before);
 }
 
+// An angle of a concave lens outside 0 to 360 is refused by its own row's
+// message, whatever the two angles would sweep.
+TEST_F(ElementProperties, AConcaveLensAngleOutOfTheCircleIsSaidSo) {
+  const struct {
+    const char *a1, *a2, *message;
+  } cases[] = {{"10", "1000", "角度2, 请输入0~360之间的值."},
+               {"10", "-5", "角度2, 请输入0~360之间的值."},
+               {"1000", "100", "角度1错误, 请输入0~360之间的值."}};
+  tool("真实凹透镜")->Click();
+  drag(400, 300, 500, 300 + 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " " + c.a2);
+    messages.clear();
+    bool stayed_open = false;
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow("角度1"), c.a1));
+      EXPECT_TRUE(g->TypeValue(g->FindRow("角度2"), c.a2));
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+  }
+}
+
 // A handle dragged with the mouse reshapes the part as its kind does: boxes
 // stay axis-parallel, an ideal lens places its focal points again, curved
 // parts turn about their centre and keep their sweep.
