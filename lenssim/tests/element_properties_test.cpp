@@ -137,6 +137,40 @@ TEST_F(ElementProperties, TheImagingBenchIsArrangedWithTheMouse) {
   EXPECT_EQ(s->ScreenPanelPos, screen_panel);
 }
 
+// 是否关联物体 set to 否 takes both panels away: they are no longer drawn
+// and a press where the object panel stood meets nothing; 是 brings them back.
+TEST_F(ElementProperties, TheImagingSystemsPanelsComeAndGoWithTheirRow) {
+  tool("成像系统")->Click();
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  const auto panels = [&](const char* choice) {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否关联物体"), choice));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(driver.Count(), 1);
+  };
+  const auto picked_at_object_panel = [&] {
+    seam::MousePress(image(), 40, 250);
+    seam::MouseRelease(image(), 40, 250);
+    return f->editor->selection.size();
+  };
+  EXPECT_EQ(c->Pixels[625][30], clWhite);  // inside the screen panel
+  EXPECT_EQ(picked_at_object_panel(), 1u);
+  panels("否");
+  EXPECT_NE(c->Pixels[625][30], clWhite);
+  EXPECT_EQ(picked_at_object_panel(), 0u);
+  auto* s = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->ShowPanels, 0);
+  seam::MousePress(image(), 250, 100);  // inside the frame: the system again
+  seam::MouseRelease(image(), 250, 100);
+  panels("是");
+  EXPECT_EQ(c->Pixels[625][30], clWhite);
+  EXPECT_EQ(picked_at_object_panel(), 1u);
+}
+
 // The annotation's font comes from the font dialog of its 设置字体 row and
 // its background and frame from their pick lists; the saved lesson opens
 // with the same font name, size and colour.
