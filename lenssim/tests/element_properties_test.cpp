@@ -88,6 +88,28 @@ TEST_F(ElementProperties, TypedValuesShapeThePart) {
     EXPECT_NEAR(PointDistance(fb->LeftWall[0], fb->RightWall[0]), 20, 0.01);
     EXPECT_FLOAT_EQ(fb->Index, 1.5f);
   }
+  const auto at = [&](int x, int y) {
+    return FloatPoint(float(AxisToScreen(*f->world, x, 1)), float(AxisToScreen(*f->world, y, 2)));
+  };
+  {
+    SCOPED_TRACE("rectangular medium: a corner, then the width to the right and the height downwards");
+    auto* p = dynamic_cast<FourPrism*>(
+        edit("方形介质", {{"X1", "100"}, {"Y1", "50"}, {"宽度", "60"}, {"高度", "40"}, {"折射率", "1.5"}}));
+    ASSERT_NE(p, nullptr);
+    const FloatPoint c = at(100, 50);
+    const std::array<FloatPoint, 4> corners{c, {c.X + 60, c.Y}, {c.X + 60, c.Y + 40}, {c.X, c.Y + 40}};
+    EXPECT_EQ(p->Vertices, corners);
+    EXPECT_FLOAT_EQ(p->Index, 1.5f);
+  }
+  {
+    SCOPED_TRACE("triangular medium");
+    auto* p = dynamic_cast<ThreePrism*>(
+        edit("三角介质", {{"X1", "0"}, {"Y1", "0"}, {"X2", "100"}, {"Y2", "0"}, {"X3", "50"}, {"Y3", "80"}}));
+    ASSERT_NE(p, nullptr);
+    const std::array<FloatPoint, 3> vertices{at(0, 0), at(100, 0), at(50, 80)};
+    EXPECT_EQ(p->Vertices, vertices);
+    EXPECT_LT(p->Vertices[2].Y, p->Vertices[0].Y);  // the axis counts upwards
+  }
   {
     SCOPED_TRACE("concave lens");
     auto* l = dynamic_cast<Concave*>(edit("真实凹透镜", {{"厚度", "30"}, {"折射率", "1.6"}}));
