@@ -270,8 +270,11 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
     int filter_index;  // 1 "*.bmp", 2 "*.jpg"
     const char* written;
     std::string magic;
-  } cases[] = {
-      {"光路", 1, "光路.bmp", "BM"}, {"光路图", 2, "光路图.jpg", "\xFF\xD8"}, {"已写.bmp", 2, "已写.bmp", "BM"}};
+  } cases[] = {{"光路", 1, "光路.bmp", "BM"},
+               {"光路图", 2, "光路图.jpg", "\xFF\xD8"},
+               {"已写.bmp", 2, "已写.bmp", "BM"},
+               {"大写.JPG", 1, "大写.JPG", "\xFF\xD8"},
+               {"长名.jpeg", 1, "长名.jpeg", "\xFF\xD8"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     DeleteFile(dir + c.written);
@@ -283,6 +286,14 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
     EXPECT_EQ(ReadFileBytes(dir + c.written).substr(0, c.magic.size()), c.magic);
   }
   EXPECT_FALSE(FileExists(dir + "光路图.bmp"));
+  // Another type is refused in so many words, and nothing is written.
+  DeleteFile(dir + "别的.png");
+  seam::DialogResponder dialogs;
+  dialogs.FileName(dir + "别的.png", 1);
+  seam::ChooseMenuItem(f->FilePicture);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].Pos("图片只能保存为 bmp 或 jpg 文件"), 0) << messages[0].c_str();
+  EXPECT_FALSE(FileExists(dir + "别的.png"));
 }
 
 // 放大 pressed many times enlarges the scene only as far as a document can
