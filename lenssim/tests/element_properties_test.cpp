@@ -453,6 +453,49 @@ TEST_F(ElementProperties, HandlesDraggedWithTheMouseReshapeThePart) {
   }
 }
 
+// 是否填充 and 填充颜色 fill the inside of a medium, a thick lens and an
+// irregular object with the colour chosen in the colour dialog; 否 leaves
+// the inside showing the page behind it.
+TEST_F(ElementProperties, TheFillRowsFillThePartsInside) {
+  const struct {
+    const char* tool;
+    std::vector<TPoint> path;
+    TPoint inside;
+  } cases[] = {{"方形介质", {{400, 300}, {500, 380}}, {450, 340}},
+               {"三角介质", {{400, 300}, {500, 380}}, {400, 350}},
+               {"真实凸透镜", {{400, 300}, {500, 300}}, {437, 235}},
+               {"不规则物体", {{300, 300}, {400, 300}, {400, 400}, {300, 400}, {305, 310}}, {350, 350}}};
+  const TColor green = TColor(0x00FF00);
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  const auto fill = [&](const char* choice, bool choose_colour) {
+    seam::DialogResponder dialogs;
+    dialogs.Color(green);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否填充"), choice));
+      if (choose_colour) EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("填充颜色")));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(driver.Count(), 1);
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.tool);
+    f->NewPageClick(nullptr);
+    const TColor page = c->Pixels[700][600];
+    tool(k.tool)->Click();
+    seam::MousePress(image(), k.path[0].x, k.path[0].y);
+    for (std::size_t i = 1; i < k.path.size(); ++i) seam::MouseMove(image(), k.path[i].x, k.path[i].y, ssLeft);
+    seam::MouseRelease(image(), k.path.back().x, k.path.back().y);
+    ASSERT_EQ(scene_count(), 2);
+    fill("是", true);
+    EXPECT_EQ(c->Pixels[k.inside.x][k.inside.y], green);
+    fill("否", false);
+    EXPECT_EQ(c->Pixels[k.inside.x][k.inside.y], page);
+    EXPECT_EQ(messages, std::vector<AnsiString>{});
+  }
+}
+
 // A band drawn round a part selects it; one beside it does not.
 TEST_F(ElementProperties, ABandRoundAPartSelectsIt) {
   const char* const tools[] = {"方形介质", "三角介质", "真实凸透镜", "真实凹透镜", "理想凸透镜", "理想凹透镜",
