@@ -92,6 +92,19 @@ TEST_F(ElementProperties, TypedValuesShapeThePart) {
     return FloatPoint(float(AxisToScreen(*f->world, x, 1)), float(AxisToScreen(*f->world, y, 2)));
   };
   {
+    SCOPED_TRACE("convex lens: the centre in axis units, the ends on the new radius");
+    auto* l = dynamic_cast<Magnifier*>(edit(
+        "真实凸透镜",
+        {{"圆心X", "100"}, {"圆心Y", "50"}, {"半径", "80"}, {"角度1", "90"}, {"角度2", "200"}, {"折射率", "1.5"}}));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Centre, at(100, 50));
+    EXPECT_FLOAT_EQ(l->Radius, 80);
+    EXPECT_FLOAT_EQ(l->Sweep, 110);
+    EXPECT_FLOAT_EQ(l->Index, 1.5f);
+    for (const FloatPoint& e : l->EndPoints) EXPECT_NEAR(PointDistance(l->Centre, e), 80, 0.01);
+    EXPECT_NEAR(testing::angle_between(LineAngle(l->Centre, l->EndPoints[0]), 90), 0, 0.01);
+  }
+  {
     SCOPED_TRACE("rectangular medium: a corner, then the width to the right and the height downwards");
     auto* p = dynamic_cast<FourPrism*>(
         edit("方形介质", {{"X1", "100"}, {"Y1", "50"}, {"宽度", "60"}, {"高度", "40"}, {"折射率", "1.5"}}));
