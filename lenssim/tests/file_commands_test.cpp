@@ -5,6 +5,7 @@
 // page's high-quality pictures and angles kept in the document.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -219,6 +220,88 @@ TEST_F(FileCommands, AForeignFileIsOnlyInTheWrongFormat) {
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
   }
+}
+
+// 打开 reads the version in a document's header: one written by a newer
+// program (6.01) is refused in its words and the open scene stays; 6.009 and
+// an older 5.0 of this program open.
+TEST_F(FileCommands, TheVersionInTheHeaderDecidesWhetherADocumentOpens) {
+  const AnsiString folder = fresh_folder("lenssim_versions");
+  place_mirror(100, 100, 300, 140);
+  const AnsiString saved = folder + "版本.exo";
+  ASSERT_TRUE(f->SaveTo(saved));
+  const std::string good = ReadFileBytes(saved);
+  place_mirror(100, 300, 300, 340);
+  const std::string content = DocumentContent(*f->world);
+  const struct {
+    float version;
+    bool opens;
+  } cases[] = {{6.01f, false}, {7.0f, false}, {6.009f, true}, {5.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    messages.clear();
+    std::string bytes = good;
+    std::memcpy(bytes.data(), &c.version, 4);
+    const AnsiString path = folder + "版本 " + FloatToStr(c.version) + ".exo";
+    WriteFileAtomically(path, bytes);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+    if (c.opens) {
+      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(scene_count(), 2);
+      EXPECT_EQ(f->world->Page.FileName, path);
+      seam::ChooseMenuItem(f->FileNew);
+    } else {
+      EXPECT_EQ(messages, std::vector<AnsiString>{"不能打开此版本，应在一个高版本中打开"});
+      EXPECT_EQ(DocumentContent(*f->world), content);
+      EXPECT_EQ(f->world->Page.FileName, saved);
+    }
+    DeleteFile(path);
+  }
+}
+
+// 否 to the question before 打开 gives the changes up only for the document
+// that opens: when the open dialog is left with 取消, or the file chosen is
+// refused, the scene keeps its changes and closing the window asks again.
+TEST_F(FileCommands, ChangesKeptAfterAnOpenThatDidNotHappenAreAskedAboutAgain) {
+  const AnsiString folder = fresh_folder("lenssim_open_not_done");
+  const AnsiString damaged = folder + "坏的.exo";
+  WriteFileAtomically(damaged, "VQM");
+  place_mirror(100, 100, 300, 140);
+  const std::string content = DocumentContent(*f->world);
+  answer = IDNO;
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "open dialog cancelled" : "file refused");
+    const int asked = questions;
+    {
+      seam::DialogResponder dialogs;
+      if (cancelled) dialogs.Cancel();
+      else dialogs.FileName(damaged);
+      seam::ChooseMenuItem(f->FileOpen);
+    }
+    EXPECT_EQ(questions, asked + 1);
+    EXPECT_EQ(DocumentContent(*f->world), content);
+    EXPECT_TRUE(f->Unsaved());
+    answer = IDCANCEL;
+    bool can_close = true;
+    f->FormCloseQuery(nullptr, can_close);
+    EXPECT_EQ(questions, asked + 2);
+    EXPECT_FALSE(can_close);
+    answer = IDNO;
+  }
+  // A 是 that saved the changes first leaves nothing to ask about.
+  const AnsiString path = folder + "已存.exo";
+  DeleteFile(path);
+  answer = IDYES;
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);  // 另存为 for the unnamed document
+    dialogs.Cancel();        // then the open dialog
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_FALSE(f->Unsaved());
 }
 
 // 另存为, 保存为图片 and 生成网络课件 into a folder that is not there: each says
