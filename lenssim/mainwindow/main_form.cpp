@@ -478,7 +478,7 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
 
 bool TLensdeskNetworkFrm::Unsaved() { return DocumentContent(*world) != saved_content; }
 
-bool TLensdeskNetworkFrm::SettleUnsaved() {
+bool TLensdeskNetworkFrm::SettleUnsaved(bool* discarded) {
   if (!Unsaved()) return true;
   const int answer = ask_unsaved();
   if (answer == IDCANCEL) return false;
@@ -488,6 +488,7 @@ bool TLensdeskNetworkFrm::SettleUnsaved() {
   }
   // No: the changes go; the question is settled until the next change.
   saved_content = DocumentContent(*world);
+  if (discarded) *discarded = true;
   return true;
 }
 

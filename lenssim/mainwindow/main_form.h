@@ -114,8 +114,8 @@ public:
   StringEditWindow& string_edit() const { return *string_edit_; }
 
   // Settles unsaved changes: Yes saves, No discards, Cancel refuses. True
-  // when the command may go on.
-  bool SettleUnsaved();
+  // when the command may go on; `discarded` tells a No.
+  bool SettleUnsaved(bool* discarded = nullptr);
   bool Unsaved();
   // The question's answer (IDYES, IDNO, IDCANCEL); tests replace it.
   std::function<int()> ask_unsaved;

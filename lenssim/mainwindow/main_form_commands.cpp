@@ -117,14 +117,19 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
 }
 
 void TLensdeskNetworkFrm::OpenPageClick(TObject*) {
-  if (!SettleUnsaved()) return;
+  // 否 gives the changes up for the document about to open only: when none
+  // opens (the dialog left with 取消, the file refused) they are still the
+  // scene's, and closing or the next command asks about them again.
+  const std::string kept = saved_content;
+  bool discarded = false;
+  if (!SettleUnsaved(&discarded)) return;
   TOpenDialog dialog(this);
   dialog.DefaultExt = "exo";
   dialog.Filter = "光学文件(*.exo)|*.exo";
   const AnsiString examples = GetCurrentDir() + "\\Optics example";
   dialog.InitialDir = DirectoryExists(examples) ? examples : ::ProgramFolder() + "Optics example";
-  if (!dialog.Execute()) return;
-  OpenFile(dialog.FileName);
+  if (dialog.Execute() && OpenFile(dialog.FileName)) return;
+  if (discarded) saved_content = kept;
 }
 
 bool TLensdeskNetworkFrm::SaveTo(const AnsiString& path) {

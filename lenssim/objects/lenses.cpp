@@ -542,14 +542,16 @@ int Concave::ShowProperties() {
 bool Concave::ApplyProperties() {
   RowReader r(world());
   // A sweep of 180 degrees or more would turn the lens inside out: it is
-  // refused before any row takes effect.
+  // refused before any row takes effect. An angle outside 0 to 360 is left to
+  // its own row, whose message says what the angle may be.
   {
     float a1 = StartAngle, a2 = EndAngle;
     double v;
     const AnsiString k1 = Translate(128, "角度1"), k2 = Translate(130, "角度2");
     if (!r.unchanged(k1) && r.real(k1, v)) a1 = float(v);
     if (!r.unchanged(k2) && r.real(k2, v)) a2 = float(v);
-    if (wrap_down(a2 - a1) >= 180) {
+    const auto in_circle = [](float a) { return a >= 0 && a <= 360; };
+    if (in_circle(a1) && in_circle(a2) && wrap_down(a2 - a1) >= 180) {
       r.message(Translate(148, "两角度的差不能大于180,请入正确的角度1和角度2"));
       return false;
     }

@@ -88,6 +88,41 @@ TEST_F(ElementProperties, TypedValuesShapeThePart) {
     EXPECT_NEAR(PointDistance(fb->LeftWall[0], fb->RightWall[0]), 20, 0.01);
     EXPECT_FLOAT_EQ(fb->Index, 1.5f);
   }
+  const auto at = [&](int x, int y) {
+    return FloatPoint(float(AxisToScreen(*f->world, x, 1)), float(AxisToScreen(*f->world, y, 2)));
+  };
+  {
+    SCOPED_TRACE("convex lens: the centre in axis units, the ends on the new radius");
+    auto* l = dynamic_cast<Magnifier*>(edit(
+        "真实凸透镜",
+        {{"圆心X", "100"}, {"圆心Y", "50"}, {"半径", "80"}, {"角度1", "90"}, {"角度2", "200"}, {"折射率", "1.5"}}));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Centre, at(100, 50));
+    EXPECT_FLOAT_EQ(l->Radius, 80);
+    EXPECT_FLOAT_EQ(l->Sweep, 110);
+    EXPECT_FLOAT_EQ(l->Index, 1.5f);
+    for (const FloatPoint& e : l->EndPoints) EXPECT_NEAR(PointDistance(l->Centre, e), 80, 0.01);
+    EXPECT_NEAR(testing::angle_between(LineAngle(l->Centre, l->EndPoints[0]), 90), 0, 0.01);
+  }
+  {
+    SCOPED_TRACE("rectangular medium: a corner, then the width to the right and the height downwards");
+    auto* p = dynamic_cast<FourPrism*>(
+        edit("方形介质", {{"X1", "100"}, {"Y1", "50"}, {"宽度", "60"}, {"高度", "40"}, {"折射率", "1.5"}}));
+    ASSERT_NE(p, nullptr);
+    const FloatPoint c = at(100, 50);
+    const std::array<FloatPoint, 4> corners{c, {c.X + 60, c.Y}, {c.X + 60, c.Y + 40}, {c.X, c.Y + 40}};
+    EXPECT_EQ(p->Vertices, corners);
+    EXPECT_FLOAT_EQ(p->Index, 1.5f);
+  }
+  {
+    SCOPED_TRACE("triangular medium");
+    auto* p = dynamic_cast<ThreePrism*>(
+        edit("三角介质", {{"X1", "0"}, {"Y1", "0"}, {"X2", "100"}, {"Y2", "0"}, {"X3", "50"}, {"Y3", "80"}}));
+    ASSERT_NE(p, nullptr);
+    const std::array<FloatPoint, 3> vertices{at(0, 0), at(100, 0), at(50, 80)};
+    EXPECT_EQ(p->Vertices, vertices);
+    EXPECT_LT(p->Vertices[2].Y, p->Vertices[0].Y);  // the axis counts upwards
+  }
   {
     SCOPED_TRACE("concave lens");
     auto* l = dynamic_cast<Concave*>(edit("真实凹透镜", {{"厚度", "30"}, {"折射率", "1.6"}}));
@@ -135,6 +170,40 @@ TEST_F(ElementProperties, TheImagingBenchIsArrangedWithTheMouse) {
   EXPECT_EQ(s->BenchPoints[0], FloatPoint(corner.X + 20, corner.Y + 10));
   EXPECT_EQ(s->ObjectPanelPos, FloatPoint(object_panel.X + 30, object_panel.Y + 20));
   EXPECT_EQ(s->ScreenPanelPos, screen_panel);
+}
+
+// 是否关联物体 set to 否 takes both panels away: they are no longer drawn
+// and a press where the object panel stood meets nothing; 是 brings them back.
+TEST_F(ElementProperties, TheImagingSystemsPanelsComeAndGoWithTheirRow) {
+  tool("成像系统")->Click();
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  const auto panels = [&](const char* choice) {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否关联物体"), choice));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(driver.Count(), 1);
+  };
+  const auto picked_at_object_panel = [&] {
+    seam::MousePress(image(), 40, 250);
+    seam::MouseRelease(image(), 40, 250);
+    return f->editor->selection.size();
+  };
+  EXPECT_EQ(c->Pixels[625][30], clWhite);  // inside the screen panel
+  EXPECT_EQ(picked_at_object_panel(), 1u);
+  panels("否");
+  EXPECT_NE(c->Pixels[625][30], clWhite);
+  EXPECT_EQ(picked_at_object_panel(), 0u);
+  auto* s = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->ShowPanels, 0);
+  seam::MousePress(image(), 250, 100);  // inside the frame: the system again
+  seam::MouseRelease(image(), 250, 100);
+  panels("是");
+  EXPECT_EQ(c->Pixels[625][30], clWhite);
+  EXPECT_EQ(picked_at_object_panel(), 1u);
 }
 
 // The annotation's font comes from the font dialog of its 设置字体 row and
@@ -300,6 +369,34 @@ TEST_F(ElementProperties, AConcaveLensKeepsItsShapeAfterRefusedAngles) {
   EXPECT_EQ(DocumentContent(*f->world), before);
 }
 
+// An angle of a concave lens outside 0 to 360 is refused by its own row's
+// message, whatever the two angles would sweep.
+TEST_F(ElementProperties, AConcaveLensAngleOutOfTheCircleIsSaidSo) {
+  const struct {
+    const char *a1, *a2, *message;
+  } cases[] = {{"10", "1000", "角度2, 请输入0~360之间的值."},
+               {"10", "-5", "角度2, 请输入0~360之间的值."},
+               {"1000", "100", "角度1错误, 请输入0~360之间的值."}};
+  tool("真实凹透镜")->Click();
+  drag(400, 300, 500, 300 + 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " " + c.a2);
+    messages.clear();
+    bool stayed_open = false;
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow("角度1"), c.a1));
+      EXPECT_TRUE(g->TypeValue(g->FindRow("角度2"), c.a2));
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+  }
+}
+
 // A handle dragged with the mouse reshapes the part as its kind does: boxes
 // stay axis-parallel, an ideal lens places its focal points again, curved
 // parts turn about their centre and keep their sweep.
@@ -366,6 +463,49 @@ TEST_F(ElementProperties, HandlesDraggedWithTheMouseReshapeThePart) {
     EXPECT_NEAR(l->Radius, 200, 0.1);
     EXPECT_NEAR(PointDistance(l->Centre, l->Corners[3]), 200, 0.1);
     EXPECT_FLOAT_EQ(l->Thickness, thickness);
+  }
+}
+
+// 是否填充 and 填充颜色 fill the inside of a medium, a thick lens and an
+// irregular object with the colour chosen in the colour dialog; 否 leaves
+// the inside showing the page behind it.
+TEST_F(ElementProperties, TheFillRowsFillThePartsInside) {
+  const struct {
+    const char* tool;
+    std::vector<TPoint> path;
+    TPoint inside;
+  } cases[] = {{"方形介质", {{400, 300}, {500, 380}}, {450, 340}},
+               {"三角介质", {{400, 300}, {500, 380}}, {400, 350}},
+               {"真实凸透镜", {{400, 300}, {500, 300}}, {437, 235}},
+               {"不规则物体", {{300, 300}, {400, 300}, {400, 400}, {300, 400}, {305, 310}}, {350, 350}}};
+  const TColor green = TColor(0x00FF00);
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  const auto fill = [&](const char* choice, bool choose_colour) {
+    seam::DialogResponder dialogs;
+    dialogs.Color(green);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否填充"), choice));
+      if (choose_colour) EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("填充颜色")));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(driver.Count(), 1);
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.tool);
+    f->NewPageClick(nullptr);
+    const TColor page = c->Pixels[700][600];
+    tool(k.tool)->Click();
+    seam::MousePress(image(), k.path[0].x, k.path[0].y);
+    for (std::size_t i = 1; i < k.path.size(); ++i) seam::MouseMove(image(), k.path[i].x, k.path[i].y, ssLeft);
+    seam::MouseRelease(image(), k.path.back().x, k.path.back().y);
+    ASSERT_EQ(scene_count(), 2);
+    fill("是", true);
+    EXPECT_EQ(c->Pixels[k.inside.x][k.inside.y], green);
+    fill("否", false);
+    EXPECT_EQ(c->Pixels[k.inside.x][k.inside.y], page);
+    EXPECT_EQ(messages, std::vector<AnsiString>{});
   }
 }
 

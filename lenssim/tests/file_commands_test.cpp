@@ -5,6 +5,7 @@
 // page's high-quality pictures and angles kept in the document.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -221,6 +222,88 @@ TEST_F(FileCommands, AForeignFileIsOnlyInTheWrongFormat) {
   }
 }
 
+// 打开 reads the version in a document's header: one written by a newer
+// program (6.01) is refused in its words and the open scene stays; 6.009 and
+// an older 5.0 of this program open.
+TEST_F(FileCommands, TheVersionInTheHeaderDecidesWhetherADocumentOpens) {
+  const AnsiString folder = fresh_folder("lenssim_versions");
+  place_mirror(100, 100, 300, 140);
+  const AnsiString saved = folder + "版本.exo";
+  ASSERT_TRUE(f->SaveTo(saved));
+  const std::string good = ReadFileBytes(saved);
+  place_mirror(100, 300, 300, 340);
+  const std::string content = DocumentContent(*f->world);
+  const struct {
+    float version;
+    bool opens;
+  } cases[] = {{6.01f, false}, {7.0f, false}, {6.009f, true}, {5.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    messages.clear();
+    std::string bytes = good;
+    std::memcpy(bytes.data(), &c.version, 4);
+    const AnsiString path = folder + "版本 " + FloatToStr(c.version) + ".exo";
+    WriteFileAtomically(path, bytes);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+    if (c.opens) {
+      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(scene_count(), 2);
+      EXPECT_EQ(f->world->Page.FileName, path);
+      seam::ChooseMenuItem(f->FileNew);
+    } else {
+      EXPECT_EQ(messages, std::vector<AnsiString>{"不能打开此版本，应在一个高版本中打开"});
+      EXPECT_EQ(DocumentContent(*f->world), content);
+      EXPECT_EQ(f->world->Page.FileName, saved);
+    }
+    DeleteFile(path);
+  }
+}
+
+// 否 to the question before 打开 gives the changes up only for the document
+// that opens: when the open dialog is left with 取消, or the file chosen is
+// refused, the scene keeps its changes and closing the window asks again.
+TEST_F(FileCommands, ChangesKeptAfterAnOpenThatDidNotHappenAreAskedAboutAgain) {
+  const AnsiString folder = fresh_folder("lenssim_open_not_done");
+  const AnsiString damaged = folder + "坏的.exo";
+  WriteFileAtomically(damaged, "VQM");
+  place_mirror(100, 100, 300, 140);
+  const std::string content = DocumentContent(*f->world);
+  answer = IDNO;
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "open dialog cancelled" : "file refused");
+    const int asked = questions;
+    {
+      seam::DialogResponder dialogs;
+      if (cancelled) dialogs.Cancel();
+      else dialogs.FileName(damaged);
+      seam::ChooseMenuItem(f->FileOpen);
+    }
+    EXPECT_EQ(questions, asked + 1);
+    EXPECT_EQ(DocumentContent(*f->world), content);
+    EXPECT_TRUE(f->Unsaved());
+    answer = IDCANCEL;
+    bool can_close = true;
+    f->FormCloseQuery(nullptr, can_close);
+    EXPECT_EQ(questions, asked + 2);
+    EXPECT_FALSE(can_close);
+    answer = IDNO;
+  }
+  // A 是 that saved the changes first leaves nothing to ask about.
+  const AnsiString path = folder + "已存.exo";
+  DeleteFile(path);
+  answer = IDYES;
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);  // 另存为 for the unnamed document
+    dialogs.Cancel();        // then the open dialog
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_FALSE(f->Unsaved());
+}
+
 // 另存为, 保存为图片 and 生成网络课件 into a folder that is not there: each says
 // so in Chinese, names the folder, and leaves the document as it was.
 TEST_F(FileCommands, WritingIntoAMissingFolderSaysWhyInChinese) {
@@ -270,8 +353,11 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
     int filter_index;  // 1 "*.bmp", 2 "*.jpg"
     const char* written;
     std::string magic;
-  } cases[] = {
-      {"光路", 1, "光路.bmp", "BM"}, {"光路图", 2, "光路图.jpg", "\xFF\xD8"}, {"已写.bmp", 2, "已写.bmp", "BM"}};
+  } cases[] = {{"光路", 1, "光路.bmp", "BM"},
+               {"光路图", 2, "光路图.jpg", "\xFF\xD8"},
+               {"已写.bmp", 2, "已写.bmp", "BM"},
+               {"大写.JPG", 1, "大写.JPG", "\xFF\xD8"},
+               {"长名.jpeg", 1, "长名.jpeg", "\xFF\xD8"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     DeleteFile(dir + c.written);
@@ -283,6 +369,14 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
     EXPECT_EQ(ReadFileBytes(dir + c.written).substr(0, c.magic.size()), c.magic);
   }
   EXPECT_FALSE(FileExists(dir + "光路图.bmp"));
+  // Another type is refused in so many words, and nothing is written.
+  DeleteFile(dir + "别的.png");
+  seam::DialogResponder dialogs;
+  dialogs.FileName(dir + "别的.png", 1);
+  seam::ChooseMenuItem(f->FilePicture);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].Pos("图片只能保存为 bmp 或 jpg 文件"), 0) << messages[0].c_str();
+  EXPECT_FALSE(FileExists(dir + "别的.png"));
 }
 
 // 放大 pressed many times enlarges the scene only as far as a document can

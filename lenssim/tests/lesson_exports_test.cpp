@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "common/dialogs/courseware_page.h"
@@ -27,6 +28,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/picture.h"
 #include "platform/vcl/printer.h"
+#include "platform/vcl/printer_setup.h"
 #include "platform/win/keys.h"
 
 namespace lenssim {
@@ -369,6 +371,54 @@ TEST_F(LessonExports, PrintingGoesToThePrinterTheDialogSetUp) {
   EXPECT_EQ(pages, 1);
   const TRect r = PrintRectangle(2400, 800, 600);
   EXPECT_EQ(r, TRect(100, 100, 2300, 1750));
+}
+
+// 打印设置 chooses the paper's side and the PDF file the next 打印 writes
+// its one page to; a set-up left with 取消 keeps that choice.
+TEST_F(LessonExports, ThePrinterSetUpIsWhatTheNextPrintUses) {
+  struct RestorePrinter {
+    ~RestorePrinter() {
+      Printer()->SetOutputFile("");
+      Printer()->SetOrientation(poPortrait);
+    }
+  } restore;
+  const AnsiString pdf = TempFolder() + "光学 打印.pdf";
+  DeleteFile(pdf);
+  place_mirror(100, 100, 300, 140);
+  seam::ModalDriver setup([&](TForm& form) {
+    auto& s = dynamic_cast<TPrinterSetupForm&>(form);
+    s.LandscapeButton->Checked = true;
+    s.PrinterBox->ItemIndex = s.PdfItem();
+    s.FileEdit->Text = pdf;
+    s.OkButton->Click();
+  });
+  seam::ChooseMenuItem(f->FilePrinterSetup);
+  ASSERT_EQ(setup.Count(), 1);
+  bool shows_choice = false;
+  {
+    seam::ModalDriver cancelled([&](TForm& form) {
+      auto& s = dynamic_cast<TPrinterSetupForm&>(form);
+      shows_choice = s.LandscapeButton->Checked && s.PrinterBox->ItemIndex == s.PdfItem();
+      s.PortraitButton->Checked = true;
+      s.CancelButton->Click();
+    });
+    seam::ChooseMenuItem(f->FilePrinterSetup);
+  }
+  EXPECT_TRUE(shows_choice);
+  EXPECT_FALSE(FileExists(pdf));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Confirm();
+    seam::ChooseMenuItem(f->FilePrint);
+  }
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].c_str());
+  ASSERT_TRUE(FileExists(pdf));
+  const std::string bytes = ReadFileBytes(pdf);
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(bytes, box, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])")));
+  EXPECT_NEAR(std::stod(box[1]), 841.9, 1.5);  // A4 on its side
+  EXPECT_NEAR(std::stod(box[2]), 595.3, 1.5);
+  DeleteFile(pdf);
 }
 
 // 打印 with its dialog cancelled prints nothing and says nothing.
