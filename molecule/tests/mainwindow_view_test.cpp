@@ -3,6 +3,7 @@
 // tables are full, and the drawing precision.
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -81,6 +82,47 @@ TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
   EXPECT_EQ(w->scene.scaleX, 1);
   EXPECT_FALSE(w->SelectMode);
   EXPECT_FALSE(w->SpeedButton1->Down);
+}
+
+// Each spin command turns the view about the axis it names: the bar's 绕X,
+// 绕Y and 绕Z, the Edit menu's 竖直旋转 and 水平旋转 and the pop-up's 旋转
+// items; 停止 gives back the view the spin began at. A spin chosen while
+// another runs begins where that one had turned, so 停止 then keeps the
+// first spin's turn.
+TEST(MainWindowView, EachSpinTurnsAboutItsAxisAndAnotherBeginsWhereTheFirstTurned) {
+  auto w = main_window();
+  place_methane(*w);
+  auto turns = [&] { return std::array<float, 3>{w->scene.rotX, w->scene.rotY, w->scene.rotZ}; };
+  auto ticks = [&](int n) {  // the spin timer's ticks
+    for (int i = 0; i < n; ++i) w->Timer1->OnTimer(w->Timer1);
+  };
+  auto bar_button = [&](const char* name) { seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(name)), 5, 5); };
+  const struct {
+    bool button;
+    const char* name;
+    int axis;  // 0 x, 1 y, 2 z
+  } cases[] = {{true, "SpeedButton16", 0}, {true, "SpeedButton18", 1}, {true, "SpeedButton19", 2}, {false, "N19", 0},
+               {false, "N18", 1},          {false, "X1", 0},           {false, "Y1", 1},           {false, "Z2", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = turns();
+    if (c.button) bar_button(c.name);
+    else seam::ChooseMenuItem(menu(*w, c.name));
+    ASSERT_TRUE(w->Timer1->Enabled);
+    ticks(3);
+    const auto now = turns();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(now[k] != start[k], k == c.axis) << "axis " << k;
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    EXPECT_EQ(turns(), start);
+  }
+  bar_button("SpeedButton18");  // 绕Y
+  ticks(5);
+  const auto turned = turns();
+  bar_button("SpeedButton16");  // 绕X, while 绕Y runs
+  ticks(5);
+  EXPECT_NE(w->scene.rotX, turned[0]);
+  seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+  EXPECT_EQ(turns(), turned) << "the turn about y stays";
 }
 
 TEST(MainWindowView, KeysReachTheViewWhereverTheFocusWasLeft) {
