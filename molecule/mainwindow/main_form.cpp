@@ -442,7 +442,9 @@ void TForm1::BuildTemplateBar() {
     // One palette, kept: each click shows it again beside the button.
     if (!Form6) Form6 = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
     Form6->Left = Left + CoolBar2->Width + 3;
-    Form6->Top = Top + ToolBar5->Height + SpeedButton24->Top + 39;
+    // Level with the button where it stands on the screen, so that the
+    // palette stays beside it also when the tool bar is hidden.
+    Form6->Top = SpeedButton24->ClientToScreen(TPoint(0, 0)).y;
     Form6->Show();
     SpeedButton24->Down = false;
   });

@@ -358,6 +358,17 @@ TEST(MainWindowBars, ThePaletteIsOneWindowShownBesideTheBar) {
   seam::MouseClick(f->SpeedButton24, 5, 5);
   EXPECT_EQ(f->Form6, first);
   EXPECT_TRUE(first->Visible);
+  // It opens level with the X button, the tool bar shown or hidden.
+  f->Show();
+  seam::ProcessEvents();
+  for (bool bar : {true, false}) {
+    SCOPED_TRACE(bar ? "tool bar shown" : "tool bar hidden");
+    if (f->ToolBar5->Visible != bar) seam::ChooseMenuItem(f->N27);  // 显示工具栏
+    seam::ProcessEvents();
+    seam::MouseClick(f->SpeedButton24, 5, 5);  // X
+    EXPECT_EQ(int(first->Top), int(f->SpeedButton24->ClientToScreen(TPoint(0, 0)).y));
+    seam::MouseClick(first->Buttons[0], 5, 5);  // fluorine
+  }
 }
 
 TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
