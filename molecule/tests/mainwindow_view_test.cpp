@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
@@ -123,6 +124,57 @@ TEST(MainWindowView, EachSpinTurnsAboutItsAxisAndAnotherBeginsWhereTheFirstTurne
   EXPECT_NE(w->scene.rotX, turned[0]);
   seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
   EXPECT_EQ(turns(), turned) << "the turn about y stays";
+}
+
+// The Edit menu's and the pop-up's 放大 and 缩小 zoom as the bar's buttons
+// do, the pop-up's 恢复初始状态 gives the first view back and its 环境设置
+// opens the settings, whose background is then the view's; 打印设置 asks
+// the printer set-up and leaves the document as it was.
+TEST(MainWindowView, TheMenusZoomResetAndOpenTheSettingsAsTheBarDoes) {
+  auto w = main_window();
+  place_methane(*w);
+  const struct {
+    const char* item;
+    float scale;
+  } zooms[] = {{"N17", 1.05f}, {"N16", 1.0f}, {"N43", 1.05f}, {"N44", 1.0f}, {"N43", 1.05f}};
+  for (const auto& z : zooms) {
+    SCOPED_TRACE(z.item);
+    seam::ChooseMenuItem(menu(*w, z.item));
+    EXPECT_FLOAT_EQ(w->scene.scaleX, z.scale);
+    EXPECT_FLOAT_EQ(w->scene.scaleZ, z.scale);
+  }
+  seam::PressKey(w.get(), VK_DOWN);
+  seam::PressKey(w.get(), VK_LEFT);
+  ASSERT_NE(w->scene.rotX, 0);
+  seam::ChooseMenuItem(menu(*w, "N64"));  // the pop-up's 恢复初始状态
+  EXPECT_EQ(w->scene.rotX, 0);
+  EXPECT_EQ(w->scene.rotY, 0);
+  EXPECT_EQ(w->scene.scaleX, 1);
+
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto* d = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(d, nullptr);
+      seam::PressKey(d->ScrollBar[2], VK_END);  // 蓝色分量: 255
+      seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(menu(*w, "N61"));  // the pop-up's 环境设置
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_FLOAT_EQ(w->settings.BackgroundColor.b, 1);
+  idle(*w);
+  EXPECT_FLOAT_EQ(w->scene.background[2], 1);
+
+  const std::string before = document_text(*w->world, w->settings, w->scene, w->structures);
+  std::string asked;
+  seam::ModalDriver driver([&](TForm& form) {
+    asked = AnsiString(form.Caption).str();
+    form.Close();
+  });
+  seam::ChooseMenuItem(menu(*w, "N7"));  // 打印设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(asked, "打印设置");
+  EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
 }
 
 TEST(MainWindowView, KeysReachTheViewWhereverTheFocusWasLeft) {
