@@ -350,11 +350,14 @@ void TForm1::BuildToolBar() {
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   SpeedButton15 = button("SpeedButton15", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
   button(
-      "SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36);
+      "SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36)
+      ->Hint = "绕Y旋转";
   button(
-      "SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36);
+      "SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36)
+      ->Hint = "绕X旋转";
   button(
-      "SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36);
+      "SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36)
+      ->Hint = "绕Z旋转";
   sep();
   ComboBox1 = new TComboBox(this);
   ComboBox1->Name = "ComboBox1";

@@ -177,6 +177,52 @@ TEST(MainWindowView, TheMenusZoomResetAndOpenTheSettingsAsTheBarDoes) {
   EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
 }
 
+// The pointer resting on a button of the bars or of the halogen palette
+// shows the name of its command.
+TEST(MainWindowView, EveryButtonOfTheBarsAndThePaletteNamesItsCommand) {
+  auto w = main_window();
+  const struct {
+    const char* button;
+    const char* hint;
+  } buttons[] = {{"SpeedButton11", "新建"},
+                 {"SpeedButton12", "打开"},
+                 {"SpeedButton13", "保存"},
+                 {"SpeedButton9", "打印"},
+                 {"SpeedButton1", "选取"},
+                 {"SpeedButton14", "分子拖动"},
+                 {"SpeedButtonTurn", "进入特殊旋转模式"},
+                 {"SpeedButton20", "删除"},
+                 {"SpeedButton10", "放大"},
+                 {"SpeedButton15", "缩小"},
+                 {"SpeedButton18", "绕Y旋转"},
+                 {"SpeedButton16", "绕X旋转"},
+                 {"SpeedButton19", "绕Z旋转"},
+                 {"SpeedButton25", "分子模型库"},
+                 {"SpeedButton31", "帮助"},
+                 {"SpeedButton2", "新建甲烷分子"},
+                 {"SpeedButton6", "苯环"},
+                 {"SpeedButton3", "连接甲基"},
+                 {"SpeedButton4", "连接烯基"},
+                 {"SpeedButton5", "连接炔基"},
+                 {"SpeedButton7", "连接羟基"},
+                 {"SpeedButton8", "连接醛基"},
+                 {"SpeedButton21", "连接氨基"},
+                 {"SpeedButton22", "连接硝基"},
+                 {"SpeedButton23", "连接磺酸基"},
+                 {"SpeedButton26", "连接氰基"},
+                 {"SpeedButton24", "连接卤素原子"}};
+  for (const auto& b : buttons) {
+    auto* c = dynamic_cast<TSpeedButton*>(w->FindComponent(b.button));
+    ASSERT_NE(c, nullptr) << b.button;
+    EXPECT_EQ(AnsiString(c->Hint).str(), b.hint) << b.button;
+    EXPECT_TRUE(c->ShowHint) << b.button;
+  }
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the palette
+  ASSERT_NE(w->Form6, nullptr);
+  const char* halogens[] = {"连接氟原子", "连接氯原子", "连接溴原子", "连接碘原子"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(AnsiString(w->Form6->Buttons[i]->Hint).str(), halogens[i]) << i;
+}
+
 TEST(MainWindowView, KeysReachTheViewWhereverTheFocusWasLeft) {
   auto w = main_window();
   place_methane(*w);
