@@ -48,6 +48,8 @@ LightSetting new_document_light() { return LightSetting(); }
 
 TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<MainServices>(*this)) {
   Name = "Form1";
+  // The program's title is what the message boxes carry as their caption.
+  Application->Title = Translate(48, "三维分子模型");
   Caption = Translate(2, "Melkaron——三维分子模型");
   SetBounds(0, 0, 1024, 720);
   KeyPreview = true;

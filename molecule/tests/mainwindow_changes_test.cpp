@@ -313,6 +313,7 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
     else seam::ChooseMenuItem(menu(*w, how));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
+    EXPECT_STREQ(boxes.Last().caption.c_str(), "三维分子模型") << "the program's title";
     EXPECT_EQ(document_of(*w), picked);
   }
 }
