@@ -5,6 +5,7 @@
 
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
+#include "molecule/tests/molecule_fixture.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -170,6 +171,42 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
     EXPECT_FLOAT_EQ(w->scene.light.diffuse[i], 1);
     EXPECT_FLOAT_EQ(w->scene.light.specular[i], 1);
   }
+}
+
+// 环境设置 as the user sets it: a swatch clicked and a colour chosen, the
+// light's direction and colour and the ambient light moved with the keys;
+// after 确定 the view's carbon takes the colour and the light is as set.
+TEST(MainWindowChanges, TheSettingsSwatchesAndBarsGiveTheViewItsColoursAndLight) {
+  auto w = main_window();
+  place_methane(*w);
+  seam::ModalDriver driver([](TForm& form) {
+    auto* d = dynamic_cast<TForm2*>(&form);
+    ASSERT_NE(d, nullptr);
+    seam::DialogResponder colours;
+    colours.Color(RGB(255, 255, 0));
+    seam::MouseClick(d->Swatch[0], 5, 5);      // 碳原子颜色
+    seam::PressKey(d->TrackBar[0], VK_HOME);   // X--坐标方向: -5
+    seam::PressKey(d->ScrollBar[6], VK_HOME);  // 照射光的红光量: 0
+    seam::PressKey(d->ScrollBar[4], VK_END);   // 环境光的绿光量: 100
+    seam::MouseClick(d->SpeedButton1, 5, 5);   // 确定
+  });
+  seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(w->settings.CarbonColor, (Rgb{1, 1, 0}));
+  const std::string carbon = str(w->world->Molecules[0].Rows[0].Name);
+  int carbons = 0;
+  for (const TOGLObject& o : w->scene.objects)
+    if (o.kind == OBJ_SPHERE && o.Name() == carbon) {
+      ++carbons;
+      EXPECT_FLOAT_EQ(o.color[0], 1);
+      EXPECT_FLOAT_EQ(o.color[1], 1);
+      EXPECT_FLOAT_EQ(o.color[2], 0);
+    }
+  EXPECT_EQ(carbons, 1);
+  EXPECT_FLOAT_EQ(w->scene.light.position[0], -5);
+  EXPECT_FLOAT_EQ(w->scene.light.diffuse[0], 0);
+  EXPECT_FLOAT_EQ(w->scene.light.specular[0], 0);
+  EXPECT_FLOAT_EQ(w->scene.ambient[1], 1);
 }
 
 // 取消, Esc and the close box all leave the settings and precision dialogs
