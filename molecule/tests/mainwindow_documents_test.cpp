@@ -321,5 +321,42 @@ TEST(MainWindowFiles, TheFirstChangeAfterTheStartCanBeUndone) {
   EXPECT_EQ(molecules(*w), 1);
 }
 
+// Twelve changes made with the bars: 撤消 steps back over the last nine, to
+// the molecules as the third change left them, and is then greyed; 重做
+// steps forward over the same nine to the last change.
+TEST(MainWindowFiles, TheLastTenChangesAreKeptForUndoAndRedo) {
+  auto w = main_window();
+  auto text = [&] { return document_text(*w->world, w->settings, w->scene, w->structures); };
+  std::vector<std::string> states;
+  for (int i = 0; i < 10; ++i) {
+    seam::MouseClick(w->SpeedButton2, 5, 5);  // CH4
+    seam::MouseClick(w->View, 40 + 32 * i, 50 + 20 * i);
+    idle(*w);
+    states.push_back(text());
+  }
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
+    idle(*w);
+    states.push_back(text());
+  }
+  ASSERT_EQ(molecules(*w), 10);
+  ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+  int undone = 0;
+  for (; undone < 20 && w->N109->Enabled; ++undone) {
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    idle(*w);
+  }
+  EXPECT_EQ(undone, 9);
+  EXPECT_EQ(text(), states[2]);
+  int redone = 0;
+  for (; redone < 20 && w->N63->Enabled; ++redone) {
+    seam::PressKey(w.get(), VK_F4);  // 重做
+    idle(*w);
+  }
+  EXPECT_EQ(redone, 9);
+  EXPECT_EQ(text(), states[11]);
+}
+
 }  // namespace
 }  // namespace molecule::test
