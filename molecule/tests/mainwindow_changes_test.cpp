@@ -355,6 +355,51 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
   }
 }
 
+// The short cuts the menus show, pressed in the main window: Ctrl+O, Ctrl+B
+// and Ctrl+F ask their file, picture and font dialogs, Ctrl+D the library's
+// choice, Ctrl+H gives the first view back and Del takes the picked carbon.
+TEST(MainWindowChanges, TheMenusShortCutsRunTheirCommands) {
+  auto w = main_window();
+  build_ethane(*w);
+  idle(*w);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO).Answer(IDNO);  // not saved, before 打开 and the library
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel().Cancel().Cancel();
+    seam::PressKey(w.get(), 'O', ssCtrl);  // 打开
+    seam::PressKey(w.get(), 'B', ssCtrl);  // 另存为图片
+    seam::PressKey(w.get(), 'F', ssCtrl);  // 字体
+    ASSERT_EQ(dialogs.Requests().size(), 3u);
+    EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Open);
+    EXPECT_EQ(dialogs.Requests()[1].kind, TDialogKind::SavePicture);
+    EXPECT_EQ(dialogs.Requests()[2].kind, TDialogKind::Font);
+  }
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2) << "the ethane stays";
+  {
+    std::string shown;
+    seam::ModalDriver driver([&](TForm& form) {
+      shown = AnsiString(form.Caption).str();
+      seam::PressKey(&form, VK_ESCAPE);
+    });
+    seam::PressKey(w.get(), 'D', ssCtrl);  // 显示已有结构
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_EQ(shown, "模型");
+  }
+  EXPECT_EQ(boxes.Count(), 2);
+  seam::PressKey(w.get(), VK_DOWN);
+  seam::PressKey(w.get(), 'A');
+  seam::PressKey(w.get(), 'H', ssCtrl);  // 恢复初始状态
+  EXPECT_EQ(w->scene.rotX, 0);
+  EXPECT_EQ(w->scene.scaleX, 1);
+  const Atom& c = w->world->Molecules[0].Rows[1];
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+  click_on(*w, c.X, c.Y, c.Z);
+  ASSERT_EQ(w->world->SelectedAtom, 1);
+  seam::PressKey(w.get(), VK_DELETE);  // 删除碳原子
+  EXPECT_EQ(c.Id, -1);
+}
+
 // F9 over ten benzenes: the status bar's first panel holds the whole formula.
 TEST(MainWindowChanges, TheFormulaOfTenMoleculesFitsTheStatusBar) {
   auto w = main_window();
