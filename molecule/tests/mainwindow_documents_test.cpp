@@ -234,6 +234,33 @@ TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
   }
 }
 
+// A document of another format version, chosen in 打开: the message asks
+// for a newer version, and the molecule is read all the same.
+TEST(MainWindowFiles, ADocumentOfAnotherVersionIsToldAndReadInFull) {
+  ProgramCopy folder("version");
+  auto w = main_window();
+  build_ethane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  const std::string ethane = bytes_of(folder.on_disk("乙烷.mzd"));
+  ASSERT_EQ(ethane.compare(0, 9, "2107\r\n1\r\n"), 0);
+  put(folder.on_disk("新版.mzd"), "2107\r\n1.5" + ethane.substr(7));
+  seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+  ASSERT_EQ(molecules(*w), 0);
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("新版.mzd"));
+  seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "版本不对，请用高版本打开");
+  ASSERT_EQ(molecules(*w), 1);
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(w->DocumentPath.str(), folder.at("新版.mzd").str());
+}
+
 // A document that cannot be written where the user named it (the folder is
 // a file): the message says so, nothing is left there, and the document
 // stays unsaved and unnamed, so closing still asks.
