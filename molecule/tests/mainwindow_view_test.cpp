@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -433,6 +434,37 @@ TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {
     EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
     EXPECT_FALSE(b->Down);
     EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  }
+}
+
+// A halogen from the palette on the hydrogen of a hydroxyl group: it takes
+// that hydrogen's place at the O-halogen length (O-Cl 16.3, O-Br 17.8),
+// and F9 counts it as X, the letters in the order the view draws them.
+TEST(MainWindowView, AHalogenTakesTheHydrogenOfAHydroxylGroup) {
+  for (const auto& [button, kind, length] : {std::tuple{1, KIND_CL, 16.3f}, std::tuple{2, KIND_BR, 17.8f}}) {
+    SCOPED_TRACE(length);
+    auto w = main_window();
+    place_methane(*w);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+    ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 1));      // the hydroxyl's hydrogen
+    seam::MouseClick(w->SpeedButton24, 5, 5);  // X
+    ASSERT_NE(w->Form6, nullptr);
+    seam::MouseClick(w->Form6->Buttons[button], 5, 5);
+    const Atom& o = w->world->Molecules[0].Rows[1];
+    const BondSlot* x = nullptr;
+    int hydrogens = 0;
+    for (const BondSlot& s : o.Slots) {
+      if (s.Kind == kind) x = &s;
+      hydrogens += s.Kind == KIND_H;
+    }
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(hydrogens, 0);
+    EXPECT_NEAR(std::hypot(x->NeighbourX - o.X, x->NeighbourY - o.Y, x->NeighbourZ - o.Z), length, 1e-3);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(),
+              "当前分子的分子式：COH3X");  // in the order drawn
   }
 }
 
