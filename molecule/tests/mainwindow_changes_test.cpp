@@ -174,8 +174,9 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
 }
 
 // 环境设置 as the user sets it: a swatch clicked and a colour chosen, the
-// light's direction and colour and the ambient light moved with the keys;
-// after 确定 the view's carbon takes the colour and the light is as set.
+// light's direction and colour, the ambient light and the background moved
+// with the keys, the preview showing the background; after 确定 the view's
+// carbon takes the colour and the light is as set.
 TEST(MainWindowChanges, TheSettingsSwatchesAndBarsGiveTheViewItsColoursAndLight) {
   auto w = main_window();
   place_methane(*w);
@@ -188,7 +189,12 @@ TEST(MainWindowChanges, TheSettingsSwatchesAndBarsGiveTheViewItsColoursAndLight)
     seam::PressKey(d->TrackBar[0], VK_HOME);   // X--坐标方向: -5
     seam::PressKey(d->ScrollBar[6], VK_HOME);  // 照射光的红光量: 0
     seam::PressKey(d->ScrollBar[4], VK_END);   // 环境光的绿光量: 100
-    seam::MouseClick(d->SpeedButton1, 5, 5);   // 确定
+    seam::PressKey(d->ScrollBar[0], VK_END);   // 背景色的红色分量: 255
+    seam::ProcessEvents();
+    const std::vector<std::uint32_t> preview = shown_pixels(form, d->Image1);
+    ASSERT_FALSE(preview.empty());
+    EXPECT_EQ(preview[0], 0xFF0000u) << "the preview shows the background chosen";
+    seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
   });
   seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
   ASSERT_EQ(driver.Count(), 1);
@@ -207,6 +213,7 @@ TEST(MainWindowChanges, TheSettingsSwatchesAndBarsGiveTheViewItsColoursAndLight)
   EXPECT_FLOAT_EQ(w->scene.light.diffuse[0], 0);
   EXPECT_FLOAT_EQ(w->scene.light.specular[0], 0);
   EXPECT_FLOAT_EQ(w->scene.ambient[1], 1);
+  EXPECT_FLOAT_EQ(w->settings.BackgroundColor.r, 1);
 }
 
 // 取消, Esc and the close box all leave the settings and precision dialogs
