@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
   Application->Initialize();
-  Application->Title = "Melkaron";
   try {
     Application->CreateForm(molecule::Form1);
     // A packed viewer opens its own document; otherwise the document is the

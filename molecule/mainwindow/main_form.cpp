@@ -48,6 +48,8 @@ LightSetting new_document_light() { return LightSetting(); }
 
 TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<MainServices>(*this)) {
   Name = "Form1";
+  // The program's title is what the message boxes carry as their caption.
+  Application->Title = Translate(48, "三维分子模型");
   Caption = Translate(2, "Melkaron——三维分子模型");
   SetBounds(0, 0, 1024, 720);
   KeyPreview = true;
@@ -350,11 +352,14 @@ void TForm1::BuildToolBar() {
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   SpeedButton15 = button("SpeedButton15", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
   button(
-      "SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36);
+      "SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36)
+      ->Hint = "绕Y旋转";
   button(
-      "SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36);
+      "SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36)
+      ->Hint = "绕X旋转";
   button(
-      "SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36);
+      "SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36)
+      ->Hint = "绕Z旋转";
   sep();
   ComboBox1 = new TComboBox(this);
   ComboBox1->Name = "ComboBox1";
@@ -442,7 +447,9 @@ void TForm1::BuildTemplateBar() {
     // One palette, kept: each click shows it again beside the button.
     if (!Form6) Form6 = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
     Form6->Left = Left + CoolBar2->Width + 3;
-    Form6->Top = Top + ToolBar5->Height + SpeedButton24->Top + 39;
+    // Level with the button where it stands on the screen, so that the
+    // palette stays beside it also when the tool bar is hidden.
+    Form6->Top = SpeedButton24->ClientToScreen(TPoint(0, 0)).y;
     Form6->Show();
     SpeedButton24->Down = false;
   });

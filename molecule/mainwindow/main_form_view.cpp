@@ -162,9 +162,9 @@ void TForm1::SpeedButton15Click(TObject*) {
 
 void TForm1::spin(int axis) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  if (!Timer1->Enabled) {
-    settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
-  }
+  // Each spin begins where the view stands, also when it takes over from
+  // another: 停止 goes back there and keeps what the one before turned.
+  settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
   Timer1->Enabled = true;
   SelectMode = false;
   SpeedButton1->Down = false;

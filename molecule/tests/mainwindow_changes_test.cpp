@@ -5,6 +5,7 @@
 
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
+#include "molecule/tests/molecule_fixture.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -172,6 +173,49 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
   }
 }
 
+// 环境设置 as the user sets it: a swatch clicked and a colour chosen, the
+// light's direction and colour, the ambient light and the background moved
+// with the keys, the preview showing the background; after 确定 the view's
+// carbon takes the colour and the light is as set.
+TEST(MainWindowChanges, TheSettingsSwatchesAndBarsGiveTheViewItsColoursAndLight) {
+  auto w = main_window();
+  place_methane(*w);
+  seam::ModalDriver driver([](TForm& form) {
+    auto* d = dynamic_cast<TForm2*>(&form);
+    ASSERT_NE(d, nullptr);
+    seam::DialogResponder colours;
+    colours.Color(RGB(255, 255, 0));
+    seam::MouseClick(d->Swatch[0], 5, 5);      // 碳原子颜色
+    seam::PressKey(d->TrackBar[0], VK_HOME);   // X--坐标方向: -5
+    seam::PressKey(d->ScrollBar[6], VK_HOME);  // 照射光的红光量: 0
+    seam::PressKey(d->ScrollBar[4], VK_END);   // 环境光的绿光量: 100
+    seam::PressKey(d->ScrollBar[0], VK_END);   // 背景色的红色分量: 255
+    seam::ProcessEvents();
+    const std::vector<std::uint32_t> preview = shown_pixels(form, d->Image1);
+    ASSERT_FALSE(preview.empty());
+    EXPECT_EQ(preview[0], 0xFF0000u) << "the preview shows the background chosen";
+    seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+  });
+  seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(w->settings.CarbonColor, (Rgb{1, 1, 0}));
+  const std::string carbon = str(w->world->Molecules[0].Rows[0].Name);
+  int carbons = 0;
+  for (const TOGLObject& o : w->scene.objects)
+    if (o.kind == OBJ_SPHERE && o.Name() == carbon) {
+      ++carbons;
+      EXPECT_FLOAT_EQ(o.color[0], 1);
+      EXPECT_FLOAT_EQ(o.color[1], 1);
+      EXPECT_FLOAT_EQ(o.color[2], 0);
+    }
+  EXPECT_EQ(carbons, 1);
+  EXPECT_FLOAT_EQ(w->scene.light.position[0], -5);
+  EXPECT_FLOAT_EQ(w->scene.light.diffuse[0], 0);
+  EXPECT_FLOAT_EQ(w->scene.light.specular[0], 0);
+  EXPECT_FLOAT_EQ(w->scene.ambient[1], 1);
+  EXPECT_FLOAT_EQ(w->settings.BackgroundColor.r, 1);
+}
+
 // 取消, Esc and the close box all leave the settings and precision dialogs
 // with nothing changed; only 确定 and Enter keep what was set.
 TEST(MainWindowChanges, SettingsAndPrecisionDialogsLeftWithoutConfirmingChangeNothing) {
@@ -313,8 +357,54 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
     else seam::ChooseMenuItem(menu(*w, how));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
+    EXPECT_STREQ(boxes.Last().caption.c_str(), "三维分子模型") << "the program's title";
     EXPECT_EQ(document_of(*w), picked);
   }
+}
+
+// The short cuts the menus show, pressed in the main window: Ctrl+O, Ctrl+B
+// and Ctrl+F ask their file, picture and font dialogs, Ctrl+D the library's
+// choice, Ctrl+H gives the first view back and Del takes the picked carbon.
+TEST(MainWindowChanges, TheMenusShortCutsRunTheirCommands) {
+  auto w = main_window();
+  build_ethane(*w);
+  idle(*w);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO).Answer(IDNO);  // not saved, before 打开 and the library
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel().Cancel().Cancel();
+    seam::PressKey(w.get(), 'O', ssCtrl);  // 打开
+    seam::PressKey(w.get(), 'B', ssCtrl);  // 另存为图片
+    seam::PressKey(w.get(), 'F', ssCtrl);  // 字体
+    ASSERT_EQ(dialogs.Requests().size(), 3u);
+    EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Open);
+    EXPECT_EQ(dialogs.Requests()[1].kind, TDialogKind::SavePicture);
+    EXPECT_EQ(dialogs.Requests()[2].kind, TDialogKind::Font);
+  }
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2) << "the ethane stays";
+  {
+    std::string shown;
+    seam::ModalDriver driver([&](TForm& form) {
+      shown = AnsiString(form.Caption).str();
+      seam::PressKey(&form, VK_ESCAPE);
+    });
+    seam::PressKey(w.get(), 'D', ssCtrl);  // 显示已有结构
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_EQ(shown, "模型");
+  }
+  EXPECT_EQ(boxes.Count(), 2);
+  seam::PressKey(w.get(), VK_DOWN);
+  seam::PressKey(w.get(), 'A');
+  seam::PressKey(w.get(), 'H', ssCtrl);  // 恢复初始状态
+  EXPECT_EQ(w->scene.rotX, 0);
+  EXPECT_EQ(w->scene.scaleX, 1);
+  const Atom& c = w->world->Molecules[0].Rows[1];
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+  click_on(*w, c.X, c.Y, c.Z);
+  ASSERT_EQ(w->world->SelectedAtom, 1);
+  seam::PressKey(w.get(), VK_DELETE);  // 删除碳原子
+  EXPECT_EQ(c.Id, -1);
 }
 
 // F9 over ten benzenes: the status bar's first panel holds the whole formula.

@@ -234,6 +234,33 @@ TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
   }
 }
 
+// A document of another format version, chosen in 打开: the message asks
+// for a newer version, and the molecule is read all the same.
+TEST(MainWindowFiles, ADocumentOfAnotherVersionIsToldAndReadInFull) {
+  ProgramCopy folder("version");
+  auto w = main_window();
+  build_ethane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  const std::string ethane = bytes_of(folder.on_disk("乙烷.mzd"));
+  ASSERT_EQ(ethane.compare(0, 9, "2107\r\n1\r\n"), 0);
+  put(folder.on_disk("新版.mzd"), "2107\r\n1.5" + ethane.substr(7));
+  seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+  ASSERT_EQ(molecules(*w), 0);
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("新版.mzd"));
+  seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "版本不对，请用高版本打开");
+  ASSERT_EQ(molecules(*w), 1);
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(w->DocumentPath.str(), folder.at("新版.mzd").str());
+}
+
 // A document that cannot be written where the user named it (the folder is
 // a file): the message says so, nothing is left there, and the document
 // stays unsaved and unnamed, so closing still asks.
@@ -319,6 +346,43 @@ TEST(MainWindowFiles, TheFirstChangeAfterTheStartCanBeUndone) {
   EXPECT_TRUE(w->N63->Enabled);  // 重做 brings the methane back
   seam::PressKey(w.get(), VK_F4);
   EXPECT_EQ(molecules(*w), 1);
+}
+
+// Twelve changes made with the bars: 撤消 steps back over the last nine, to
+// the molecules as the third change left them, and is then greyed; 重做
+// steps forward over the same nine to the last change.
+TEST(MainWindowFiles, TheLastTenChangesAreKeptForUndoAndRedo) {
+  auto w = main_window();
+  auto text = [&] { return document_text(*w->world, w->settings, w->scene, w->structures); };
+  std::vector<std::string> states;
+  for (int i = 0; i < 10; ++i) {
+    seam::MouseClick(w->SpeedButton2, 5, 5);  // CH4
+    seam::MouseClick(w->View, 40 + 32 * i, 50 + 20 * i);
+    idle(*w);
+    states.push_back(text());
+  }
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
+    idle(*w);
+    states.push_back(text());
+  }
+  ASSERT_EQ(molecules(*w), 10);
+  ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+  int undone = 0;
+  for (; undone < 20 && w->N109->Enabled; ++undone) {
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    idle(*w);
+  }
+  EXPECT_EQ(undone, 9);
+  EXPECT_EQ(text(), states[2]);
+  int redone = 0;
+  for (; redone < 20 && w->N63->Enabled; ++redone) {
+    seam::PressKey(w.get(), VK_F4);  // 重做
+    idle(*w);
+  }
+  EXPECT_EQ(redone, 9);
+  EXPECT_EQ(text(), states[11]);
 }
 
 }  // namespace

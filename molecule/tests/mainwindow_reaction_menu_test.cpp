@@ -314,5 +314,37 @@ TEST(MainWindowReactionMenu, AReactionWithoutAPickedBondChangesNothing) {
   }
 }
 
+// The tenth molecule, whose names carry ':' as their molecule digit: nine
+// methanes placed and their carbons deleted again, then a methane made
+// ethene with the bars; H-H 加成 on its double bond clicked in the view makes
+// ethane, and F9 names it.
+TEST(MainWindowReactionMenu, TheTenthMoleculeTakesAnAdditionAsTheFirstDoes) {
+  auto w = main_window();
+  for (int i = 0; i < 9; ++i) {
+    place_methane(*w);
+    const Atom& c = w->world->Molecules[i].Rows[0];
+    seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+    click_on(*w, c.X, c.Y, c.Z);
+    seam::MouseClick(w->SpeedButton20, 5, 5);  // 删除
+    ASSERT_EQ(c.Id, -1) << i;
+    seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取 off
+  }
+  place_methane(*w);
+  ASSERT_EQ(molecules(*w), 10);
+  const Molecule& m = w->world->Molecules[9];
+  ASSERT_TRUE(pick_hydrogen(*w, 9, 0));
+  seam::MouseClick(w->SpeedButton4, 5, 5);  // =CH2
+  ASSERT_EQ(m.RowCount, 2);
+  EXPECT_EQ(str(m.Rows[1].Name)[1], ':');
+  idle(*w);
+  const Atom &p = m.Rows[0], &q = m.Rows[1];
+  click_on(*w, (p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2);
+  seam::ChooseMenuItem(menu(*w, "HH1"));  // H-H    加成
+  EXPECT_SOUND(m);
+  for (int r = 0; r < 2; ++r)
+    for (const BondSlot& s : m.Rows[r].Slots) EXPECT_EQ(s.Order, 1) << r;
+  EXPECT_EQ(formula(*w), "当前分子的分子式：C2H6");
+}
+
 }  // namespace
 }  // namespace molecule::test

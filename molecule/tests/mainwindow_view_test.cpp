@@ -3,12 +3,15 @@
 // tables are full, and the drawing precision.
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
@@ -81,6 +84,144 @@ TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
   EXPECT_EQ(w->scene.scaleX, 1);
   EXPECT_FALSE(w->SelectMode);
   EXPECT_FALSE(w->SpeedButton1->Down);
+}
+
+// Each spin command turns the view about the axis it names: the bar's 绕X,
+// 绕Y and 绕Z, the Edit menu's 竖直旋转 and 水平旋转 and the pop-up's 旋转
+// items; 停止 gives back the view the spin began at. A spin chosen while
+// another runs begins where that one had turned, so 停止 then keeps the
+// first spin's turn.
+TEST(MainWindowView, EachSpinTurnsAboutItsAxisAndAnotherBeginsWhereTheFirstTurned) {
+  auto w = main_window();
+  place_methane(*w);
+  auto turns = [&] { return std::array<float, 3>{w->scene.rotX, w->scene.rotY, w->scene.rotZ}; };
+  auto ticks = [&](int n) {  // the spin timer's ticks
+    for (int i = 0; i < n; ++i) w->Timer1->OnTimer(w->Timer1);
+  };
+  auto bar_button = [&](const char* name) { seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(name)), 5, 5); };
+  const struct {
+    bool button;
+    const char* name;
+    int axis;  // 0 x, 1 y, 2 z
+  } cases[] = {{true, "SpeedButton16", 0}, {true, "SpeedButton18", 1}, {true, "SpeedButton19", 2}, {false, "N19", 0},
+               {false, "N18", 1},          {false, "X1", 0},           {false, "Y1", 1},           {false, "Z2", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = turns();
+    if (c.button) bar_button(c.name);
+    else seam::ChooseMenuItem(menu(*w, c.name));
+    ASSERT_TRUE(w->Timer1->Enabled);
+    ticks(3);
+    const auto now = turns();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(now[k] != start[k], k == c.axis) << "axis " << k;
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    EXPECT_EQ(turns(), start);
+  }
+  bar_button("SpeedButton18");  // 绕Y
+  ticks(5);
+  const auto turned = turns();
+  bar_button("SpeedButton16");  // 绕X, while 绕Y runs
+  ticks(5);
+  EXPECT_NE(w->scene.rotX, turned[0]);
+  seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+  EXPECT_EQ(turns(), turned) << "the turn about y stays";
+}
+
+// The Edit menu's and the pop-up's 放大 and 缩小 zoom as the bar's buttons
+// do, the pop-up's 恢复初始状态 gives the first view back and its 环境设置
+// opens the settings, whose background is then the view's; 打印设置 asks
+// the printer set-up and leaves the document as it was.
+TEST(MainWindowView, TheMenusZoomResetAndOpenTheSettingsAsTheBarDoes) {
+  auto w = main_window();
+  place_methane(*w);
+  const struct {
+    const char* item;
+    float scale;
+  } zooms[] = {{"N17", 1.05f}, {"N16", 1.0f}, {"N43", 1.05f}, {"N44", 1.0f}, {"N43", 1.05f}};
+  for (const auto& z : zooms) {
+    SCOPED_TRACE(z.item);
+    seam::ChooseMenuItem(menu(*w, z.item));
+    EXPECT_FLOAT_EQ(w->scene.scaleX, z.scale);
+    EXPECT_FLOAT_EQ(w->scene.scaleZ, z.scale);
+  }
+  seam::PressKey(w.get(), VK_DOWN);
+  seam::PressKey(w.get(), VK_LEFT);
+  ASSERT_NE(w->scene.rotX, 0);
+  seam::ChooseMenuItem(menu(*w, "N64"));  // the pop-up's 恢复初始状态
+  EXPECT_EQ(w->scene.rotX, 0);
+  EXPECT_EQ(w->scene.rotY, 0);
+  EXPECT_EQ(w->scene.scaleX, 1);
+
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto* d = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(d, nullptr);
+      seam::PressKey(d->ScrollBar[2], VK_END);  // 蓝色分量: 255
+      seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(menu(*w, "N61"));  // the pop-up's 环境设置
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_FLOAT_EQ(w->settings.BackgroundColor.b, 1);
+  idle(*w);
+  EXPECT_FLOAT_EQ(w->scene.background[2], 1);
+
+  const std::string before = document_text(*w->world, w->settings, w->scene, w->structures);
+  std::string asked;
+  seam::ModalDriver driver([&](TForm& form) {
+    asked = AnsiString(form.Caption).str();
+    form.Close();
+  });
+  seam::ChooseMenuItem(menu(*w, "N7"));  // 打印设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(asked, "打印设置");
+  EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+}
+
+// The pointer resting on a button of the bars or of the halogen palette
+// shows the name of its command.
+TEST(MainWindowView, EveryButtonOfTheBarsAndThePaletteNamesItsCommand) {
+  auto w = main_window();
+  const struct {
+    const char* button;
+    const char* hint;
+  } buttons[] = {{"SpeedButton11", "新建"},
+                 {"SpeedButton12", "打开"},
+                 {"SpeedButton13", "保存"},
+                 {"SpeedButton9", "打印"},
+                 {"SpeedButton1", "选取"},
+                 {"SpeedButton14", "分子拖动"},
+                 {"SpeedButtonTurn", "进入特殊旋转模式"},
+                 {"SpeedButton20", "删除"},
+                 {"SpeedButton10", "放大"},
+                 {"SpeedButton15", "缩小"},
+                 {"SpeedButton18", "绕Y旋转"},
+                 {"SpeedButton16", "绕X旋转"},
+                 {"SpeedButton19", "绕Z旋转"},
+                 {"SpeedButton25", "分子模型库"},
+                 {"SpeedButton31", "帮助"},
+                 {"SpeedButton2", "新建甲烷分子"},
+                 {"SpeedButton6", "苯环"},
+                 {"SpeedButton3", "连接甲基"},
+                 {"SpeedButton4", "连接烯基"},
+                 {"SpeedButton5", "连接炔基"},
+                 {"SpeedButton7", "连接羟基"},
+                 {"SpeedButton8", "连接醛基"},
+                 {"SpeedButton21", "连接氨基"},
+                 {"SpeedButton22", "连接硝基"},
+                 {"SpeedButton23", "连接磺酸基"},
+                 {"SpeedButton26", "连接氰基"},
+                 {"SpeedButton24", "连接卤素原子"}};
+  for (const auto& b : buttons) {
+    auto* c = dynamic_cast<TSpeedButton*>(w->FindComponent(b.button));
+    ASSERT_NE(c, nullptr) << b.button;
+    EXPECT_EQ(AnsiString(c->Hint).str(), b.hint) << b.button;
+    EXPECT_TRUE(c->ShowHint) << b.button;
+  }
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the palette
+  ASSERT_NE(w->Form6, nullptr);
+  const char* halogens[] = {"连接氟原子", "连接氯原子", "连接溴原子", "连接碘原子"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(AnsiString(w->Form6->Buttons[i]->Hint).str(), halogens[i]) << i;
 }
 
 TEST(MainWindowView, KeysReachTheViewWhereverTheFocusWasLeft) {
@@ -293,6 +434,37 @@ TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {
     EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
     EXPECT_FALSE(b->Down);
     EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  }
+}
+
+// A halogen from the palette on the hydrogen of a hydroxyl group: it takes
+// that hydrogen's place at the O-halogen length (O-Cl 16.3, O-Br 17.8),
+// and F9 counts it as X, the letters in the order the view draws them.
+TEST(MainWindowView, AHalogenTakesTheHydrogenOfAHydroxylGroup) {
+  for (const auto& [button, kind, length] : {std::tuple{1, KIND_CL, 16.3f}, std::tuple{2, KIND_BR, 17.8f}}) {
+    SCOPED_TRACE(length);
+    auto w = main_window();
+    place_methane(*w);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+    ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 1));      // the hydroxyl's hydrogen
+    seam::MouseClick(w->SpeedButton24, 5, 5);  // X
+    ASSERT_NE(w->Form6, nullptr);
+    seam::MouseClick(w->Form6->Buttons[button], 5, 5);
+    const Atom& o = w->world->Molecules[0].Rows[1];
+    const BondSlot* x = nullptr;
+    int hydrogens = 0;
+    for (const BondSlot& s : o.Slots) {
+      if (s.Kind == kind) x = &s;
+      hydrogens += s.Kind == KIND_H;
+    }
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(hydrogens, 0);
+    EXPECT_NEAR(std::hypot(x->NeighbourX - o.X, x->NeighbourY - o.Y, x->NeighbourZ - o.Z), length, 1e-3);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(),
+              "当前分子的分子式：COH3X");  // in the order drawn
   }
 }
 

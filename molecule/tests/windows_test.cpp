@@ -19,6 +19,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/list_box_follow.h"
 #include "platform/vcl/printer.h"
 #include "platform/win/shell.h"
 
@@ -358,6 +359,17 @@ TEST(MainWindowBars, ThePaletteIsOneWindowShownBesideTheBar) {
   seam::MouseClick(f->SpeedButton24, 5, 5);
   EXPECT_EQ(f->Form6, first);
   EXPECT_TRUE(first->Visible);
+  // It opens level with the X button, the tool bar shown or hidden.
+  f->Show();
+  seam::ProcessEvents();
+  for (bool bar : {true, false}) {
+    SCOPED_TRACE(bar ? "tool bar shown" : "tool bar hidden");
+    if (f->ToolBar5->Visible != bar) seam::ChooseMenuItem(f->N27);  // 显示工具栏
+    seam::ProcessEvents();
+    seam::MouseClick(f->SpeedButton24, 5, 5);  // X
+    EXPECT_EQ(int(first->Top), int(f->SpeedButton24->ClientToScreen(TPoint(0, 0)).y));
+    seam::MouseClick(first->Buttons[0], 5, 5);  // fluorine
+  }
 }
 
 TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
@@ -408,6 +420,35 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N2"));
   EXPECT_TRUE(w->SpeedButton2->Enabled);
   EXPECT_TRUE(w->structures.structures.empty());
+}
+
+// Every file of the library chosen with Ctrl held, then 确定: the first four
+// in the list's order are shown, one in each quarter of the view, left and
+// right below, then left and right above.
+TEST(MainWindowLibrary, FourOfTheChosenFilesStandInTheFourQuarters) {
+  auto w = main_window();
+  int listed = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm8*>(&form);
+    if (!d) return;
+    listed = d->FileListBox1->Items->Count();
+    for (int i = 0; i < listed; ++i) {
+      const TRect r = ListBoxItemRect(*d->FileListBox1, i);
+      seam::MouseClick(d->FileListBox1, r.Left + 10, (r.Top + r.Bottom) / 2, mbLeft, i ? ssCtrl : TShiftState(0));
+    }
+    seam::MouseClick(d->Button1, 5, 5);  // 确定
+  });
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  ASSERT_GT(listed, 4);
+  ASSERT_EQ(w->structures.structures.size(), 4u);
+  const float side[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    float x = 0, y = 0;
+    const auto& spheres = w->structures.structures[i].spheres;
+    for (const StructureSphere& o : spheres) x += o.x, y += o.y;
+    EXPECT_GT(x * side[i][0], 0) << i;
+    EXPECT_GT(y * side[i][1], 0) << i;
+  }
 }
 
 TEST(MainWindowLibrary, EscLeavesTheChoiceAsCancelDoes) {
