@@ -407,6 +407,35 @@ TEST(MainWindowChanges, TheMenusShortCutsRunTheirCommands) {
   EXPECT_EQ(c.Id, -1);
 }
 
+// A click on the oxygen of ethanol in picking mode shows it picked but
+// picks no row: 删除 says it cannot delete that atom and a group's button
+// attaches nothing.
+TEST(MainWindowChanges, AnOxygenClickedIsShownPickedButNoCommandTakesIt) {
+  auto w = main_window();
+  build_ethane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+  seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+  ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+  idle(*w);
+  const Atom& o = w->world->Molecules[0].Rows[2];
+  ASSERT_EQ(o.Name[0], 'O');
+  click_on(*w, o.X, o.Y, o.Z);
+  EXPECT_EQ(w->world->SelectedAtom, -1);
+  int shown = 0;
+  for (const TOGLObject& s : w->scene.objects) shown += s.selected && s.Name() == str(o.Name);
+  EXPECT_EQ(shown, 1) << "the oxygen is shown picked";
+  const std::string before = document_of(*w);
+  seam::MessageBoxResponder boxes;
+  seam::MouseClick(w->SpeedButton20, 5, 5);  // 删除
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
+  click_on(*w, o.X, o.Y, o.Z);
+  seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 3);
+  EXPECT_EQ(document_of(*w), before);
+}
+
 // F9 over ten benzenes: the status bar's first panel holds the whole formula.
 TEST(MainWindowChanges, TheFormulaOfTenMoleculesFitsTheStatusBar) {
   auto w = main_window();
