@@ -172,6 +172,27 @@ TEST_F(ElementProperties, TheImagingBenchIsArrangedWithTheMouse) {
   EXPECT_EQ(s->ScreenPanelPos, screen_panel);
 }
 
+// The object dragged to twice the focal length shows its sharp picture on the
+// screen's panel; dragged inside the focal length it gives a virtual image
+// and the panel goes white.
+TEST_F(ElementProperties, TheScreensPanelFollowsTheObjectDraggedAlongTheBench) {
+  tool("成像系统")->Click();
+  auto* s = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(s, nullptr);
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  drag(150, 200, 200, 200);  // to 2f: the image stands on the screen
+  ASSERT_FLOAT_EQ(s->BenchPoints[4].X, 200);
+  EXPECT_EQ(s->BlurLevel(), 0);
+  EXPECT_EQ(s->ScreenPictureRect(), Rect(647, 120, 693, 332));
+  const TColor body = c->Pixels[670][240];  // the candle's red body, full size
+  EXPECT_GT(GetRValue(body), 150);
+  EXPECT_LT(GetGValue(body), 100);
+  drag(200, 200, 350, 200);  // inside f
+  ASSERT_FLOAT_EQ(s->BenchPoints[4].X, 350);
+  EXPECT_LT(s->ImageA.X, 350);
+  EXPECT_EQ(c->Pixels[670][240], clWhite);
+}
+
 // 是否关联物体 set to 否 takes both panels away: they are no longer drawn
 // and a press where the object panel stood meets nothing; 是 brings them back.
 TEST_F(ElementProperties, TheImagingSystemsPanelsComeAndGoWithTheirRow) {

@@ -1,8 +1,10 @@
 // The document commands from the main window: Save As onto an existing file,
 // Chinese file and folder names from the menu and the command line, and a
 // document that counts as unchanged right after it opens, writing into a
-// folder that is not there, the picture's type chosen in its dialog, and the
-// page's high-quality pictures and angles kept in the document.
+// folder that is not there, the picture's type chosen in its dialog, the
+// page's high-quality pictures and angles kept in the document, the header's
+// version read by 打开, and changes still asked about after an open that did
+// not happen.
 #include <gtest/gtest.h>
 
 #include <cstring>
