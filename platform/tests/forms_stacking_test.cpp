@@ -145,6 +145,33 @@ TEST_F(StackingTest, ADialogSizedByItsShowHandlerIsCentredAtItsNewSize) {
   EXPECT_NEAR(top + 150, main->Top + 300, 8);
 }
 
+// Each time it is shown, at each new size: once its window has been shown its
+// frame is known, and the window's place then differs from its client area's.
+TEST_F(StackingTest, ADialogSizedByItsShowHandlerIsCentredAtItsNewSizeEachTimeItShows) {
+  main->Show();
+  box = new TForm(Application);
+  box->Caption = "properties";
+  box->Position = poMainFormCenter;
+  box->SetBounds(0, 0, 200, 100);
+  int width = 0;
+  box->OnShow = [&](TObject*) {
+    box->Width = width;
+    box->Height = width / 2;
+  };
+  for (int w : {260, 220, 400, 220}) {
+    width = w;
+    int left = -1, top = -1;
+    seam::ModalDriver driver([&](TForm& f) {
+      left = f.Left;
+      top = f.Top;
+      f.ModalResult = mrOk;
+    });
+    EXPECT_EQ(box->ShowModal(), mrOk);
+    EXPECT_NEAR(left + w / 2, main->Left + 400, 4) << "width " << w;
+    EXPECT_NEAR(top + w / 4, main->Top + 300, 4) << "width " << w;
+  }
+}
+
 // A dialog the program puts at a point before showing it (a question opened
 // at the pointer) opens there, not centred.
 TEST_F(StackingTest, ADialogTheProgramPlacesOpensWhereItWasPut) {

@@ -376,8 +376,9 @@ void TForm::SetVisible(bool v) {
     if (OnShow) Application->Guard([&] { OnShow(this); });
     // A show handler that sized the window without moving it: the window is
     // placed again at its new size (a dialog sized to what it shows stays
-    // centred).
-    if (placed_on_show && w->pos() == placed.topLeft() && w->size() != placed.size()) PlaceOnShow();
+    // centred). Both places are the client area's: once the window has been
+    // shown its frame is known, and its pos() is the frame's.
+    if (placed_on_show && w->geometry().topLeft() == placed.topLeft() && w->size() != placed.size()) PlaceOnShow();
     TieToOwner();
     const PictureMemory picture = first_of_main ? MakePictureMemory(w) : PictureMemory{};
     w->show();
