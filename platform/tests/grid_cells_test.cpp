@@ -146,6 +146,35 @@ TEST(GridDrawCell, CanvasPaintedOnARowGoesWhenTheRowsAreFewer) {
   EXPECT_LT(BoxOf(f.form, TColor(0x0A0B0C)).Left, 0);
 }
 
+// A text longer than its cell is cut at the cell's edge, as the desktop's
+// grid draws it: its beginning is drawn as in a cell wide enough for it, and
+// no "..." takes the place of its last letters.
+TEST(GridDrawCell, ATextLongerThanItsCellIsCutAtTheEdge) {
+  GridForm f;
+  TStringGrid& g = *f.grid;
+  g.SetColWidths(1, 60);
+  g.SetColWidths(2, 200);
+  const AnsiString text = "Wide text that goes past";
+  g.Cells(1, 2) = text;  // not the current row, drawn selected
+  g.Cells(2, 2) = text;
+  seam::ProcessEvents();
+  const TRect narrow = g.CellRect(1, 2), wide = g.CellRect(2, 2);
+  std::unique_ptr<TBitmap> img(f.form.GetFormImage());
+  const TPoint at = g.ClientToScreen(TPoint(0, 0));
+  const TPoint origin = f.form.ScreenToClient(at);
+  const TColor paper = img->Canvas->Pixel(origin.x + wide.Right - 3, origin.y + wide.Top + 2);
+  int differing = 0, inked = 0;
+  for (int y = narrow.Top + 1; y < narrow.Bottom - 1; ++y)
+    for (int x = narrow.Left + 1; x < narrow.Right - 2; ++x) {
+      const TColor cut = img->Canvas->Pixel(origin.x + x, origin.y + y);
+      const TColor whole = img->Canvas->Pixel(origin.x + wide.Left + (x - narrow.Left), origin.y + y);
+      if (cut != whole) ++differing;
+      if (whole != paper) ++inked;
+    }
+  EXPECT_GT(inked, 30) << "the text is drawn";
+  EXPECT_EQ(differing, 0);
+}
+
 void Type(QWidget* w, const QString& text) {
   for (QChar ch : text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));

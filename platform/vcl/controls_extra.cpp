@@ -322,6 +322,10 @@ public:
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A text longer than its cell is cut at the cell's edge, as the desktop
+    // grid draws it, not ended with "...".
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
     frozen_ = new FrozenGridCells(
         this, [this] { return grid_ ? grid_->FixedRows : 0; }, [this] { return grid_ ? grid_->FixedCols : 0; });
   }
