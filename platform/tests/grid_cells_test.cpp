@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <memory>
@@ -553,4 +554,61 @@ TEST(GridRowCount, AListFilledAnewClosesTheEditorOfItsOldRows) {
   seam::ProcessEvents();
   EXPECT_EQ(OpenEditor<QToolButton>(*v, "EditButton"), nullptr);
   EXPECT_EQ(v->Cells(1, 1), AnsiString("5"));
+}
+
+namespace {
+std::vector<std::string>* grid_warnings = nullptr;
+void keep_grid_warning(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (grid_warnings) grid_warnings->push_back(text.toStdString());
+}
+}  // namespace
+
+// A value typed and left with Tab, Enter or a click on another row reaches
+// the row, with the list scrolled under its heading, and the toolkit is never
+// told of an editor by a view that has none (the heading kept in sight is a
+// view of the same cells).
+TEST(ValueListEditing, AnEditorLeftWithTabOrEnterOrAClickIsToldOfOnlyToItsView) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 200);
+  auto* v = new TValueListEditor(&form);
+  v->Parent = &form;
+  v->SetBounds(0, 0, 300, 120);
+  for (int i = 0; i < 8; ++i) v->InsertRow(AnsiString("row") + IntToStr(i), "0", true);
+  v->InsertRow("x2", "416", true);
+  v->InsertRow("y2", "-250", true);
+  v->InsertRow("gap", "5", true);
+  form.Show();
+  seam::ActivateWindow(&form);
+  TableOf(*v)->verticalScrollBar()->setValue(TableOf(*v)->verticalScrollBar()->maximum());
+  seam::ProcessEvents();
+  std::vector<std::string> warnings;
+  grid_warnings = &warnings;
+  const QtMessageHandler before = qInstallMessageHandler(keep_grid_warning);
+  auto click = [&](const char* key) {
+    const TRect r = v->CellRect(1, v->FindRow(key));
+    seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    seam::ProcessEvents();
+  };
+  auto type = [&](const char* digits) {
+    for (const char* d = digits; *d; ++d) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*d));
+    seam::ProcessEvents();
+  };
+  click("y2");
+  type("7");
+  seam::PressKeyWhereFocused(&form, VK_TAB);
+  seam::ProcessEvents();
+  click("gap");
+  type("9");
+  seam::PressKeyWhereFocused(&form, VK_RETURN);
+  seam::ProcessEvents();
+  click("x2");
+  type("1");
+  click("gap");
+  seam::ProcessEvents();
+  qInstallMessageHandler(before);
+  grid_warnings = nullptr;
+  EXPECT_EQ(v->Values("y2"), AnsiString("7"));
+  EXPECT_EQ(v->Values("gap"), AnsiString("9"));
+  EXPECT_EQ(v->Values("x2"), AnsiString("1"));
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }

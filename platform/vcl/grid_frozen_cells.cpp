@@ -54,7 +54,12 @@ QTableView* FrozenGridCells::Made(QPointer<QTableView>& view) {
     view = new FrozenView(table_);
     view->setModel(table_->model());
     view->setSelectionModel(table_->selectionModel());
-    view->setItemDelegate(table_->itemDelegate());
+    // The cells are drawn as the table draws them; the editors are the
+    // table's alone, so the delegate's word of one is not this view's.
+    QAbstractItemDelegate* delegate = table_->itemDelegate();
+    view->setItemDelegate(delegate);
+    QObject::disconnect(delegate, &QAbstractItemDelegate::commitData, view, nullptr);
+    QObject::disconnect(delegate, &QAbstractItemDelegate::closeEditor, view, nullptr);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
