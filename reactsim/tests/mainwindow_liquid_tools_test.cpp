@@ -3,7 +3,7 @@
 // where it rises clear of the vessel and the buttons of its panel pressed
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
 // wets it; a Kipp generator's acid held up by its shut valve. Water warmed
-// over a lit lamp, litmus showing the acid put into the water, and a
+// over a lit lamp and read by a thermometer dipped in it, litmus showing the acid put into the water, and a
 // combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
 // led through tubes from a stoppered flask into limewater; water poured
 // from a tilted beaker; salt dissolving up to its solubility; permanganate
@@ -256,6 +256,36 @@ TEST_F(MainWindowToolPanels, ABeakerOverALitLampWarmsDuringARunAndCoolsWhenItIsP
   for (int k = 0; k < 10; ++k) tick(100);
   EXPECT_EQ(beaker.heat_level, 0);
   EXPECT_NEAR(beaker.temperature, std::max(20.0, hot - 5), 0.5);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A thermometer placed with its bulb in a beaker of water warming over a lit
+// lamp reads the water's temperature tick by tick during the run; taken out
+// of the beaker it reads the room's 20 degrees.
+TEST_F(MainWindowToolPanels, AThermometerInTheWarmingWaterReadsItsTemperature) {
+  place("酒精灯", 400, 450);
+  place_size("烧杯", 1, 400, 450 - 12 - 15 - 40);  // 200 ml, 80 high, 15 px over the wick
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &lamp = w->rq[0], &beaker = w->rq[1];
+  add_water(beaker.x, beaker.y, "100");
+  place("温度计", beaker.x + 5, beaker.y + 40 - 5 - 80);  // 160 high: the bulb 5 px over the bottom
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& thermometer = w->rq[2];
+  ASSERT_EQ(thermometer.type, 303);
+  click(lamp.x, lamp.y + 20, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  seam::MouseClick(f->SpeedButton19, 5, 5);   // 运行
+  for (int k = 0; k < 20; ++k) {
+    tick(100);
+    ASSERT_DOUBLE_EQ(thermometer.temperature, beaker.temperature) << k;
+  }
+  EXPECT_GT(thermometer.temperature, 25.0);
+  drag(thermometer.x, thermometer.y, thermometer.x + 200, thermometer.y);
+  tick(100);
+  EXPECT_DOUBLE_EQ(thermometer.temperature, 20.0);
+  EXPECT_GT(beaker.temperature, 25.0);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
   EXPECT_EQ(boxes.Count(), 0);
 }
