@@ -19,6 +19,7 @@
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/engine/colours.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/tool_panels_fixture.h"
@@ -423,8 +424,9 @@ TEST_F(MainWindowToolPanels, GasFromAStopperedFlaskRunsThroughTheTubeAndTurnsLim
 }
 
 // Water put into a 100 ml beaker, the beaker tilted from its context menu
-// over a 200 ml beaker: during the run the water runs across, none of it
-// lost; Stop brings the bench back as it was before the run.
+// over a 200 ml beaker: during the run the water runs across in a stream
+// drawn in its colour, none of it lost; Stop brings the bench back as it was
+// before the run, without the stream.
 TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUntilStop) {
   place_size("烧杯", 0, 300, 200);  // 100 ml
   place_size("烧杯", 1, 270, 290);  // 200 ml
@@ -437,12 +439,23 @@ TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUnti
   ASSERT_TRUE(f->menu_named("N18")->Visible);
   seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
   ASSERT_EQ(source.pose, 2);
+  // The stream falls from the spout at the tilted picture's (64 x 50) lower
+  // left corner to the receiver's rim: seen only while the run goes on.
+  auto stream_pixel = [&] {
+    return static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(300 - 32 + 1, (224 + 250) / 2)) &
+           0xffffff;
+  };
+  EXPECT_EQ(stream_pixel(), 0xffffffu);
   seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
   for (int k = 0; k < 4; ++k) tick(250);
   EXPECT_LT(source.liquid_volume, 39.0);
   EXPECT_GT(receiver.liquid_volume, 1.0);
   EXPECT_NEAR(source.liquid_volume + receiver.liquid_volume, 40.0, 1e-6);
+  const std::uint32_t water = static_cast<std::uint32_t>(get_rq_liquid_colour(*w, 0, 1)) & 0xffffff;
+  ASSERT_NE(water, 0xffffffu);
+  EXPECT_EQ(stream_pixel(), water);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(stream_pixel(), 0xffffffu);
   EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
   EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
   EXPECT_EQ(w->rq[0].pose, 2);
