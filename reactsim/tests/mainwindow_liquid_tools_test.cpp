@@ -6,8 +6,9 @@
 // over a lit lamp and read by a thermometer dipped in it, litmus showing the
 // acid put into the water, and a combustion spoon lit in the lamp's flame
 // burning in a jar of oxygen; gas led through tubes from a stoppered flask
-// into limewater; water poured from a tilted beaker; salt dissolving up to
-// its solubility; permanganate waiting for the lamp's heat.
+// into limewater or up into a jar standing overturned in a trough; water
+// poured from a tilted beaker; salt dissolving up to its solubility;
+// permanganate waiting for the lamp's heat.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -420,6 +421,53 @@ TEST_F(MainWindowToolPanels, GasFromAStopperedFlaskRunsThroughTheTubeAndTurnsLim
   ASSERT_GE(chalk, 0) << "nothing came down in the limewater";
   EXPECT_GT(beaker.mol[chalk], 1e-5);
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Hydrogen collected over water: a gas jar filled with water, turned over
+// from its context menu and stood in the trough, takes the gas that three
+// joined tubes lead from zinc and acid in a stoppered flask down into the
+// water and up into the jar's mouth; during the run the gas gathers in the
+// jar and pushes its water out, and Stop gives it back.
+TEST_F(MainWindowToolPanels, HydrogenLedUpIntoAJarStandingOverturnedInATroughPushesItsWaterOut) {
+  place("水槽", 500, 400);  // 200 x 80
+  place("集气瓶", 520, 200);
+  place_size("锥形瓶", 0, 250, 400);  // 100 ml
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &jar = w->rq[1], &flask = w->rq[2];
+  ASSERT_EQ(w->rq[0].type, 212);
+  add_water(jar.x, jar.y, "100");
+  click(jar.x, jar.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  ASSERT_EQ(jar.pose, 1);
+  drag(jar.x, jar.y, 520, 385);  // 40 x 70: its mouth under the trough's water
+  add_water(flask.x, flask.y, "40");
+  add_reagent(flask.x, flask.y, TForm5::SOLID, "Zn(固体)", 1, "0.05");
+  click(flask.x, flask.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N2"));  // 橡皮塞
+  // Up out of the flask and across; straight down into the trough; from
+  // inside the jar's mouth down and across to meet it.
+  place_size("导管", 0, flask.x, flask.y - work_height(*w, 2) / 2 + 10);
+  click(450, 300);
+  place_size("导管", 5, 452, 300);
+  click(452, 432);
+  place_size("导管", 0, 520, 405);
+  click(454, 432);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->dg_count, 3);
+  EXPECT_EQ(w->dg[0].end1_type, 103);
+  EXPECT_EQ(w->dg[2].end1_type, 107);
+  add_reagent(flask.x, flask.y, TForm5::SOLUTE, "HCl(溶解)", 8, "0.1");
+  const double in_jar = jar.liquid_volume;
+  ASSERT_NEAR(in_jar, 100, 1e-6);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 20; ++k) tick(50);
+  const int hydrogen = find_yp_in_rq(*w, 1, "H2(气体)");
+  ASSERT_GE(hydrogen, 0) << "no hydrogen reached the jar";
+  EXPECT_GT(jar.mol[hydrogen], 1e-4);
+  EXPECT_LT(jar.liquid_volume, in_jar - 1);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_NEAR(w->rq[1].liquid_volume, in_jar, 1e-6);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
