@@ -471,6 +471,48 @@ TEST_F(MainWindowToolPanels, HydrogenLedUpIntoAJarStandingOverturnedInATroughPus
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// Each 添加 of 添加药品 is an undo step of its own: water and then salt
+// added in one opening of the dialog, 撤销 takes the salt back and then the
+// water, 重做 gives them back in turn.
+TEST_F(MainWindowToolPanels, EachAdditionOfTheAddReagentDialogIsOneUndoStep) {
+  place_size("烧杯", 1, 400, 400);  // 200 ml
+  ASSERT_EQ(w->rq_count, 1);
+  seam::ModalDriver user([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+    a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+    seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+    a.Edit[5]->Text = "50";
+    seam::MouseClick(a.BitBtn1, 5, 5);
+    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+    a.name_field(TForm5::SOLID)->Text = "NaCl(固体)";
+    seam::MouseClick(a.RadioButton[1], 3, 3);  // 物质的量
+    a.Edit[1]->Text = "0.1";
+    seam::MouseClick(a.BitBtn1, 5, 5);
+    seam::MouseClick(a.BitBtn2, 5, 5);
+  });
+  click(400, 400, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(user.Count(), 1);
+  auto holds = [&](const char* name) {
+    const int k = find_yp_in_rq(*w, 0, name);
+    return k >= 0 && w->rq[0].mol[k] > 0;
+  };
+  ASSERT_TRUE(holds("H2O(液体)"));
+  ASSERT_TRUE(holds("NaCl(固体)"));
+  const struct {
+    const char* button;
+    bool water, salt;
+  } steps[] = {
+      {"Menu_undo", true, false}, {"Menu_undo", false, false}, {"Menu_redo", true, false}, {"Menu_redo", true, true}};
+  for (const auto& s : steps) {
+    seam::ChooseMenuItem(f->menu_named(s.button));
+    SCOPED_TRACE(s.button);
+    EXPECT_EQ(holds("H2O(液体)"), s.water);
+    EXPECT_EQ(holds("NaCl(固体)"), s.salt);
+  }
+}
+
 // Water put into a 100 ml beaker, the beaker tilted from its context menu
 // over a 200 ml beaker: during the run the water runs across in a stream
 // drawn in its colour, none of it lost; Stop brings the bench back as it was
