@@ -1,13 +1,14 @@
 // The liquid tools as the user works them during a run: water or acid put in
-// through 添加药品, the tool placed over a vessel, 运行实验, the tool picked
-// where it rises clear of the vessel and the buttons of its panel pressed
-// (dropper, burette, separating funnel); a drop let fall over a pH test strip
-// wets it; a Kipp generator's acid held up by its shut valve. Water warmed
-// over a lit lamp, litmus showing the acid put into the water, and a
-// combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
-// led through tubes from a stoppered flask into limewater; water poured
-// from a tilted beaker; salt dissolving up to its solubility; permanganate
-// waiting for the lamp's heat.
+// through 添加药品 (each addition an undo step), the tool placed over a
+// vessel, 运行实验, the tool picked where it rises clear of the vessel and
+// the buttons of its panel pressed (dropper, burette, separating funnel); a
+// drop let fall over a pH test strip wets it; a Kipp generator's acid held
+// up by its shut valve. Water warmed over a lit lamp and read by a
+// thermometer dipped in it, litmus showing the acid put into the water, and
+// a combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
+// led through tubes from a stoppered flask into limewater or up into a jar
+// standing overturned in a trough; water poured from a tilted beaker; salt
+// dissolving up to its solubility; permanganate waiting for the lamp's heat.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/engine/colours.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/tool_panels_fixture.h"
@@ -260,6 +262,36 @@ TEST_F(MainWindowToolPanels, ABeakerOverALitLampWarmsDuringARunAndCoolsWhenItIsP
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// A thermometer placed with its bulb in a beaker of water warming over a lit
+// lamp reads the water's temperature tick by tick during the run; taken out
+// of the beaker it reads the room's 20 degrees.
+TEST_F(MainWindowToolPanels, AThermometerInTheWarmingWaterReadsItsTemperature) {
+  place("酒精灯", 400, 450);
+  place_size("烧杯", 1, 400, 450 - 12 - 15 - 40);  // 200 ml, 80 high, 15 px over the wick
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &lamp = w->rq[0], &beaker = w->rq[1];
+  add_water(beaker.x, beaker.y, "100");
+  place("温度计", beaker.x + 5, beaker.y + 40 - 5 - 80);  // 160 high: the bulb 5 px over the bottom
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& thermometer = w->rq[2];
+  ASSERT_EQ(thermometer.type, 303);
+  click(lamp.x, lamp.y + 20, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  seam::MouseClick(f->SpeedButton19, 5, 5);   // 运行
+  for (int k = 0; k < 20; ++k) {
+    tick(100);
+    ASSERT_DOUBLE_EQ(thermometer.temperature, beaker.temperature) << k;
+  }
+  EXPECT_GT(thermometer.temperature, 25.0);
+  drag(thermometer.x, thermometer.y, thermometer.x + 200, thermometer.y);
+  tick(100);
+  EXPECT_DOUBLE_EQ(thermometer.temperature, 20.0);
+  EXPECT_GT(beaker.temperature, 25.0);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 // Litmus put into a beaker of water through 添加药品 turns it purple; acid
 // (hydrogen ions) added the same way turns it red, on the bench as in the
 // vessel.
@@ -392,9 +424,99 @@ TEST_F(MainWindowToolPanels, GasFromAStopperedFlaskRunsThroughTheTubeAndTurnsLim
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// Hydrogen collected over water: a gas jar filled with water, turned over
+// from its context menu and stood in the trough, takes the gas that three
+// joined tubes lead from zinc and acid in a stoppered flask down into the
+// water and up into the jar's mouth; during the run the gas gathers in the
+// jar and pushes its water out, and Stop gives it back.
+TEST_F(MainWindowToolPanels, HydrogenLedUpIntoAJarStandingOverturnedInATroughPushesItsWaterOut) {
+  place("水槽", 500, 400);  // 200 x 80
+  place("集气瓶", 520, 200);
+  place_size("锥形瓶", 0, 250, 400);  // 100 ml
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &jar = w->rq[1], &flask = w->rq[2];
+  ASSERT_EQ(w->rq[0].type, 212);
+  add_water(jar.x, jar.y, "100");
+  click(jar.x, jar.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  ASSERT_EQ(jar.pose, 1);
+  drag(jar.x, jar.y, 520, 385);  // 40 x 70: its mouth under the trough's water
+  add_water(flask.x, flask.y, "40");
+  add_reagent(flask.x, flask.y, TForm5::SOLID, "Zn(固体)", 1, "0.05");
+  click(flask.x, flask.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N2"));  // 橡皮塞
+  // Up out of the flask and across; straight down into the trough; from
+  // inside the jar's mouth down and across to meet it.
+  place_size("导管", 0, flask.x, flask.y - work_height(*w, 2) / 2 + 10);
+  click(450, 300);
+  place_size("导管", 5, 452, 300);
+  click(452, 432);
+  place_size("导管", 0, 520, 405);
+  click(454, 432);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->dg_count, 3);
+  EXPECT_EQ(w->dg[0].end1_type, 103);
+  EXPECT_EQ(w->dg[2].end1_type, 107);
+  add_reagent(flask.x, flask.y, TForm5::SOLUTE, "HCl(溶解)", 8, "0.1");
+  const double in_jar = jar.liquid_volume;
+  ASSERT_NEAR(in_jar, 100, 1e-6);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 20; ++k) tick(50);
+  const int hydrogen = find_yp_in_rq(*w, 1, "H2(气体)");
+  ASSERT_GE(hydrogen, 0) << "no hydrogen reached the jar";
+  EXPECT_GT(jar.mol[hydrogen], 1e-4);
+  EXPECT_LT(jar.liquid_volume, in_jar - 1);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_NEAR(w->rq[1].liquid_volume, in_jar, 1e-6);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Each 添加 of 添加药品 is an undo step of its own: water and then salt
+// added in one opening of the dialog, 撤销 takes the salt back and then the
+// water, 重做 gives them back in turn.
+TEST_F(MainWindowToolPanels, EachAdditionOfTheAddReagentDialogIsOneUndoStep) {
+  place_size("烧杯", 1, 400, 400);  // 200 ml
+  ASSERT_EQ(w->rq_count, 1);
+  seam::ModalDriver user([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+    a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+    seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+    a.Edit[5]->Text = "50";
+    seam::MouseClick(a.BitBtn1, 5, 5);
+    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+    a.name_field(TForm5::SOLID)->Text = "NaCl(固体)";
+    seam::MouseClick(a.RadioButton[1], 3, 3);  // 物质的量
+    a.Edit[1]->Text = "0.1";
+    seam::MouseClick(a.BitBtn1, 5, 5);
+    seam::MouseClick(a.BitBtn2, 5, 5);
+  });
+  click(400, 400, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(user.Count(), 1);
+  auto holds = [&](const char* name) {
+    const int k = find_yp_in_rq(*w, 0, name);
+    return k >= 0 && w->rq[0].mol[k] > 0;
+  };
+  ASSERT_TRUE(holds("H2O(液体)"));
+  ASSERT_TRUE(holds("NaCl(固体)"));
+  const struct {
+    const char* button;
+    bool water, salt;
+  } steps[] = {
+      {"Menu_undo", true, false}, {"Menu_undo", false, false}, {"Menu_redo", true, false}, {"Menu_redo", true, true}};
+  for (const auto& s : steps) {
+    seam::ChooseMenuItem(f->menu_named(s.button));
+    SCOPED_TRACE(s.button);
+    EXPECT_EQ(holds("H2O(液体)"), s.water);
+    EXPECT_EQ(holds("NaCl(固体)"), s.salt);
+  }
+}
+
 // Water put into a 100 ml beaker, the beaker tilted from its context menu
-// over a 200 ml beaker: during the run the water runs across, none of it
-// lost; Stop brings the bench back as it was before the run.
+// over a 200 ml beaker: during the run the water runs across in a stream
+// drawn in its colour, none of it lost; Stop brings the bench back as it was
+// before the run, without the stream.
 TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUntilStop) {
   place_size("烧杯", 0, 300, 200);  // 100 ml
   place_size("烧杯", 1, 270, 290);  // 200 ml
@@ -407,12 +529,23 @@ TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUnti
   ASSERT_TRUE(f->menu_named("N18")->Visible);
   seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
   ASSERT_EQ(source.pose, 2);
+  // The stream falls from the spout at the tilted picture's (64 x 50) lower
+  // left corner to the receiver's rim: seen only while the run goes on.
+  auto stream_pixel = [&] {
+    return static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(300 - 32 + 1, (224 + 250) / 2)) &
+           0xffffff;
+  };
+  EXPECT_EQ(stream_pixel(), 0xffffffu);
   seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
   for (int k = 0; k < 4; ++k) tick(250);
   EXPECT_LT(source.liquid_volume, 39.0);
   EXPECT_GT(receiver.liquid_volume, 1.0);
   EXPECT_NEAR(source.liquid_volume + receiver.liquid_volume, 40.0, 1e-6);
+  const std::uint32_t water = static_cast<std::uint32_t>(get_rq_liquid_colour(*w, 0, 1)) & 0xffffff;
+  ASSERT_NE(water, 0xffffffu);
+  EXPECT_EQ(stream_pixel(), water);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(stream_pixel(), 0xffffffu);
   EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
   EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
   EXPECT_EQ(w->rq[0].pose, 2);

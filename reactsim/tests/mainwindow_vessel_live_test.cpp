@@ -617,5 +617,36 @@ TEST_F(VesselLive, AMassBoundToAVariableIsCheckedAndFollowsTheReagentDuringARun)
   seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
+// A vessel that picks its own equations keeps those its run found: after
+// Stop its amounts are as before the run, and 属性 lists zinc and acid's
+// equation on the reactions page.
+TEST_F(VesselLive, AfterStopTheReactionsPageListsTheEquationTheRunFound) {
+  zinc_and_acid();
+  ASSERT_EQ(w->rq[0].fcs_count, 0);
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  for (int k = 0; k < 10; ++k) {
+    clock.Advance(16);
+    timer_tick(*w);
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  const int zinc = find_yp_slot(*w, 0, find_yp_index(*w, "Zn(固体)"));
+  ASSERT_GE(zinc, 0);
+  EXPECT_NEAR(w->rq[0].mass[static_cast<std::size_t>(zinc)], 6.5, 1e-9);
+  int listed = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.PageControl1->SetActivePageIndex(1);
+    listed = row_of(d.StringGrid2, zinc_acid);
+    seam::MouseClick(d.BitBtn2, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_GT(listed, 0);
+}
+
 }  // namespace
 }  // namespace reactsim::test
