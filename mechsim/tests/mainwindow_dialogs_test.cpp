@@ -109,6 +109,63 @@ TEST_F(MainWindowDialogsTest, TheVariableEditorShowsWhatTheObjectsHold) {
   EXPECT_EQ(StrToFloat(x), w->e_tab[0].cx) << x.str();
 }
 
+// 变量编辑器 from the 程序 menu as a teacher uses it: a value that is not a
+// number is refused, a variable added is listed, a click on its row puts it
+// into the lower line, where it is renamed and given a new value; the time
+// cannot be deleted, the added variable can.
+TEST_F(MainWindowDialogsTest, TheVariableEditorAddsChangesAndDeletesAVariable) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SetFocus();
+    e->Text = "";
+    seam::TypeText(e, text);
+  };
+  auto click_row = [](common::TBlForm& bl, const AnsiString& name) {
+    for (int row = 1; row < bl.StringGrid1->RowCount; ++row)
+      if (bl.StringGrid1->GetCell(1, row) == name) {
+        const TRect cell = bl.StringGrid1->CellRect(1, row);
+        seam::MouseClick(bl.StringGrid1, cell.Left + 3, cell.Top + 3);
+        return true;
+      }
+    return false;
+  };
+  bool bad_value_refused = false, listed = false, in_lower_line = false, time_kept = false;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& bl = dynamic_cast<common::TBlForm&>(form);
+    retype(bl.Edit1, "g0");
+    retype(bl.Edit2, "abc");
+    boxes.Clear();
+    seam::MouseClick(bl.SpeedButton1, 5, 5);
+    bad_value_refused = boxes.Count() == 1 && boxes.Last().text == "输入的值有误,请检查";
+    retype(bl.Edit2, "9.8");
+    seam::MouseClick(bl.SpeedButton1, 5, 5);
+    listed = click_row(bl, "g0");
+    in_lower_line = bl.Edit3->Text == "g0" && bl.Edit4->Text == "9.8";
+    retype(bl.Edit3, "g");
+    retype(bl.Edit4, "10");
+    retype(bl.Edit5, "重力加速度");
+    seam::MouseClick(bl.SpeedButton4, 5, 5);
+    const int g = find_bl_index(w->bl_tab, "g");
+    ASSERT_NE(g, -1);
+    EXPECT_EQ(w->bl_tab.items[g].init_value, "10");
+    EXPECT_EQ(w->bl_tab.items[g].explain, "重力加速度");
+    click_row(bl, "t");
+    seam::MouseClick(bl.SpeedButton2, 5, 5);
+    time_kept = find_bl_index(w->bl_tab, "t") == 0;
+    click_row(bl, "g");
+    seam::MouseClick(bl.SpeedButton2, 5, 5);
+    seam::MouseClick(bl.SpeedButton3, 5, 5);
+  });
+  seam::ChooseMenuItem(f->N76);
+  seam::ChooseMenuItem(f->N77);
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_TRUE(bad_value_refused);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(in_lower_line);
+  EXPECT_TRUE(time_kept);
+  EXPECT_EQ(find_bl_index(w->bl_tab, "g0"), -1);
+  EXPECT_EQ(find_bl_index(w->bl_tab, "g"), -1);
+}
+
 TEST_F(MainWindowDialogsTest, PointsAndNotesExistFromTheirFirstOk) {
   {
     seam::ModalDriver cancel(answer(false));

@@ -118,6 +118,35 @@ TEST_F(ProgramMenuTest, TheConditionalButtonPutsItsLinesIntoTheProgram) {
   EXPECT_EQ(p.lines[2], "endif");
 }
 
+// An item chosen in the function list or the statement list goes into the
+// program where the caret stands, and the list shows its prompt again, so
+// that the same item can be chosen once more.
+TEST_F(ProgramMenuTest, TheListsPutTheChosenFunctionAndStatementAtTheCaret) {
+  AnsiString function_prompt, statement_prompt;
+  {
+    seam::ModalDriver write([&](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      e.Memo1->SetFocus();
+      seam::TypeText(e.Memo1, "x=");
+      e.ComboBox1->SetFocus();
+      seam::PressKey(e.ComboBox1, VK_DOWN);  // the first function
+      function_prompt = e.ComboBox1->Text;
+      e.ComboBox2->SetFocus();
+      seam::PressKey(e.ComboBox2, VK_DOWN);  // the first statement
+      seam::PressKey(e.ComboBox2, VK_DOWN);  // the first again: the prompt came back
+      statement_prompt = e.ComboBox2->Text;
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(write.Count(), 1);
+  }
+  EXPECT_EQ(function_prompt, "Math function");
+  EXPECT_EQ(statement_prompt, "Other function");
+  const cx_record& p = w->cx_tab.items[0];
+  ASSERT_EQ(p.line_count, 1);
+  EXPECT_EQ(p.lines[0], "x=cos()beepbeep");
+}
+
 }  // namespace
 }  // namespace mechsim
 
