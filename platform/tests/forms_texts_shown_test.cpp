@@ -2,6 +2,7 @@
 // a long text from its start, a refilled list with no line chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/testing/control_picture.h"
@@ -97,4 +98,34 @@ TEST(TextsShown, AListBoxRefilledShowsNoLineChosen) {
       EXPECT_EQ(Pixels(list, list->Width), Pixels(fresh, fresh->Width));  // no line shown chosen
     }
   }
+}
+
+// A disabled box shows its text greyed but readable on any face, the silver
+// of a dialog's page among them: the toolkit's own disabled grey (#BEBEBE)
+// was lost on silver (#C0C0C0).
+TEST(TextsShown, ADisabledEditShowsItsTextGreyedOnSilver) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  auto* edit = new TEdit(&form);
+  edit->Parent = &form;
+  edit->SetBounds(10, 10, 80, 21);
+  edit->Color = clSilver;
+  edit->Text = "888";
+  edit->Enabled = false;
+  form.Show();
+  seam::ProcessEvents();
+  // Inside the box's frame.
+  TBitmap picture;
+  seam::ControlPicture(edit, picture);
+  int darkest = 255, grey = 0;
+  for (int y = 4; y < picture.Height() - 4; ++y)
+    for (int x = 4; x < 40; ++x) {
+      const int rgb = ColorToRGB(PixelToColor(picture.Row(y)[x]));
+      const int r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+      darkest = std::min(darkest, std::min({r, g, b}));
+      if (r < 160 && r > 40 && r == g && g == b) ++grey;
+    }
+  // Silver is 192 a channel; the text stands well below it.
+  EXPECT_LE(darkest, 140);
+  EXPECT_GT(grey, 5) << "the text is grey, not black";
 }

@@ -422,6 +422,11 @@ void TControl::SetColor(TColor c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(c));
     pal.setColor(QPalette::Base, ToQColor(c));
+    // Disabled, the text is the system's grey text, readable on a face of
+    // the control's own colour: the toolkit's paler grey vanished on silver.
+    const QColor gray_text = ToQColor(clGrayText);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      pal.setColor(QPalette::Disabled, role, gray_text);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
   }
