@@ -349,6 +349,23 @@ TEST(ValueListEditing, TheHeadingTakesTheTitlesGiven) {
   EXPECT_EQ(f.v->Cells(1, 0), AnsiString("值"));
 }
 
+namespace {
+
+// A click in the middle of the row's value, as the user clicks it.
+void ClickValue(TValueListEditor* v, const char* key) {
+  const TRect r = v->CellRect(1, v->FindRow(key));
+  seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  seam::ProcessEvents();
+}
+
+// Keys typed on the form, each to the control that has the keys.
+void TypeKeys(TForm& form, const char* keys) {
+  for (const char* k = keys; *k; ++k) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*k));
+  seam::ProcessEvents();
+}
+
+}  // namespace
+
 // Keys typed on a cell are that cell's: typing on a read-only cell changes
 // nothing, and digits typed right after a click on the current cell go into
 // it. The grid never jumps to a row whose value begins with a typed key.
@@ -364,15 +381,8 @@ TEST(ValueListEditing, KeysTypedOnACellNeverReachAnotherRow) {
   v->ItemProps("angle")->ReadOnly = true;
   form.Show();
   seam::ActivateWindow(&form);
-  auto click = [&](const char* key) {
-    const TRect r = v->CellRect(1, v->FindRow(key));
-    seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    seam::ProcessEvents();
-  };
-  auto type = [&](const char* digits) {
-    for (const char* d = digits; *d; ++d) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*d));
-    seam::ProcessEvents();
-  };
+  auto click = [&](const char* key) { ClickValue(v, key); };
+  auto type = [&](const char* digits) { TypeKeys(form, digits); };
 
   click("angle");
   type("45");
@@ -584,15 +594,8 @@ TEST(ValueListEditing, AnEditorLeftWithTabOrEnterOrAClickIsToldOfOnlyToItsView) 
   std::vector<std::string> warnings;
   grid_warnings = &warnings;
   const QtMessageHandler before = qInstallMessageHandler(keep_grid_warning);
-  auto click = [&](const char* key) {
-    const TRect r = v->CellRect(1, v->FindRow(key));
-    seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    seam::ProcessEvents();
-  };
-  auto type = [&](const char* digits) {
-    for (const char* d = digits; *d; ++d) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*d));
-    seam::ProcessEvents();
-  };
+  auto click = [&](const char* key) { ClickValue(v, key); };
+  auto type = [&](const char* digits) { TypeKeys(form, digits); };
   click("y2");
   type("7");
   seam::PressKeyWhereFocused(&form, VK_TAB);
