@@ -191,3 +191,55 @@ TEST_F(Session, TheRodShowsItsSpeedAndTheForceOnItAsTextsAndArrows) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The field's direction picked in the rod's dialog: out of the page
+// (垂直向外) the same motion drives the current the other way round its
+// loop, and the dialog opens again on the direction it was given.
+TEST_F(Session, TheFieldOutOfThePageTurnsTheRodsCurrent) {
+  double amperes[2] = {0, 0};
+  for (const bool out : {false, true}) {
+    SCOPED_TRACE(out ? "垂直向外" : "垂直向内");
+    boxes.Answer(IDNO);
+    choose({"文件(&F)", "新建 (&N)"});
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& d = dynamic_cast<TForm27&>(form);
+        d.Edit3->Text = "2";
+        seam::MouseClick(out ? d.RadioButton2 : d.RadioButton1, 5, 5);
+        d.BitBtn1->Click();
+      });
+      place_from_box("切割磁力线", 400, 300);
+      click(400, 300);
+      f->SpeedButton_props->Click();
+    }
+    const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
+    EXPECT_EQ(rod.p3, out ? -0.1 : 0.1);
+    Pair a, b;
+    ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
+    ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
+    click(a.x, a.y);
+    click(a.x + 60, a.y);
+    click(b.x + 60, b.y);
+    click(b.x, b.y);
+    for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+    amperes[out ? 1 : 0] = rod.i;
+    bool checked_out = false;
+    seam::ModalDriver again([&](TForm& form) {
+      auto& d = dynamic_cast<TForm27&>(form);
+      checked_out = d.RadioButton2->Checked;
+      EXPECT_NE(d.RadioButton1->Checked, checked_out);
+      d.BitBtn2->Click();
+    });
+    click(400, 300);
+    f->SpeedButton_props->Click();
+    EXPECT_EQ(checked_out, out);
+  }
+  EXPECT_NEAR(std::abs(amperes[0]), 1.0, 1e-6);
+  EXPECT_NEAR(amperes[1], -amperes[0], 1e-9);
+}
+
+}  // namespace
+}  // namespace circsim::testing
