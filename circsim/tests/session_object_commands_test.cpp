@@ -691,3 +691,44 @@ TEST_F(Session, TheCoilsWindingAndMagnetInItsDialogTurnAndScaleThePulse) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// 显示电动势方向 ticked in a generator's dialog draws the black arrows of
+// its EMF along the coil's sides; unticked, the coil is drawn without them.
+TEST_F(Session, AGeneratorShowsItsEmfArrowsWhileItsBoxIsTicked) {
+  for (const char* hint : {"交流发电机", "直流发电机"}) {
+    SCOPED_TRACE(hint);
+    restart();
+    seam::ManualClock clock(100000);
+    place_from_box(hint, 400, 300);
+    const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
+    auto set_box = [&](bool ticked) {
+      seam::ModalDriver dialog([&](TForm& form) {
+        auto& d = dynamic_cast<TGeneratorForm&>(form);
+        d.TrackBar3->Position = 3;  // 30 degrees: an EMF of 2.5 x sin(-60 degrees)
+        if (d.CheckBox1->Checked != ticked) seam::MouseClick(d.CheckBox1, 5, 5);
+        d.BitBtn1->Click();
+      });
+      click(400, 300);
+      f->SpeedButton_props->Click();
+      EXPECT_EQ(dialog.Count(), 1);
+      click(700, 650);  // no red frame over the coil
+      f->redraw();
+      int black = 0;
+      for (int y = 300 - 57; y < 300 + 57; ++y)
+        for (int x = 400 - 83; x < 400 + 83; ++x) black += pixel(x, y) == clBlack ? 1 : 0;
+      return black;
+    };
+    const int with = set_box(true);
+    EXPECT_EQ(g.show_label, 1);
+    EXPECT_GT(std::fabs(g.emf), 1.0);
+    const int without = set_box(false);
+    EXPECT_EQ(g.show_label, 0);
+    EXPECT_GT(with, without + 40);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing
