@@ -369,9 +369,15 @@ private:
   LineSink& l_;
 };
 
-void write_annotation_to(const ZHU_SHI_S& z, Out& o);
-void write_curve_body_to(const FUN_GRAPH& g, Out& o);
+void write_annotation_to(const ZHU_SHI_S& z, Out& o, Pair pan = {0, 0});
+void write_curve_body_to(const FUN_GRAPH& g, Out& o, Pair pan = {0, 0});
 void write_ele_to(const World& w, Out& o);
+
+// Annotations, curves and pictures stand in canvas pixels, which a pan of
+// the view moves along with the parts. The document holds them where they
+// stand in the unpanned view, as the parts' model units are, so that they
+// open again beside the parts they were put by, whatever the view then.
+Pair view_pan(const World& w) { return {static_cast<int>(w.editor.view_dx), static_cast<int>(w.editor.view_dy)}; }
 
 }  // namespace
 
@@ -457,6 +463,19 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
       for (int k = 0; k < nc; ++k) read_program(c, w.cx_tab.items[static_cast<std::size_t>(k)]);
       w.cx_tab.count = nc;
     }
+  }
+  const Pair pan = view_pan(w);
+  for (int k = 0; k < zhu_shi_s_count(w); ++k) {
+    w.zhu_shi_s_tab[k].x += pan.x;
+    w.zhu_shi_s_tab[k].y += pan.y;
+  }
+  for (int k = 0; k < fun_graph_count(w); ++k) {
+    w.fun_graph_tab[k].x += pan.x;
+    w.fun_graph_tab[k].y += pan.y;
+  }
+  for (std::size_t k = 0; k < PIC_CAP && w.pic_tab[k].in_use != 0; ++k) {
+    w.pic_tab[k].x += pan.x;
+    w.pic_tab[k].y += pan.y;
   }
   set_two_obj_terminals(w);
   w.id_counter = largest;
@@ -570,7 +589,8 @@ void write_ele_to(const World& w, Out& o) {
   o.text("zhu_shi_s");
   const int nz = zhu_shi_s_count(w);
   o.integer(nz);
-  for (int k = 0; k < nz; ++k) write_annotation_to(w.zhu_shi_s_tab[k], o);
+  const Pair pan = view_pan(w);
+  for (int k = 0; k < nz; ++k) write_annotation_to(w.zhu_shi_s_tab[k], o, pan);
   o.text("heihezi");
   int nb = 0;
   while (nb < HEIHEZI_CAP && w.heihezi_tab[nb].in_use != 0) ++nb;
@@ -600,7 +620,7 @@ void write_ele_to(const World& w, Out& o) {
     const TBitmap* b = w.fun_graph_bmp[k].get();
     o.integer(b ? b->Width() : 0);
     o.integer(b ? b->Height() : 0);
-    write_curve_body_to(g, o);
+    write_curve_body_to(g, o, pan);
   }
   o.text("图片");
   int npic = 0;
@@ -608,8 +628,8 @@ void write_ele_to(const World& w, Out& o) {
   o.integer(npic);
   for (int k = 0; k < npic; ++k) {
     const PIC_OBJ& p = w.pic_tab[static_cast<std::size_t>(k)];
-    o.integer(p.x);
-    o.integer(p.y);
+    o.integer(p.x - pan.x);
+    o.integer(p.y - pan.y);
     o.integer(p.in_use);
     const TBitmap* b = (p.in_use == 2 && p.bmp2) ? p.bmp2.get() : p.bmp.get();
     o.picture(b);
@@ -624,9 +644,9 @@ void write_ele_to(const World& w, Out& o) {
   }
 }
 
-void write_annotation_to(const ZHU_SHI_S& z, Out& o) {
-  for (int v : {z.in_use, z.x, z.y, z.w, z.h, static_cast<int>(z.font_charset), static_cast<int>(z.font_color),
-                z.font_height, static_cast<int>(z.font_pitch), z.font_size})
+void write_annotation_to(const ZHU_SHI_S& z, Out& o, Pair pan) {
+  for (int v : {z.in_use, z.x - pan.x, z.y - pan.y, z.w, z.h, static_cast<int>(z.font_charset),
+                static_cast<int>(z.font_color), z.font_height, static_cast<int>(z.font_pitch), z.font_size})
     o.integer(v);
   for (TFontStyle s : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) o.text(z.font_style.Contains(s) ? "1" : "0");
   o.text(z.font_name);
@@ -634,7 +654,7 @@ void write_annotation_to(const ZHU_SHI_S& z, Out& o) {
   for (const AnsiString& line : *z.lines) o.text(line);
 }
 
-void write_curve_body_to(const FUN_GRAPH& g, Out& o) {
+void write_curve_body_to(const FUN_GRAPH& g, Out& o, Pair pan) {
   o.real(g.x_scale);
   o.real(g.y_scale);
   for (float v : {g.x_step, g.y_step, g.origin_dx, g.origin_dy}) o.real(static_cast<double>(v));
@@ -645,7 +665,7 @@ void write_curve_body_to(const FUN_GRAPH& g, Out& o) {
   o.boolean(g.show_minor);
   o.text(g.minor_style);
   o.boolean(g.show_labels);
-  for (int v : {g.axis_width, g.in_use, g.x, g.y, g.transparent, g.state}) o.integer(v);
+  for (int v : {g.axis_width, g.in_use, g.x - pan.x, g.y - pan.y, g.transparent, g.state}) o.integer(v);
   for (int j = 0; j < CURVE_PAIRS; ++j) {
     o.integer(static_cast<int>(g.pair_color[j]));
     o.integer(g.pair_aux1[j]);

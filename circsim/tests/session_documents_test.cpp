@@ -528,3 +528,60 @@ TEST_F(Session, PointerMetersOpenWithTheirTerminalsWhereTheyWerePlaced) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/mainwindow/box_forms.h"
+
+namespace circsim::testing {
+namespace {
+
+// A note and a curve put beside a resistor, the view then panned by a drag
+// on the empty canvas and the experiment saved: opened again, in a fresh
+// program or in a view panned elsewhere, they stand beside the resistor as
+// they stood when it was saved.
+TEST_F(Session, NotesAndCurvesOpenBesideThePartsAfterThePanTheyWereSavedIn) {
+  place("电阻", "普通电阻", 300, 300);
+  {
+    seam::ModalDriver note([](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      d.Memo1->Lines->Add("R");
+      d.BitBtn2->Click();
+    });
+    f->SpeedButton_note->Click();
+    click(300, 250);
+  }
+  f->SpeedButton_curve->Click();
+  click(450, 450);
+  ASSERT_EQ(zhu_shi_s_count(w()), 1);
+  ASSERT_EQ(fun_graph_count(w()), 1);
+  // Where the note and the curve stand from the resistor on the canvas.
+  auto offsets = [&] {
+    const FACT_TWO_OBJ& r = w().fact_two_obj_tab[0];
+    const int rx = static_cast<int>(r.x * w().editor.view_zoom + w().editor.view_dx);
+    const int ry = static_cast<int>(r.y * w().editor.view_zoom + w().editor.view_dy);
+    return std::vector<int>{w().zhu_shi_s_tab[0].x - rx, w().zhu_shi_s_tab[0].y - ry, w().fun_graph_tab[0].x - rx,
+                            w().fun_graph_tab[0].y - ry};
+  };
+  const std::vector<int> placed = offsets();
+  drag(700, 150, 800, 200);  // the empty canvas: the view pans
+  ASSERT_EQ(w().editor.view_dx, 100);
+  ASSERT_EQ(offsets(), placed);
+  const AnsiString path = dir + "平移.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+
+  restart();
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(zhu_shi_s_count(w()), 1);
+  EXPECT_EQ(offsets(), placed);
+
+  drag(700, 150, 640, 120);
+  ASSERT_EQ(w().editor.view_dx, -60);
+  boxes.Answer(IDNO);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(offsets(), placed);
+}
+
+}  // namespace
+}  // namespace circsim::testing

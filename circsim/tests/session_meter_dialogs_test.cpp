@@ -3,11 +3,14 @@
 // what OK leaves in the experiment.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/win/keys.h"
@@ -489,6 +492,77 @@ TEST_F(Session, ThePointerAmmeterOpensOnItsThreeAmpRange) {
   EXPECT_NEAR(a.r1, 0.025, 1e-15);
   EXPECT_NEAR(a.r2, 0.1, 1e-15);
   EXPECT_EQ(a.range, 3);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// 查看指针表盘 on a pointer ammeter's pop-up menu shows its enlarged dial,
+// the amperes scales round its arc, with the needle where the current into
+// its 0.6 A post stands on the inner scale; the needle follows the current
+// when the resistor in the loop is changed in its dialog.
+TEST_F(Session, TheDialViewerShowsTheAmmetersCurrentOnItsEnlargedDial) {
+  place("电源", "1.5 V 干电池", 150, 200);
+  place("电阻", "普通电阻", 450, 200);
+  {
+    seam::ModalDriver picker([](TForm& form) { dynamic_cast<TForm39&>(form).SpeedButton2->Click(); });
+    place("仪表", "普通安培表", 300, 450);
+  }
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  const FACT_06_3ABIAO& am = w().fact_06_3abiao_tab[0];
+  wire(cell.term_b, am.t_r2.id);  // the cell's + into the 0.6 A post
+  wire(am.t_com.id, r.term_a);
+  wire(r.term_b, cell.term_a);
+  auto set_ohms = [&](const char* ohms) {
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm2&>(form);
+      d.ComboBox1->Text = ohms;
+      d.BitBtn1->Click();
+    });
+    click(450, 209);  // below the wire across it
+    ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+    f->SpeedButton_props->Click();
+  };
+  set_ohms("5");
+  tick();
+
+  click(300, 450, mbRight);
+  ASSERT_EQ(w().editor.sel_type, T_DUAL_AMMETER);
+  seam::ChooseMenuItem(item_of(f->PopupMenu1->Items, {"查看指针表盘"}));
+  TForm42& viewer = *f->Form42;
+  ASSERT_TRUE(viewer.Visible);
+  std::string labels;
+  for (int k = 1; k <= 10; ++k) labels += viewer.Label[k]->GetCaption().str() + "|";
+  EXPECT_EQ(labels, "0|A|0|1|2|3|0.2|0.4|0.6||");
+
+  // Red along the needle from the pivot (218, 273), 200 pixels out.
+  auto needle_at = [&](double degrees) {
+    const double a = degrees * 3.14159265358979 / 180;
+    const TBitmap& dial = *viewer.Image1->Picture->Bitmap;
+    int red = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy) {
+        const TColor c = dial.Canvas->Pixel(218 + static_cast<int>(200 * std::cos(a)) + dx,
+                                            273 - static_cast<int>(200 * std::sin(a)) + dy);
+        red += c == clRed ? 1 : 0;
+      }
+    return red > 0;
+  };
+  // 1.5 V over 5 ohm and the 0.125 ohm to the 0.6 A post: 0.29 A, near the
+  // middle of the inner scale's 0.6.
+  const double at_5 = 150 - (1.5 / 5.125 / 0.6) * 120;
+  EXPECT_TRUE(needle_at(at_5));
+  EXPECT_FALSE(needle_at(150));
+  set_ohms("10");
+  tick();
+  const double at_10 = 150 - (1.5 / 10.125 / 0.6) * 120;
+  EXPECT_TRUE(needle_at(at_10));
+  EXPECT_FALSE(needle_at(at_5));
+  viewer.close_viewer();
 }
 
 }  // namespace

@@ -632,3 +632,103 @@ TEST_F(Session, ARelayPullsInWhileItsCoilsSwitchIsClosed) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The coil's dialog: the second winding turns the pulse of the same drag
+// round, and the turns and the magnet's strength, set on their sliders by
+// the arrow keys, scale it; 取消 keeps what was there.
+TEST_F(Session, TheCoilsWindingAndMagnetInItsDialogTurnAndScaleThePulse) {
+  place_from_box("线圈与磁铁", 500, 400);
+  place("电阻", "普通电阻", 700, 400);
+  const FACT_TWO_OBJ& coil = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  wire(coil.term_a, r.term_a);
+  wire(coil.term_b, r.term_b);
+  tick();
+  // The current while the magnet is pulled 10 pixels down from the top.
+  auto pulse = [&] {
+    const int grab_y = 400 - static_cast<int>(coil.p2) + 20;
+    seam::MousePress(f->Image1, 490, grab_y);
+    seam::MouseMove(f->Image1, 490, grab_y + 10, ssLeft);
+    const double amperes = r.i;
+    seam::MouseRelease(f->Image1, 490, grab_y + 10);
+    tick(3);
+    // Back to the top for the next pull.
+    const int back_y = 400 - static_cast<int>(coil.p2) + 20;
+    seam::MousePress(f->Image1, 490, back_y);
+    seam::MouseMove(f->Image1, 490, back_y - 10, ssLeft);
+    seam::MouseRelease(f->Image1, 490, back_y - 10);
+    tick(3);
+    return amperes;
+  };
+  const double first = pulse();
+  ASSERT_NEAR(std::fabs(first), 0.9, 1e-9);  // 10 x 6 x 6 x 0.005 V over 2 ohm
+
+  auto dialog = [&](bool ok) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm26&>(form);
+      seam::MouseClick(d.RadioButton2, 5, 5);  // 绕线方法二
+      for (int k = 0; k < 2; ++k) seam::PressKey(d.TrackBar1, VK_RIGHT);
+      for (int k = 0; k < 3; ++k) seam::PressKey(d.TrackBar2, VK_LEFT);
+      (ok ? d.BitBtn1 : d.BitBtn2)->Click();
+    });
+    click(500, 400);
+    f->SpeedButton_props->Click();
+    EXPECT_EQ(driver.Count(), 1);
+  };
+  dialog(false);
+  EXPECT_EQ(coil.p3, 6);
+  EXPECT_EQ(coil.p4, 6);
+  EXPECT_NEAR(pulse(), first, 1e-9);
+
+  dialog(true);
+  EXPECT_EQ(coil.p3, -8);
+  EXPECT_EQ(coil.p4, 3);
+  EXPECT_NEAR(pulse(), -first * 8 * 3 / 36, 1e-9);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// 显示电动势方向 ticked in a generator's dialog draws the black arrows of
+// its EMF along the coil's sides; unticked, the coil is drawn without them.
+TEST_F(Session, AGeneratorShowsItsEmfArrowsWhileItsBoxIsTicked) {
+  for (const char* hint : {"交流发电机", "直流发电机"}) {
+    SCOPED_TRACE(hint);
+    restart();
+    seam::ManualClock clock(100000);
+    place_from_box(hint, 400, 300);
+    const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
+    auto set_box = [&](bool ticked) {
+      seam::ModalDriver dialog([&](TForm& form) {
+        auto& d = dynamic_cast<TGeneratorForm&>(form);
+        d.TrackBar3->Position = 3;  // 30 degrees: an EMF of 2.5 x sin(-60 degrees)
+        if (d.CheckBox1->Checked != ticked) seam::MouseClick(d.CheckBox1, 5, 5);
+        d.BitBtn1->Click();
+      });
+      click(400, 300);
+      f->SpeedButton_props->Click();
+      EXPECT_EQ(dialog.Count(), 1);
+      click(700, 650);  // no red frame over the coil
+      f->redraw();
+      int black = 0;
+      for (int y = 300 - 57; y < 300 + 57; ++y)
+        for (int x = 400 - 83; x < 400 + 83; ++x) black += pixel(x, y) == clBlack ? 1 : 0;
+      return black;
+    };
+    const int with = set_box(true);
+    EXPECT_EQ(g.show_label, 1);
+    EXPECT_GT(std::fabs(g.emf), 1.0);
+    const int without = set_box(false);
+    EXPECT_EQ(g.show_label, 0);
+    EXPECT_GT(with, without + 40);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -14,18 +14,21 @@
 namespace circsim::testing {
 namespace {
 
-// The pixels of one colour in a box of the canvas: how many, and the
-// rectangle they fill, measured from the text's corner (x, y).
+// The pixels of one colour in a box of the canvas: how many, the rectangle
+// they fill and a sum of where they stand, measured from the text's corner
+// (x, y).
 struct Ink {
   int pixels = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
+  long long where = 0;
   bool operator==(const Ink&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const Ink& i) {
-  return o << i.pixels << " pixels in " << i.left << "," << i.top << ".." << i.right << "," << i.bottom;
+  return o << i.pixels << " pixels in " << i.left << "," << i.top << ".." << i.right << "," << i.bottom << " at "
+           << i.where;
 }
 Ink ink_of(TCanvas& c, const TRect& box, TColor colour, int x0, int y0) {
-  Ink ink{0, 1000, 1000, -1000, -1000};
+  Ink ink{0, 1000, 1000, -1000, -1000, 0};
   for (int y = box.Top; y < box.Bottom; ++y)
     for (int x = box.Left; x < box.Right; ++x) {
       if (c.Pixels[x][y] != colour) continue;
@@ -34,6 +37,7 @@ Ink ink_of(TCanvas& c, const TRect& box, TColor colour, int x0, int y0) {
       ink.top = std::min(ink.top, y - y0);
       ink.right = std::max(ink.right, x - x0);
       ink.bottom = std::max(ink.bottom, y - y0);
+      ink.where += (x - x0) * 1000LL + (y - y0);
     }
   return ink.pixels ? ink : Ink{};
 }
@@ -110,6 +114,131 @@ TEST_F(Session, TheRodsDialogNamesEachBoxAndItsUnit) {
   ASSERT_EQ(dialog.Count(), 1);
   EXPECT_EQ(seen, (std::vector<std::string>{"有效电阻：|欧姆", "磁感应强度：|特斯拉", "金属杆速度：|米/秒",
                                             "金属杆长度：|米"}));
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// `text` written at (5, 5) on white in the value texts' font and `colour`.
+Ink text_in(const TFont& font, TColor colour, const char* text) {
+  TBitmap scratch;
+  scratch.SetSize(400, 30);
+  TCanvas& c = *scratch.Canvas;
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, 400, 30});
+  c.Brush->Style = bsClear;
+  c.Font->Assign(font);
+  c.Font->Color = colour;
+  c.TextOut(5, 5, text);
+  return ink_of(c, TRect{0, 0, 400, 30}, colour, 5, 5);
+}
+
+// With both boxes of its dialog ticked, a rod moving at 2 m/s in a loop
+// writes its speed and the Ampere force on it above the rails, and draws
+// the speed's arrow ahead of it and the force's arrow against its motion.
+TEST_F(Session, TheRodShowsItsSpeedAndTheForceOnItAsTextsAndArrows) {
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm27*>(&form);
+    if (!d) return;
+    d->Edit3->Text = "2";  // metres per second, in the field of 0.1 T along 0.5 m
+    seam::MouseClick(d->CheckBox1, 5, 5);
+    seam::MouseClick(d->CheckBox2, 5, 5);
+    d->BitBtn1->Click();
+  });
+  place_from_box("切割磁力线", 400, 300);
+  click(400, 300);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(driver.Count(), 1);
+  const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
+  ASSERT_EQ(rod.show_label, 3);
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
+  click(a.x, a.y);
+  click(a.x + 60, a.y);
+  click(b.x + 60, b.y);
+  click(b.x, b.y);
+  click(700, 600);
+  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  // EMF -0.1 V over the rod's 0.1 ohm: 1 A, and 0.1 T x 1 A x 0.5 m.
+  ASSERT_NEAR(std::abs(rod.i), 1.0, 1e-6);
+  const char* force = rod.i < 0 ? "金属杆受到的安培力 = -0.05 牛顿" : "金属杆受到的安培力 = 0.05 牛顿";
+
+  TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  const TFont& font = w().editor.label2_font;
+  const int left = rod.x - 135, top = rod.y - 44;
+
+  EXPECT_EQ(ink_of(c, TRect{left - 2, top - 32, left + 395, top - 16}, 0x7D0000, left, top - 30),
+            text_in(font, 0x7D0000, "金属杆的速度 = 2 米/秒"));
+  EXPECT_EQ(ink_of(c, TRect{left - 2, top - 17, left + 395, top - 1}, 200, left, top - 15), text_in(font, 200, force));
+
+  // The arrows leave the rod's line 10 units above and below the middle.
+  const int rod_x = rod.x - 135 + static_cast<int>(rod.p2) + 2;
+  auto pen = [&](TColor colour, int from, int to, int y) {
+    int n = 0;
+    for (int x = from; x < to; ++x) n += c.Pixels[x][y] == colour ? 1 : 0;
+    return n;
+  };
+  EXPECT_GE(pen(0xFA0000, rod_x + 1, rod_x + 40, rod.y - 10), 30);  // along the motion
+  EXPECT_EQ(pen(0xFA0000, rod_x - 40, rod_x - 1, rod.y - 10), 0);
+  // The force on the current it drives holds the rod back.
+  EXPECT_GE(pen(250, rod_x - 40, rod_x - 1, rod.y + 10), 30);
+  EXPECT_EQ(pen(250, rod_x + 1, rod_x + 40, rod.y + 10), 0);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The field's direction picked in the rod's dialog: out of the page
+// (垂直向外) the same motion drives the current the other way round its
+// loop, and the dialog opens again on the direction it was given.
+TEST_F(Session, TheFieldOutOfThePageTurnsTheRodsCurrent) {
+  double amperes[2] = {0, 0};
+  for (const bool out : {false, true}) {
+    SCOPED_TRACE(out ? "垂直向外" : "垂直向内");
+    boxes.Answer(IDNO);
+    choose({"文件(&F)", "新建 (&N)"});
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& d = dynamic_cast<TForm27&>(form);
+        d.Edit3->Text = "2";
+        seam::MouseClick(out ? d.RadioButton2 : d.RadioButton1, 5, 5);
+        d.BitBtn1->Click();
+      });
+      place_from_box("切割磁力线", 400, 300);
+      click(400, 300);
+      f->SpeedButton_props->Click();
+    }
+    const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
+    EXPECT_EQ(rod.p3, out ? -0.1 : 0.1);
+    Pair a, b;
+    ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
+    ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
+    click(a.x, a.y);
+    click(a.x + 60, a.y);
+    click(b.x + 60, b.y);
+    click(b.x, b.y);
+    for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+    amperes[out ? 1 : 0] = rod.i;
+    bool checked_out = false;
+    seam::ModalDriver again([&](TForm& form) {
+      auto& d = dynamic_cast<TForm27&>(form);
+      checked_out = d.RadioButton2->Checked;
+      EXPECT_NE(d.RadioButton1->Checked, checked_out);
+      d.BitBtn2->Click();
+    });
+    click(400, 300);
+    f->SpeedButton_props->Click();
+    EXPECT_EQ(checked_out, out);
+  }
+  EXPECT_NEAR(std::abs(amperes[0]), 1.0, 1e-6);
+  EXPECT_NEAR(amperes[1], -amperes[0], 1e-9);
 }
 
 }  // namespace

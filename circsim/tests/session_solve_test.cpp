@@ -257,3 +257,56 @@ TEST_F(Session, ALampAtItsRatedVoltageSettlesOnItsRatedResistance) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A resistance wire on a cell, its dialog opened by 属性: 计算阻值 shows the
+// resistance of the values typed, a length of 0 is refused with its message
+// and the dialog stays, and OK sets the resistance the cell's current
+// follows.
+TEST_F(Session, AResistanceWiresDialogComputesAndSetsItsResistance) {
+  place("电源", "1.5 V 干电池", 200, 300);
+  place_from_box("电阻丝", 500, 300);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& rw = w().fact_two_obj_tab[1];
+  ASSERT_EQ(rw.type, T_RES_WIRE);
+  wire(cell.term_a, rw.term_a);
+  wire(cell.term_b, rw.term_b);
+  tick();
+  EXPECT_NEAR(std::fabs(rw.i), 1.5, 1e-9);  // 1e-6 ohm metres x 1 m / 1e-6 square metres
+
+  std::string shown, refused, computed;
+  int shown_at_refusal = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<TForm11&>(form);
+    shown = d.Label14->GetCaption().str();
+    d.Edit1->Text = "1.5E-6";  // ohm metres
+    d.Edit2->Text = "0";
+    d.Edit3->Text = "5E-7";  // square metres
+    d.Button1->Click();      // 计算阻值
+    refused = boxes.Count() ? boxes.Last().text.str() : "";
+    shown_at_refusal = boxes.Count();
+    EXPECT_TRUE(form.Visible);
+    d.Edit2->Text = "2";  // metres
+    d.Button1->Click();
+    computed = d.Label14->GetCaption().str();
+    EXPECT_EQ(rw.r, 1);  // 计算阻值 stores nothing
+    d.BitBtn1->Click();
+  });
+  click(500, 309);  // below the wire over it
+  ASSERT_EQ(w().editor.sel_type, T_RES_WIRE);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(shown, "1欧姆");
+  EXPECT_EQ(refused, "电阻丝的长度必须是一个正实数");
+  EXPECT_EQ(boxes.Count(), shown_at_refusal);  // the second compute passes
+  EXPECT_EQ(computed, "6欧姆");
+  EXPECT_DOUBLE_EQ(rw.r, 1.5e-6 * 2 / 5e-7);
+  EXPECT_EQ(rw.p3, 2);
+  tick();
+  EXPECT_NEAR(std::fabs(rw.i), 0.25, 1e-9);
+}
+
+}  // namespace
+}  // namespace circsim::testing
