@@ -152,6 +152,55 @@ TEST_F(CalculatorsWindowTest, MatrixProductsAndTransposesTypedAndClicked) {
   });
 }
 
+// A sum, a difference and an inverse of sizes that do not fit are refused
+// with the message that names the mismatch; a column count of 0 too; a
+// square A is inverted.
+TEST_F(CalculatorsWindowTest, SumsAndInversesRefuseSizesThatDoNotFit) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SelectAll();
+    seam::TypeText(e, text);
+  };
+  open<TForm31>("N282", [&](TForm31& d) {
+    struct Case {
+      TRadioButton* mode;
+      const char *a_rows, *a_cols, *b_rows, *b_cols;
+      const char* message;
+    };
+    const Case cases[] = {
+        {d.RadioButton1, "2", "2", "3", "2", "矩阵A和矩阵B的行数不相等，不能相加减！"},
+        {d.RadioButton2, "2", "2", "2", "3", "矩阵A和矩阵B的列数不相等，不能相加减！"},
+        {d.RadioButton4, "2", "3", "2", "3", "矩阵A行数和矩阵A的列数不相等，不能进行求逆运算！"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.message);
+      seam::MouseClick(c.mode, 5, 5);
+      retype(d.Edit1, c.a_rows);
+      retype(d.Edit3, c.a_cols);
+      if (d.Edit2->Enabled) {
+        retype(d.Edit2, c.b_rows);
+        retype(d.Edit4, c.b_cols);
+      }
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 计算
+      EXPECT_EQ(last_box(), c.message);
+    }
+    boxes.Clear();
+    retype(d.Edit3, "0");
+    EXPECT_EQ(last_box(), "矩阵列数不能是小于零的整数。");
+    EXPECT_EQ(d.StringGrid1->ColCount, 3);
+    retype(d.Edit3, "2");
+    const char* a[2][2] = {{"1", "2"}, {"3", "4"}};
+    for (int r = 0; r < 2; ++r)
+      for (int col = 0; col < 2; ++col) ASSERT_TRUE(seam::TypeIntoCell(d.StringGrid1, col, r, a[r][col]));
+    boxes.Clear();
+    seam::MouseClick(d.BitBtn1, 5, 5);
+    EXPECT_EQ(boxes.Count(), 0);
+    ASSERT_EQ(d.StringGrid3->RowCount, 2);
+    EXPECT_EQ(StrToFloat(d.StringGrid3->Cells(0, 0)), -2.0);
+    EXPECT_EQ(StrToFloat(d.StringGrid3->Cells(1, 1)), -0.5);
+  });
+}
+
 TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
   open<TForm32>("N279", [&](TForm32& d) {
     d.Edit1->Text = "3";
