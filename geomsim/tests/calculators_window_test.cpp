@@ -201,6 +201,41 @@ TEST_F(CalculatorsWindowTest, SumsAndInversesRefuseSizesThatDoNotFit) {
   });
 }
 
+// A combination of numbers it cannot count is refused with the message of
+// the combination, and the caret goes to the number at fault.
+TEST_F(CalculatorsWindowTest, ACombinationRefusesWhatItCannotCount) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SetFocus();
+    e->SelectAll();
+    seam::TypeText(e, text);
+  };
+  open<TForm33>("N280", [&](TForm33& d) {
+    seam::ActivateWindow(&d);
+    struct Case {
+      const char *upper, *lower, *message;
+      TEdit* at_fault;  // null: the caret stays
+    };
+    const Case cases[] = {
+        {"x", "5", "所求组合的两个数中有不是数字的，不能计算！", nullptr},
+        {"0", "5", "所求数的组合必须是自然数，不能为零，或者负数！", d.Edit6},
+        {"101", "5", "所求数的组合数太大了，占不支持计算！", d.Edit6},
+        {"2", "0", "所求数的组合必须是自然数，不能为零，或者负数！", d.Edit7},
+        {"2", "101", "所求数的组合数太大了，占不支持计算！", d.Edit7},
+        {"3", "2", "所求组合右上角数不能大于右下角的数字，请重新输入！", d.Edit6},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.message);
+      retype(d.Edit6, c.upper);
+      retype(d.Edit7, c.lower);
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn3, 3, 3);  // =
+      EXPECT_EQ(last_box(), c.message);
+      EXPECT_EQ(d.Edit8->Text(), AnsiString());
+      if (c.at_fault) EXPECT_TRUE(c.at_fault->Focused());
+    }
+  });
+}
+
 TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
   open<TForm32>("N279", [&](TForm32& d) {
     d.Edit1->Text = "3";
