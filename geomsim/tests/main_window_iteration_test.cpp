@@ -62,5 +62,42 @@ TEST_F(MainWindowIterationTest, TheMidpointOfASegmentIteratedByClickingTheImages
   EXPECT_TRUE(f->Undo1->Enabled);
 }
 
+// The iteration table belongs to the page it was opened on: 新建 or 撤消
+// while it waits for its images closes it (its points are gone), and the
+// point tool makes points again.
+TEST_F(MainWindowIterationTest, TheTableClosesWithThePageItWasOpenedOn) {
+  for (const bool by_new : {true, false}) {
+    SCOPED_TRACE(by_new ? "新建" : "撤消");
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);  // the question of 新建 about the page made below
+    open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+    Base_Transfer* a = place(-4, 0);
+    Base_Transfer* b = place(4, 0);
+    select_by_presses(f, {a, b});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+    select_by_presses(f, {a, b});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+    TForm4& table = f->dialog_forms->iteration();
+    ASSERT_TRUE(table.Visible);
+    seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+    boxes.Clear();
+    boxes.Answer(IDNO);
+    if (by_new) {
+      open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+      ASSERT_EQ(boxes.Count(), 1);
+    } else {
+      ASSERT_TRUE(f->SpeedButton4->Enabled);
+      seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消: the midpoint goes
+    }
+    EXPECT_FALSE(table.Visible);
+    EXPECT_EQ(f->world->iteration_pick_mode, 0);
+    const std::size_t before = f->world->object_list.size();
+    f->select_tool(TOOL_POINT);
+    seam::MouseClick(f->Image1, px(2), py(3));
+    EXPECT_EQ(f->world->object_list.size(), before + 1);
+    f->select_tool(TOOL_SELECT);
+  }
+}
+
 }  // namespace
 }  // namespace geomsim
