@@ -99,5 +99,29 @@ TEST_F(MainWindowIterationTest, TheTableClosesWithThePageItWasOpenedOn) {
   }
 }
 
+// While the table waits for its images the select tool picks them; the
+// other tools go on making what they make.
+TEST_F(MainWindowIterationTest, WhileTheTableWaitsThePointToolStillMakesPoints) {
+  Base_Transfer* a = place(-4, 0);
+  Base_Transfer* b = place(4, 0);
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+  Base_Transfer* m = f->world->object_list.back();
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  const std::size_t before = f->world->object_list.size();
+  f->select_tool(TOOL_POINT);
+  seam::MouseClick(f->Image1, px(2), py(3));
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_DOT);
+  EXPECT_TRUE(table.Visible);
+  f->select_tool(TOOL_SELECT);
+  seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+  EXPECT_EQ(table.StringGrid1->Cells(1, 1).get(), m->name);
+  table.BitBtn4->Click();  // 关闭
+}
+
 }  // namespace
 }  // namespace geomsim
