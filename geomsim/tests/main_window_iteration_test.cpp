@@ -1,7 +1,8 @@
 // 作图 > 迭代 as a teacher builds the halving figure: the midpoint M of AB,
 // A and B picked as the points to iterate, M and B clicked on the canvas as
 // their images, the count typed, 确定: the segment and its midpoint are
-// copied onto M and B again and again, each level half as long.
+// copied onto M and B again and again, each level half as long. The table
+// closes with its page, and only the select tool picks images.
 #include <gtest/gtest.h>
 
 #include <algorithm>

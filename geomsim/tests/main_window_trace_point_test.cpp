@@ -1,7 +1,8 @@
 // 跟踪点 as a teacher sets it up from the main window: the trace of a point
 // made through its dialog, then 属性 on the trace's label opening the same
 // dialog as 跟踪点属性 with the trace's settings, refusing a field that is
-// no number and writing the others into the trace as one undo step.
+// no number and writing the others into the trace as one undo step; and
+// 跟踪线 recording a segment while the lesson runs.
 #include <gtest/gtest.h>
 
 #include <string>
