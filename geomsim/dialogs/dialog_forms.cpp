@@ -367,6 +367,11 @@ void DialogForms::iteration_point_picked(const AnsiString& name) {
   if (table && table->Visible) table->point_picked(name);
 }
 
+void DialogForms::close_iteration() {
+  TForm4* table = iteration_.if_made();
+  if (table && table->Visible) table->Close();
+}
+
 void DialogForms::open_selection_manager(World& w) { selection_->open(w); }
 
 void DialogForms::refresh_selection_manager() {

@@ -101,6 +101,7 @@ public:
   bool open_iteration(World& w) override;
   bool open_iteration_edit(World& w, Base_Transfer& process) override;
   void iteration_point_picked(const AnsiString& name) override;
+  void close_iteration() override;
   void open_selection_manager(World& w) override;
   void refresh_selection_manager() override;
   void close_selection_manager() override;

@@ -97,9 +97,9 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   }
   editing.pointer_x = X;
   editing.pointer_y = Y;
-  if (world->iteration_pick_mode == 1 && button == mbLeft) {
-    // The iteration dialog waits for image points: a press names one,
-    // which is selected.
+  if (world->iteration_pick_mode == 1 && button == mbLeft && editing.current_tool == TOOL_SELECT) {
+    // The iteration dialog waits for image points: a press of the select
+    // tool names one, which is selected; the other tools go on building.
     Dot* p = point_at(*world, X, Y);
     const auto& sources = world->iteration_sources;
     if (p && std::find(sources.begin(), sources.end(), p) != sources.end()) {

@@ -114,6 +114,8 @@ void TForm1::SpeedButton9Click(TObject*) {
     recording_state = 0;
   }
   if (Form29) Form29->clear_board();
+  // The iteration table names the points of the page that goes.
+  world->ports.dialogs->close_iteration();
   leave_run(*world);
   plugin_start_names = "";
   editing = EditingState{};

@@ -289,6 +289,8 @@ void TForm1::update_undo_commands() {
 }
 
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
+  // An iteration table waiting for images works on the world replaced.
+  if (world) world->ports.dialogs->close_iteration();
   editing = kept_across_pages(editing);
   // The transform marks are the window's, not the document's: they name
   // whatever object of the page shown bears the name.

@@ -45,6 +45,10 @@ public:
     (void)process;
     return false;
   }
+  // Closes the dialog when it is open: its lists and its table name the
+  // objects of the page shown, which 新建, 打开, 撤消 and a page change take
+  // away.
+  virtual void close_iteration() {}
   // A point of iteration_sources picked on the canvas while the dialog
   // waits: its name goes into the current cell, which moves on.
   virtual void iteration_point_picked(const AnsiString& name) { (void)name; }

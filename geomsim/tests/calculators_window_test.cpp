@@ -152,6 +152,90 @@ TEST_F(CalculatorsWindowTest, MatrixProductsAndTransposesTypedAndClicked) {
   });
 }
 
+// A sum, a difference and an inverse of sizes that do not fit are refused
+// with the message that names the mismatch; a column count of 0 too; a
+// square A is inverted.
+TEST_F(CalculatorsWindowTest, SumsAndInversesRefuseSizesThatDoNotFit) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SelectAll();
+    seam::TypeText(e, text);
+  };
+  open<TForm31>("N282", [&](TForm31& d) {
+    struct Case {
+      TRadioButton* mode;
+      const char *a_rows, *a_cols, *b_rows, *b_cols;
+      const char* message;
+    };
+    const Case cases[] = {
+        {d.RadioButton1, "2", "2", "3", "2", "矩阵A和矩阵B的行数不相等，不能相加减！"},
+        {d.RadioButton2, "2", "2", "2", "3", "矩阵A和矩阵B的列数不相等，不能相加减！"},
+        {d.RadioButton4, "2", "3", "2", "3", "矩阵A行数和矩阵A的列数不相等，不能进行求逆运算！"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.message);
+      seam::MouseClick(c.mode, 5, 5);
+      retype(d.Edit1, c.a_rows);
+      retype(d.Edit3, c.a_cols);
+      if (d.Edit2->Enabled) {
+        retype(d.Edit2, c.b_rows);
+        retype(d.Edit4, c.b_cols);
+      }
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 计算
+      EXPECT_EQ(last_box(), c.message);
+    }
+    boxes.Clear();
+    retype(d.Edit3, "0");
+    EXPECT_EQ(last_box(), "矩阵列数不能是小于零的整数。");
+    EXPECT_EQ(d.StringGrid1->ColCount, 3);
+    retype(d.Edit3, "2");
+    const char* a[2][2] = {{"1", "2"}, {"3", "4"}};
+    for (int r = 0; r < 2; ++r)
+      for (int col = 0; col < 2; ++col) ASSERT_TRUE(seam::TypeIntoCell(d.StringGrid1, col, r, a[r][col]));
+    boxes.Clear();
+    seam::MouseClick(d.BitBtn1, 5, 5);
+    EXPECT_EQ(boxes.Count(), 0);
+    ASSERT_EQ(d.StringGrid3->RowCount, 2);
+    EXPECT_EQ(StrToFloat(d.StringGrid3->Cells(0, 0)), -2.0);
+    EXPECT_EQ(StrToFloat(d.StringGrid3->Cells(1, 1)), -0.5);
+  });
+}
+
+// A combination of numbers it cannot count is refused with the message of
+// the combination, and the caret goes to the number at fault.
+TEST_F(CalculatorsWindowTest, ACombinationRefusesWhatItCannotCount) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SetFocus();
+    e->SelectAll();
+    seam::TypeText(e, text);
+  };
+  open<TForm33>("N280", [&](TForm33& d) {
+    seam::ActivateWindow(&d);
+    struct Case {
+      const char *upper, *lower, *message;
+      TEdit* at_fault;  // null: the caret stays
+    };
+    const Case cases[] = {
+        {"x", "5", "所求组合的两个数中有不是数字的，不能计算！", nullptr},
+        {"0", "5", "所求数的组合必须是自然数，不能为零，或者负数！", d.Edit6},
+        {"101", "5", "所求数的组合数太大了，占不支持计算！", d.Edit6},
+        {"2", "0", "所求数的组合必须是自然数，不能为零，或者负数！", d.Edit7},
+        {"2", "101", "所求数的组合数太大了，占不支持计算！", d.Edit7},
+        {"3", "2", "所求组合右上角数不能大于右下角的数字，请重新输入！", d.Edit6},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.message);
+      retype(d.Edit6, c.upper);
+      retype(d.Edit7, c.lower);
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn3, 3, 3);  // =
+      EXPECT_EQ(last_box(), c.message);
+      EXPECT_EQ(d.Edit8->Text(), AnsiString());
+      if (c.at_fault) EXPECT_TRUE(c.at_fault->Focused());
+    }
+  });
+}
+
 TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
   open<TForm32>("N279", [&](TForm32& d) {
     d.Edit1->Text = "3";

@@ -265,10 +265,17 @@ TEST_F(MainWindowDocumentsTest, APictureThatCannotBeWrittenIsSaidInChinese) {
   }
 }
 
-// 打印 from the menu cancelled prints nothing; from the tool bar confirmed
-// it prints the canvas, one page.
+// 打印设置 asks for the printer; 打印 from the menu cancelled prints nothing;
+// from the tool bar confirmed it prints the canvas, one page.
 TEST_F(MainWindowDocumentsTest, PrintingTheCanvasFromTheMenuAndTheToolBar) {
   draw_circle();
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Confirm();
+    open_and_choose(item("N10"));
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::PrinterSetup);
+  }
   const AnsiString pdf = folder + "页.pdf";
   Printer()->SetOutputFile(pdf);
   {

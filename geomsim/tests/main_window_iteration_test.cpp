@@ -1,7 +1,8 @@
 // 作图 > 迭代 as a teacher builds the halving figure: the midpoint M of AB,
 // A and B picked as the points to iterate, M and B clicked on the canvas as
 // their images, the count typed, 确定: the segment and its midpoint are
-// copied onto M and B again and again, each level half as long.
+// copied onto M and B again and again, each level half as long. The table
+// closes with its page, and only the select tool picks images.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,67 @@ TEST_F(MainWindowIterationTest, TheMidpointOfASegmentIteratedByClickingTheImages
   std::sort(midpoints.begin(), midpoints.end());
   EXPECT_EQ(midpoints, (std::vector<double>{2, 3, 3.5}));
   EXPECT_TRUE(f->Undo1->Enabled);
+}
+
+// The iteration table belongs to the page it was opened on: 新建 or 撤消
+// while it waits for its images closes it (its points are gone), and the
+// point tool makes points again.
+TEST_F(MainWindowIterationTest, TheTableClosesWithThePageItWasOpenedOn) {
+  for (const bool by_new : {true, false}) {
+    SCOPED_TRACE(by_new ? "新建" : "撤消");
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);  // the question of 新建 about the page made below
+    open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+    Base_Transfer* a = place(-4, 0);
+    Base_Transfer* b = place(4, 0);
+    select_by_presses(f, {a, b});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+    select_by_presses(f, {a, b});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+    TForm4& table = f->dialog_forms->iteration();
+    ASSERT_TRUE(table.Visible);
+    seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+    boxes.Clear();
+    boxes.Answer(IDNO);
+    if (by_new) {
+      open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+      ASSERT_EQ(boxes.Count(), 1);
+    } else {
+      ASSERT_TRUE(f->SpeedButton4->Enabled);
+      seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消: the midpoint goes
+    }
+    EXPECT_FALSE(table.Visible);
+    EXPECT_EQ(f->world->iteration_pick_mode, 0);
+    const std::size_t before = f->world->object_list.size();
+    f->select_tool(TOOL_POINT);
+    seam::MouseClick(f->Image1, px(2), py(3));
+    EXPECT_EQ(f->world->object_list.size(), before + 1);
+    f->select_tool(TOOL_SELECT);
+  }
+}
+
+// While the table waits for its images the select tool picks them; the
+// other tools go on making what they make.
+TEST_F(MainWindowIterationTest, WhileTheTableWaitsThePointToolStillMakesPoints) {
+  Base_Transfer* a = place(-4, 0);
+  Base_Transfer* b = place(4, 0);
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+  Base_Transfer* m = f->world->object_list.back();
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  const std::size_t before = f->world->object_list.size();
+  f->select_tool(TOOL_POINT);
+  seam::MouseClick(f->Image1, px(2), py(3));
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_DOT);
+  EXPECT_TRUE(table.Visible);
+  f->select_tool(TOOL_SELECT);
+  seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+  EXPECT_EQ(table.StringGrid1->Cells(1, 1).get(), m->name);
+  table.BitBtn4->Click();  // 关闭
 }
 
 }  // namespace

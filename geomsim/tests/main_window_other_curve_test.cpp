@@ -149,5 +149,50 @@ TEST_F(MainWindowOtherCurveTest, ACurveReachedByItsLabelOrItselfTakesTheKindChos
   EXPECT_EQ(back->text, AnsiString("cub(x;2)/cub(2;2)-cub(y;2)/cub(3;2)=1"));
 }
 
+// Each field of each kind is checked when 确定 is pressed: a name that is
+// no variable of the page is refused with that field's own message, the
+// caret put into it and the dialog kept open; 取消 then draws nothing.
+TEST_F(MainWindowOtherCurveTest, EveryFieldRefusesAnUnknownNameWithItsOwnMessage) {
+  seam::MessageBoxResponder boxes;
+  const std::size_t objects = f->world->object_list.size();
+  struct Field {
+    TEdit* Tothercurve::*edit;
+    TRadioButton* Tothercurve::*kind;
+    const char* message;
+  };
+  const Field fields[] = {
+      {&Tothercurve::Edit6, &Tothercurve::RadioButton1, "你输入的圆的a值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit7, &Tothercurve::RadioButton1, "你输入的圆的b值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit8, &Tothercurve::RadioButton1, "你输入的圆的r值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit9, &Tothercurve::RadioButton2, "你输入的椭圆的a值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit10, &Tothercurve::RadioButton2, "你输入的椭圆的b值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit12, &Tothercurve::RadioButton3, "你输入的双曲线的a值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit13, &Tothercurve::RadioButton3, "你输入的双曲线的b值为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit11, &Tothercurve::RadioButton4, "你输入的参数方程的x表达式为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit14, &Tothercurve::RadioButton4, "你输入的参数方程的y表达式为无效的表达式，请重新输入!"},
+      {&Tothercurve::Edit4, &Tothercurve::RadioButton5, "你输入的极坐标方程的r 表达式为无效的表达式，请重新输入!"},
+  };
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<Tothercurve&>(form);
+    seam::ActivateWindow(&d);  // the keys go to the dialog
+    for (const Field& k : fields) {
+      SCOPED_TRACE(k.message);
+      seam::MouseClick(d.*k.kind, 5, 5);
+      for (TEdit* e : {d.Edit6, d.Edit7, d.Edit8, d.Edit9, d.Edit10, d.Edit12, d.Edit13, d.Edit11, d.Edit14, d.Edit4})
+        if (e->Enabled) retype(e, e == d.*k.edit ? "q" : "2");
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(k.message));
+      EXPECT_TRUE((d.*k.edit)->Focused());
+      EXPECT_TRUE(d.Visible);
+    }
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 其他曲线
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(f->world->object_list.size(), objects);
+}
+
 }  // namespace
 }  // namespace geomsim

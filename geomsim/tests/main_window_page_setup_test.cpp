@@ -127,7 +127,8 @@ TEST_F(MainWindowPageSetupTest, APageDraggedToTheEndAndAnotherDeleted) {
     click_page(d, 0);                   // 二
     seam::MouseClick(d.BitBtn2, 5, 5);  // 删除, answered 是
   });
-  EXPECT_EQ(boxes.Count(), 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("真的要删除这页吗？"));
   EXPECT_EQ(tabs(), (std::vector<std::string>{"三", "一"}));
   EXPECT_EQ(f->world->object_list.size(), objects);
   ASSERT_EQ(f->page_tabs.size(), 2u);

@@ -1,13 +1,15 @@
 // 跟踪点 as a teacher sets it up from the main window: the trace of a point
 // made through its dialog, then 属性 on the trace's label opening the same
 // dialog as 跟踪点属性 with the trace's settings, refusing a field that is
-// no number and writing the others into the trace as one undo step.
+// no number and writing the others into the trace as one undo step; and
+// 跟踪线 recording a segment while the lesson runs.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "geomsim/dialogs/points/trace_point.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -85,6 +87,50 @@ TEST_F(MainWindowTracePointTest, ATracesLabelOpensItsSettingsAndChangesThem) {
   choose("N176");
   EXPECT_EQ(caption, "跟踪点");
   EXPECT_EQ(f->world->object_list.size(), objects);
+}
+
+// 跟踪线 from the canvas's pop-up menu on a segment whose end slides on
+// another: a label names the segment's trace; dragged during a run the
+// segment leaves its positions, four values each, and 停止 takes them away.
+TEST_F(MainWindowTracePointTest, ATraceLineRecordsTheSegmentWhileTheLessonRuns) {
+  Base_Transfer* a = place(-3, 0);
+  Base_Transfer* b = place(3, 0);
+  select_by_presses(f, {a, b});
+  choose("N50");  // 线段
+  f->select_tool(TOOL_POINT);
+  seam::MouseClick(f->Image1, px(0), py(0));  // C on AB
+  Base_Transfer* c = f->world->object_list.back();
+  Base_Transfer* d = place(0, 2);
+  select_by_presses(f, {c, d});
+  choose("N50");
+  Base_Transfer* cd = f->world->object_list.back();
+  ASSERT_EQ(cd->type_code, TYPE_SEGMENT);
+  select_by_presses(f, {cd});
+  seam::MouseClick(f->Image1, px(0), py(1), mbRight);
+  seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, "N186"));  // 跟踪线
+  auto* label = f->world->object_list.back();
+  auto* trace = dynamic_cast<Other_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(trace, nullptr);
+  EXPECT_EQ(trace->parents, (BASE_Transfer_LIST{cd}));
+  EXPECT_EQ(label->text, cd->name + "跟踪线");
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{trace}));
+
+  f->run_panel->SpeedButton21->Click();  // 运行
+  auto* running = dynamic_cast<Other_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(running, nullptr);
+  seam::MouseClick(f->Image1, 5, 5);
+  seam::MousePress(f->Image1, px(0), py(0));
+  for (int x : {1, 2}) seam::MouseMove(f->Image1, px(x), py(0), ssLeft);
+  seam::MouseRelease(f->Image1, px(2), py(0));
+  seam::ProcessEvents();
+  f->redraw_all();
+  EXPECT_GE(running->values.size(), 8u);
+  EXPECT_EQ(running->values.size() % 4, 0u);
+  f->run_panel->SpeedButton20->Click();  // 停止
+  auto* stopped = dynamic_cast<Other_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(stopped, nullptr);
+  f->redraw_all();
+  EXPECT_TRUE(stopped->values.empty());
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // change of the document, and a transformed copy's sentence names the
 // factor the teacher typed; the label font command; and the transform marks,
 // which are the window's and outlive 撤消; a function graph's font goes to
-// its editor and back; two points picked together or a filled area open
-// nothing.
+// its editor and back; the sentences of arcs, the bisector and transformed
+// copies; two points picked together or a filled area open nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -321,6 +321,92 @@ TEST_F(PropertiesWindowTest, TheSentenceTellsHowTheToolsAndCommandsMadeEachObjec
   EXPECT_EQ(shown[m].second, l(m) + "是" + l(s) + "上中点\r\n");
   EXPECT_EQ(shown[c].second, l(c) + "是以" + l(a) + "为圆心，以" + l(a) + "到" + l(b) + "长度为半径的圆。\r\n");
   EXPECT_EQ(shown[c].first, l(c) + "属性");
+}
+
+// The sentences of the arcs, the bisector and the rotated, mirrored,
+// scaled and translated copies of a segment, circle and arc made with the
+// commands, as 属性 shows them.
+TEST_F(PropertiesWindowTest, TheSentencesOfArcsBisectorsAndTransformedCopies) {
+  Base_Transfer* a = point_at(200, 300);
+  Base_Transfer* b = point_at(300, 300);
+  Base_Transfer* c = point_at(300, 200);
+  Base_Transfer* d = point_at(420, 140);
+  auto build = [&](const char* command, const BASE_Transfer_LIST& picks, int type_code) {
+    select_by_presses(f, picks);
+    seam::ChooseMenuItem(item(command));
+    Base_Transfer* made = f->world->object_list.back();
+    EXPECT_EQ(made->type_code, type_code) << command;
+    return made;
+  };
+  auto transform = [&](const char* command, Base_Transfer* source, const std::function<void(TForm&)>& answer) {
+    select_by_presses(f, {source});
+    seam::ModalDriver driver([&](TForm& form) { answer(form); });
+    seam::ChooseMenuItem(item(command));
+    EXPECT_EQ(driver.Count(), 1) << command;
+    Base_Transfer* copy = f->world->object_list.back();
+    EXPECT_EQ(copy->type_code, source->type_code) << command;
+    return copy;
+  };
+  // 属性 on the object, picked alone unless it is the selection already.
+  std::map<Base_Transfer*, std::string> shown;
+  auto read = [&](Base_Transfer* o) {
+    if (f->world->selected_list != BASE_Transfer_LIST{o}) select_by_presses(f, {o});
+    properties([&](TForm15& dialog) {
+      shown[o] = dialog.Memo1->Lines->Text().str();
+      dialog.BitBtn2->Click();  // 取消
+    });
+  };
+  Base_Transfer* bisector = build("N46", {a, b, c}, TYPE_RAY);
+  Base_Transfer* arc = build("N80", {a, c, b}, TYPE_ARC);
+  Base_Transfer* circle = build("N79", {b, a}, TYPE_CIRCLE);
+  Base_Transfer* arc_on = build("N17", {a, circle, c}, TYPE_ARC);
+  read(arc_on);  // it lies on the circle: picked as made
+  Base_Transfer* mirror = build("N50", {c, d}, TYPE_SEGMENT);
+  Base_Transfer* line = build("N51", {a, b}, TYPE_LINE);
+  select_by_presses(f, {a});
+  seam::ChooseMenuItem(item("N146"));  // 标记中心
+  select_by_presses(f, {mirror});
+  seam::ChooseMenuItem(item("N154"));  // 标记镜面
+  Base_Transfer* turned = transform("N150", line, [](TForm& form) {
+    auto& t = dynamic_cast<TForm2&>(form);
+    t.Edit1->Text = "90";
+    t.BitBtn1->Click();
+  });
+  Base_Transfer* scaled = transform("N149", arc, [](TForm& form) {
+    auto& t = dynamic_cast<TForm3&>(form);
+    t.Edit1->Text = "2";
+    t.BitBtn1->Click();
+  });
+  Base_Transfer* moved = transform("N148", circle, [](TForm& form) {
+    auto& t = dynamic_cast<TPYForm&>(form);
+    t.RadioButton1->Checked = true;
+    t.Edit1->Text = "1";
+    t.Edit2->Text = "-2";
+    t.BitBtn1->Click();
+  });
+  select_by_presses(f, {circle});
+  seam::ChooseMenuItem(item("N156"));  // 镜像
+  Base_Transfer* mirrored = f->world->object_list.back();
+  ASSERT_EQ(mirrored->type_code, TYPE_CIRCLE);
+  for (Base_Transfer* o : {bisector, arc, turned, scaled, moved, mirrored}) read(o);
+
+  // Shown, every label text is the object's name; the centre 点A is written
+  // A after 关于中心点.
+  auto l = [](const Base_Transfer* o) { return o->text.str(); };
+  const std::string centre = l(a).substr(AnsiString("点").str().size());
+  const struct {
+    Base_Transfer* object;
+    AnsiString text;
+  } cases[] = {
+      {bisector, l(bisector) + "是以" + l(b) + "、" + l(a) + "和" + l(c) + "三个点确定的角的角平分线。"},
+      {arc, l(arc) + "是由" + l(a) + "、" + l(c) + "和" + l(b) + "三个点确定的圆弧。"},
+      {arc_on, l(arc_on) + "是由" + l(circle) + "上从" + l(a) + "到" + l(c) + "的圆上弧。"},
+      {turned, l(turned) + "是" + l(line) + "关于中心点" + centre + "旋转90°后的线。"},
+      {scaled, l(scaled) + "是" + l(arc) + "关于中心点" + centre + "缩放比例为2缩放圆弧。"},
+      {moved, l(moved) + "是" + l(circle) + "移动(1,-2)后的圆"},
+      {mirrored, l(mirrored) + "是" + l(circle) + "关于镜面" + l(mirror) + "的镜像线圆。"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(AnsiString(shown[k.object]), k.text + "\r\n") << k.object->name.str();
 }
 
 // 属性 opens nothing on two points picked together, nor on a filled area
