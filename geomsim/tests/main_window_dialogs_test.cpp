@@ -156,10 +156,20 @@ TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
          return XY{c.x + b.x - a.x, c.y + b.y - a.y};
        }},
   };
+  std::size_t new_page = 0;  // what 新建 leaves on the page
+  bool first_case = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " " + c.first);
-    open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
-    f->world->transform_marks = TransformMarks{};  // marks outlive New
+    {
+      // The case before left its page changed (its copy made and undone):
+      // 新建 asks to save it first, and is told not to.
+      seam::MessageBoxResponder boxes;
+      if (f->world->document_modified) boxes.Answer(IDNO);
+      open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+      if (first_case) new_page = f->world->object_list.size();
+      ASSERT_EQ(f->world->object_list.size(), new_page) << "a new page";
+      first_case = false;
+    }
     three_points();
     TransformAnswers answers;
     answers.by_vector = c.by_vector;
