@@ -1,9 +1,11 @@
 #pragma once
 // What the chemistry benchmarks share: a bench written as the program's own
 // document, and the main window as the program makes it, shown.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/testing/input.h"
 #include "platform/vcl/application.h"
@@ -35,6 +37,16 @@ inline TForm1* show_main_window(const char* folder, int width = 0, int height = 
   if (width > 0) Form1->SetBounds(0, 0, width, height);
   Form1->Show();
   seam::ProcessEvents();
+  // The program maximises its window, and the window manager does so in its
+  // own time: a benchmark that began before it did timed a window of another
+  // size in some repetitions. So the window is measured once it is maximised
+  // (at most two seconds are waited for the window manager).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (width > 0 && Form1->WindowState == wsMaximized && Form1->Width == width &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    seam::ProcessEvents();
+  }
   return Form1;
 }
 
