@@ -1,0 +1,217 @@
+// 羟基脱氢 and the 消去 items on the bonds a teacher shows them work or fail
+// on, each molecule built with the bars and its bond picked by a click in
+// the view: F9 names what is left, and a bond the command leaves alone
+// keeps its molecule and writes no undo step. A model-library structure's
+// bond, clicked, takes no reaction.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/small_dialogs.h"
+#include "molecule/mainwindow/main_form.h"
+#include "molecule/tests/reaction_fixture.h"
+#include "molecule/tests/window_fixture.h"
+#include "platform/testing/modal.h"
+
+namespace molecule::test {
+namespace {
+
+// A group from the bars on the first hydrogen end of a row.
+void attach(TForm1& w, int row, TSpeedButton* button) {
+  const int rows = w.world->Molecules[0].RowCount;
+  ASSERT_TRUE(pick_hydrogen(w, 0, row));
+  seam::MouseClick(button, 5, 5);
+  ASSERT_GT(w.world->Molecules[0].RowCount, rows);
+}
+
+// Bromine from the palette on a hydrogen end of a row; the view is turned
+// with the arrow keys until one of the row's hydrogens is in front.
+void attach_bromine(TForm1& w, int row) {
+  bool armed = false;
+  for (int turn = 0; turn < 12 && !armed; ++turn) {
+    for (const BondSlot& s : w.world->Molecules[0].Rows[row].Slots)
+      if (!armed && s.Kind == KIND_H) {
+        click_on(w, s.NeighbourX, s.NeighbourY, s.NeighbourZ);
+        armed = w.AttachArmed;
+      }
+    if (!armed) seam::PressKey(&w, VK_LEFT);
+  }
+  ASSERT_TRUE(armed);
+  seam::MouseClick(w.SpeedButton24, 5, 5);  // X
+  ASSERT_NE(w.Form6, nullptr);
+  seam::MouseClick(w.Form6->Buttons[2], 5, 5);
+}
+
+void click_bond(TForm1& w, int a, int b) {
+  const Molecule& m = w.world->Molecules[0];
+  const Atom &p = m.Rows[a], &q = m.Rows[b];
+  click_on(w, (p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2);
+}
+
+std::string formula(TForm1& w) {
+  seam::PressKey(&w, VK_F9);  // 计算分子式
+  return AnsiString(w.StatusBar1->Panels->Items[0]->Text).str();
+}
+
+std::string tables(const TForm1& w) { return document_text(*w.world, w.settings, w.scene, w.structures); }
+
+TEST(MainWindowElimination, EachCommandTakesTheBondsItCanAndLeavesTheRest) {
+  enum Start {
+    ETHER,
+    ENOL_METHYL,
+    ACID,
+    YNOL,
+    AMINE,
+    METHANOL,
+    ETHANOL,
+    PROPENE,
+    ETHANE,
+    DIBROMOETHANE,
+    VINYL_ALCOHOL,
+    ISOBUTENE,
+    ALLENE
+  };
+  const struct {
+    Start start;
+    int a, b;  // the rows at the ends of the bond clicked
+    const char* item;
+    const char* formula;  // nullptr: the molecule stays as it was
+    int steps;            // undo steps written
+  } cases[] = {
+      {ETHER, 0, 1, "N67", nullptr, 0},        // 羟基脱氢: no hydrogen on the oxygen
+      {ENOL_METHYL, 0, 3, "N67", nullptr, 0},  // nor on CH2=C(CH3)-OH
+      {ACID, 1, 2, "N67", nullptr, 0},         // nor on the acid's C-OH
+      {YNOL, 1, 2, "N67", nullptr, 0},         // nor next to a triple bond
+      {AMINE, 0, 1, "HH3", nullptr, 1},        // C-N: nothing to take, yet a step
+      {AMINE, 0, 1, "N69", nullptr, 1},
+      {METHANOL, 0, 1, "N69", nullptr, 0},  // H-X and H-OH take no C-O bond
+      {METHANOL, 0, 1, "N82", nullptr, 0},
+      {ETHANOL, 1, 2, "HH3", "C2H4O", 1},  // H-H on C-O: as 羟基脱氢
+      {PROPENE, 0, 2, "HH3", nullptr, 0},  // a carbon with a double bond already
+      {ETHANE, 0, 1, "N69", nullptr, 0},   // no halogen to take
+      {ETHANE, 0, 1, "N82", nullptr, 0},   // no hydroxyl to take
+      {ETHANE, 0, 1, "HH3", "C2H4", 1},
+      {DIBROMOETHANE, 0, 1, "N69", "C2H3X", 1},  // CH3-CHBr2: CH2=CHBr
+      {DIBROMOETHANE, 0, 1, "HH3", "C2H2X2", 1},
+      {VINYL_ALCOHOL, 0, 1, "N82", "C2H2", 1},  // C=C with -OH: ethyne
+      {VINYL_ALCOHOL, 0, 1, "N69", nullptr, 0},
+      {ISOBUTENE, 0, 3, "HH3", nullptr, 0},  // two carbons on one end of the C=C
+      {ALLENE, 0, 1, "HH3", nullptr, 0},     // cumulated double bonds
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " on start " + std::to_string(c.start));
+    auto w = main_window();
+    place_methane(*w);
+    switch (c.start) {
+      case ETHER:
+        attach(*w, 0, w->SpeedButton7);  // -OH
+        attach(*w, 1, w->SpeedButton3);  // -CH3 on its hydrogen
+        break;
+      case ENOL_METHYL:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach(*w, 0, w->SpeedButton7);  // -OH
+        break;
+      case ACID:
+        attach(*w, 0, w->SpeedButton8);  // -CHO
+        attach(*w, 1, w->SpeedButton7);  // -OH
+        break;
+      case YNOL:
+        attach(*w, 0, w->SpeedButton5);  // ≡CH
+        attach(*w, 1, w->SpeedButton7);  // -OH
+        break;
+      case AMINE: attach(*w, 0, w->SpeedButton21); break;    // -NH2
+      case METHANOL: attach(*w, 0, w->SpeedButton7); break;  // -OH
+      case ETHANOL:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 1, w->SpeedButton7);  // -OH
+        break;
+      case PROPENE:
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        break;
+      case ETHANE: attach(*w, 0, w->SpeedButton3); break;  // -CH3
+      case DIBROMOETHANE:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        for (int i = 0; i < 2 && !HasFatalFailure(); ++i) {
+          idle(*w);
+          attach_bromine(*w, 1);
+        }
+        break;
+      case VINYL_ALCOHOL:
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach(*w, 1, w->SpeedButton7);  // -OH
+        break;
+      case ISOBUTENE:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        break;
+      case ALLENE:
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        break;
+    }
+    if (HasFatalFailure()) return;
+    const std::string before = tables(*w), made = formula(*w);
+    const std::size_t steps = w->snapshots->Listing().size();
+    idle(*w);
+    if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+    click_bond(*w, c.a, c.b);
+    int picked = 0;
+    for (const TOGLObject& o : w->scene.objects) picked += o.selected && o.kind == OBJ_CYLINDER;
+    ASSERT_GE(picked, 1) << "the click picks a bond";
+    seam::ChooseMenuItem(menu(*w, c.item));
+    EXPECT_SOUND(w->world->Molecules[0]);
+    EXPECT_EQ(w->snapshots->Listing().size(), steps + c.steps);
+    if (!c.formula) {
+      EXPECT_EQ(formula(*w), made);
+      continue;
+    }
+    const std::string text = formula(*w);
+    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+    idle(*w);
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    EXPECT_EQ(tables(*w), before);
+  }
+}
+
+// Ammonia from the model library, 选取 and a click on one of its bonds:
+// neither breaking, an addition nor an elimination changes the structure
+// or writes an undo step.
+TEST(MainWindowElimination, ALibraryStructuresBondTakesNoReaction) {
+  ProgramCopy folder("lib-react");
+  fs::create_directories(folder.native / "res" / "3d model");
+  fs::copy(fs::path(LAB_RES_DIR) / "3d model" / u8"氨.txt", folder.native / "res" / "3d model" / "a.txt");
+  for (const char* item : {"N32", "HH1", "HOH1", "N67", "N69", "N82", "HH3"}) {
+    SCOPED_TRACE(item);
+    auto w = main_window();
+    {
+      seam::ModalDriver driver([](TForm& form) {
+        if (auto* d = dynamic_cast<TForm8*>(&form)) seam::MouseDoubleClick(d->FileListBox1, 10, 6);
+      });
+      seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+    }
+    ASSERT_EQ(w->structures.structures.size(), 1u);
+    const StructureTable shown = w->structures;
+    ASSERT_FALSE(shown.structures[0].bonds.empty());
+    idle(*w);
+    seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+    const StructureBond& b = shown.structures[0].bonds[0];
+    click_on(*w, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, (b.z1 + b.z2) / 2);
+    int picked = 0;
+    for (const TOGLObject& o : w->scene.objects) picked += o.selected && o.kind == OBJ_CYLINDER;
+    ASSERT_GE(picked, 1) << "the click picks a bond";
+    const std::size_t steps = w->snapshots->Listing().size();
+    seam::ChooseMenuItem(menu(*w, item));
+    EXPECT_EQ(w->structures, shown);
+    EXPECT_EQ(w->snapshots->Listing().size(), steps);
+    EXPECT_EQ(formula(*w), "当前分子的分子式：NH3  ");
+  }
+}
+
+}  // namespace
+}  // namespace molecule::test
