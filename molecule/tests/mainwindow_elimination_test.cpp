@@ -5,6 +5,7 @@
 // bond, clicked, takes no reaction.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -210,6 +211,51 @@ TEST(MainWindowElimination, ALibraryStructuresBondTakesNoReaction) {
     EXPECT_EQ(w->structures, shown);
     EXPECT_EQ(w->snapshots->Listing().size(), steps);
     EXPECT_EQ(formula(*w), "当前分子的分子式：NH3  ");
+  }
+}
+
+double gap(const Atom& a, float x, float y, float z) { return std::hypot(a.X - x, a.Y - y, a.Z - z); }
+
+// How far a point stands off the line through two atoms.
+double off_line(const Atom& a, const Atom& b, float x, float y, float z) {
+  const double ux = b.X - a.X, uy = b.Y - a.Y, uz = b.Z - a.Z, vx = x - a.X, vy = y - a.Y, vz = z - a.Z;
+  const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+  return std::hypot(cx, cy, cz) / std::hypot(ux, uy, uz);
+}
+
+// Ethane and butane built with the bars, 消去 → H-H twice on the bond
+// clicked: ethyne and but-2-yne, drawn straight: every carbon and the
+// hydrogen left on a triple-bonded carbon on the line of the C≡C, 1.201 Å
+// long.
+TEST(MainWindowElimination, TwoHydrogenEliminationsLeaveTheTripleBondStraight) {
+  for (const int carbons : {2, 4}) {
+    SCOPED_TRACE(carbons);
+    auto w = main_window();
+    place_methane(*w);
+    attach(*w, 0, w->SpeedButton3);  // -CH3
+    if (carbons == 4) {
+      attach(*w, 0, w->SpeedButton3);  // -CH3
+      attach(*w, 1, w->SpeedButton3);  // -CH3
+    }
+    if (HasFatalFailure()) return;
+    for (const char* made : {carbons == 2 ? "C2H4" : "C4H8", carbons == 2 ? "C2H2" : "C4H6"}) {
+      idle(*w);
+      if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+      click_bond(*w, 0, 1);
+      seam::ChooseMenuItem(menu(*w, "HH3"));  // 消去 → H-H
+      const std::string text = formula(*w);
+      ASSERT_NE(text.find(made), std::string::npos) << text;
+    }
+    const Molecule& m = w->world->Molecules[0];
+    const Atom &a = m.Rows[0], &b = m.Rows[1];
+    EXPECT_NEAR(gap(a, b.X, b.Y, b.Z), 12.01, 1e-3);
+    for (int r = 0; r < m.RowCount; ++r) {
+      const Atom& x = m.Rows[r];
+      EXPECT_LT(off_line(a, b, x.X, x.Y, x.Z), 1e-3) << r;
+      if (r < 2)
+        for (const BondSlot& s : x.Slots)
+          if (s.Kind) EXPECT_LT(off_line(a, b, s.NeighbourX, s.NeighbourY, s.NeighbourZ), 1e-3) << r;
+    }
   }
 }
 
