@@ -20,17 +20,10 @@
 namespace molecule::test {
 namespace {
 
-// A group from the bars on the first hydrogen end of a row.
-void attach(TForm1& w, int row, TSpeedButton* button) {
-  const int rows = w.world->Molecules[0].RowCount;
-  ASSERT_TRUE(pick_hydrogen(w, 0, row));
-  seam::MouseClick(button, 5, 5);
-  ASSERT_GT(w.world->Molecules[0].RowCount, rows);
-}
-
-// Bromine from the palette on a hydrogen end of a row; the view is turned
-// with the arrow keys until one of the row's hydrogens is in front.
-void attach_bromine(TForm1& w, int row) {
+// A hydrogen end of a row picked; the view is turned with the arrow keys
+// until one of the row's hydrogens is in front.
+void pick_any_hydrogen(TForm1& w, int row) {
+  if (!w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取
   bool armed = false;
   for (int turn = 0; turn < 12 && !armed; ++turn) {
     for (const BondSlot& s : w.world->Molecules[0].Rows[row].Slots)
@@ -41,15 +34,37 @@ void attach_bromine(TForm1& w, int row) {
     if (!armed) seam::PressKey(&w, VK_LEFT);
   }
   ASSERT_TRUE(armed);
+}
+
+// A group from the bars on a hydrogen end of a row.
+void attach(TForm1& w, int row, TSpeedButton* button) {
+  const int rows = w.world->Molecules[0].RowCount;
+  pick_any_hydrogen(w, row);
+  seam::MouseClick(button, 5, 5);
+  ASSERT_GT(w.world->Molecules[0].RowCount, rows);
+}
+
+// Bromine from the palette on a hydrogen end of a row.
+void attach_bromine(TForm1& w, int row) {
+  pick_any_hydrogen(w, row);
   seam::MouseClick(w.SpeedButton24, 5, 5);  // X
   ASSERT_NE(w.Form6, nullptr);
   seam::MouseClick(w.Form6->Buttons[2], 5, 5);
 }
 
-void click_bond(TForm1& w, int a, int b) {
-  const Molecule& m = w.world->Molecules[0];
-  const Atom &p = m.Rows[a], &q = m.Rows[b];
-  click_on(w, (p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2);
+// A click on the middle of the bond between two rows of the first molecule;
+// the view is turned with the arrow keys until the bond is in front.
+// Whether a bond is picked.
+bool click_bond(TForm1& w, int a, int b) {
+  for (int turn = 0; turn < 12; ++turn) {
+    const Molecule& m = w.world->Molecules[0];
+    const Atom &p = m.Rows[a], &q = m.Rows[b];
+    click_on(w, (p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2);
+    for (const TOGLObject& o : w.scene.objects)
+      if (o.selected && o.kind == OBJ_CYLINDER) return true;
+    seam::PressKey(&w, VK_LEFT);
+  }
+  return false;
 }
 
 std::string formula(TForm1& w) {
@@ -73,7 +88,11 @@ TEST(MainWindowElimination, EachCommandTakesTheBondsItCanAndLeavesTheRest) {
     DIBROMOETHANE,
     VINYL_ALCOHOL,
     ISOBUTENE,
-    ALLENE
+    ALLENE,
+    TERT_BUTANOL,
+    GEM_DIOL,
+    SULFONIC,
+    PEROXIDE
   };
   const struct {
     Start start;
@@ -99,8 +118,15 @@ TEST(MainWindowElimination, EachCommandTakesTheBondsItCanAndLeavesTheRest) {
       {DIBROMOETHANE, 0, 1, "HH3", "C2H2X2", 1},
       {VINYL_ALCOHOL, 0, 1, "N82", "C2H2", 1},  // C=C with -OH: ethyne
       {VINYL_ALCOHOL, 0, 1, "N69", nullptr, 0},
-      {ISOBUTENE, 0, 3, "HH3", nullptr, 0},  // two carbons on one end of the C=C
-      {ALLENE, 0, 1, "HH3", nullptr, 0},     // cumulated double bonds
+      {ISOBUTENE, 0, 3, "HH3", nullptr, 0},     // two carbons on one end of the C=C
+      {ALLENE, 0, 1, "HH3", nullptr, 0},        // cumulated double bonds
+      {METHANOL, 0, 1, "N67", "COH2", 1},       // formaldehyde
+      {TERT_BUTANOL, 0, 4, "N67", nullptr, 0},  // three carbons on the C-OH
+      {GEM_DIOL, 1, 2, "N67", "C2H4O2", 1},     // CH3-CH(OH)2: acetic acid
+      {SULFONIC, 0, 1, "N67", nullptr, 1},      // C-S: nothing to take, yet a step
+      {SULFONIC, 1, 2, "N67", nullptr, 0},      // the S-OH of -SO3H stays
+      {PEROXIDE, 1, 2, "N67", nullptr, 0},      // CH3-O-OH: the inner oxygen has no hydrogen
+      {PEROXIDE, 0, 1, "N67", nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " on start " + std::to_string(c.start));
@@ -155,16 +181,27 @@ TEST(MainWindowElimination, EachCommandTakesTheBondsItCanAndLeavesTheRest) {
         attach(*w, 0, w->SpeedButton4);  // =CH2
         attach(*w, 0, w->SpeedButton4);  // =CH2
         break;
+      case TERT_BUTANOL:
+        for (int i = 0; i < 3; ++i) attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton7);                              // -OH
+        break;
+      case GEM_DIOL:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 1, w->SpeedButton7);  // -OH
+        attach(*w, 1, w->SpeedButton7);  // -OH
+        break;
+      case SULFONIC: attach(*w, 0, w->SpeedButton23); break;  // -SO3H
+      case PEROXIDE:
+        attach(*w, 0, w->SpeedButton7);  // -OH
+        attach(*w, 1, w->SpeedButton7);  // -OH on its hydrogen
+        break;
     }
     if (HasFatalFailure()) return;
     const std::string before = tables(*w), made = formula(*w);
     const std::size_t steps = w->snapshots->Listing().size();
     idle(*w);
     if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
-    click_bond(*w, c.a, c.b);
-    int picked = 0;
-    for (const TOGLObject& o : w->scene.objects) picked += o.selected && o.kind == OBJ_CYLINDER;
-    ASSERT_GE(picked, 1) << "the click picks a bond";
+    ASSERT_TRUE(click_bond(*w, c.a, c.b));
     seam::ChooseMenuItem(menu(*w, c.item));
     EXPECT_SOUND(w->world->Molecules[0]);
     EXPECT_EQ(w->snapshots->Listing().size(), steps + c.steps);
@@ -241,7 +278,7 @@ TEST(MainWindowElimination, TwoHydrogenEliminationsLeaveTheTripleBondStraight) {
     for (const char* made : {carbons == 2 ? "C2H4" : "C4H8", carbons == 2 ? "C2H2" : "C4H6"}) {
       idle(*w);
       if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
-      click_bond(*w, 0, 1);
+      ASSERT_TRUE(click_bond(*w, 0, 1));
       seam::ChooseMenuItem(menu(*w, "HH3"));  // 消去 → H-H
       const std::string text = formula(*w);
       ASSERT_NE(text.find(made), std::string::npos) << text;
