@@ -2,7 +2,8 @@
 // on, each molecule built with the bars and its bond picked by a click in
 // the view: F9 names what is left, and a bond the command leaves alone
 // keeps its molecule and writes no undo step. A model-library structure's
-// bond, clicked, takes no reaction.
+// bond, clicked, takes no reaction. An addition to ethene leaves two
+// tetrahedral carbons.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -292,6 +293,54 @@ TEST(MainWindowElimination, TwoHydrogenEliminationsLeaveTheTripleBondStraight) {
       if (r < 2)
         for (const BondSlot& s : x.Slots)
           if (s.Kind) EXPECT_LT(off_line(a, b, s.NeighbourX, s.NeighbourY, s.NeighbourZ), 1e-3) << r;
+    }
+  }
+}
+
+// Ethene built with the bars, each 加成 item on its double bond clicked in
+// the view: the C-C bond is drawn 1.55 Å long, and each carbon carries its
+// four ends at their bond lengths in a tetrahedron.
+TEST(MainWindowAddition, EachAdditionToEtheneDrawsTwoTetrahedralCarbons) {
+  const struct {
+    const char* item;
+    int kind0, kind1;  // the atom added to each carbon
+  } cases[] = {
+      {"HH1", KIND_H, KIND_H},     {"HH2", KIND_H, KIND_CL},    {"HBr1", KIND_H, KIND_BR},
+      {"ClCl1", KIND_CL, KIND_CL}, {"BrBr1", KIND_BR, KIND_BR}, {"HOH1", KIND_H, KIND_O},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    auto w = main_window();
+    place_methane(*w);
+    attach(*w, 0, w->SpeedButton4);  // =CH2
+    if (HasFatalFailure()) return;
+    idle(*w);
+    ASSERT_TRUE(click_bond(*w, 0, 1));
+    seam::ChooseMenuItem(menu(*w, c.item));
+    const Molecule& m = w->world->Molecules[0];
+    EXPECT_NEAR(gap(m.Rows[0], m.Rows[1].X, m.Rows[1].Y, m.Rows[1].Z), 15.5, 1e-3);
+    for (int r = 0; r < 2; ++r) {
+      const Atom& a = m.Rows[r];
+      int added = 0;
+      for (const BondSlot& s : a.Slots) {
+        ASSERT_EQ(s.Order, 1) << r;
+        added += s.Kind == (r ? c.kind1 : c.kind0);
+        const float length = s.Kind == KIND_H    ? 10.7f
+                             : s.Kind == KIND_CL ? 17.6f
+                             : s.Kind == KIND_BR ? 19.4f
+                             : s.Kind == KIND_O  ? 14.21f
+                                                 : 15.5f;
+        EXPECT_NEAR(gap(a, s.NeighbourX, s.NeighbourY, s.NeighbourZ), length, 1e-3) << r;
+      }
+      EXPECT_GE(added, 1) << r;
+      for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+          const BondSlot &p = a.Slots[i], &q = a.Slots[j];
+          const double ux = p.NeighbourX - a.X, uy = p.NeighbourY - a.Y, uz = p.NeighbourZ - a.Z;
+          const double vx = q.NeighbourX - a.X, vy = q.NeighbourY - a.Y, vz = q.NeighbourZ - a.Z;
+          const double cosine = (ux * vx + uy * vy + uz * vz) / (std::hypot(ux, uy, uz) * std::hypot(vx, vy, vz));
+          EXPECT_NEAR(std::acos(cosine) * 180 / M_PI, 109.47, 0.1) << r << ": " << i << ", " << j;
+        }
     }
   }
 }
