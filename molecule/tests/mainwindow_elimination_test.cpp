@@ -345,5 +345,60 @@ TEST(MainWindowAddition, EachAdditionToEtheneDrawsTwoTetrahedralCarbons) {
   }
 }
 
+// Butatriene built with the bars, H-H 加成 on its middle bond clicked in the
+// view: buta-1,3-diene, flat, its two new hydrogens on opposite sides of
+// the middle bond.
+TEST(MainWindowAddition, HydrogenOnTheMiddleOfButatrieneGivesAFlatDieneWithTransHydrogens) {
+  auto w = main_window();
+  place_methane(*w);
+  attach(*w, 0, w->SpeedButton4);  // =CH2
+  attach(*w, 0, w->SpeedButton4);  // =CH2: CH2=C=CH2
+  attach(*w, 2, w->SpeedButton4);  // =CH2: CH2=C=C=CH2
+  if (HasFatalFailure()) return;
+  const Molecule& m = w->world->Molecules[0];
+  const int hydrogens_of_a = [&] {
+    int n = 0;
+    for (const BondSlot& s : m.Rows[0].Slots) n += s.Kind == KIND_H;
+    return n;
+  }();
+  ASSERT_EQ(hydrogens_of_a, 0);
+  idle(*w);
+  ASSERT_TRUE(click_bond(*w, 0, 2));
+  seam::ChooseMenuItem(menu(*w, "HH1"));  // H-H    加成
+  EXPECT_NE(formula(*w).find("C4H6"), std::string::npos);
+  const Atom &a = m.Rows[0], &b = m.Rows[2];
+  // The plane of the middle bond and the first end's double bond.
+  const BondSlot* outer = nullptr;
+  for (const BondSlot& s : a.Slots)
+    if (s.Order == 2) outer = &s;
+  ASSERT_NE(outer, nullptr);
+  const double ux = b.X - a.X, uy = b.Y - a.Y, uz = b.Z - a.Z;
+  const double vx = outer->NeighbourX - a.X, vy = outer->NeighbourY - a.Y, vz = outer->NeighbourZ - a.Z;
+  const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx, nl = std::hypot(nx, ny, nz);
+  const auto off_plane = [&](float x, float y, float z) {
+    return ((x - a.X) * nx + (y - a.Y) * ny + (z - a.Z) * nz) / nl;
+  };
+  for (int r = 0; r < m.RowCount; ++r) {
+    EXPECT_NEAR(off_plane(m.Rows[r].X, m.Rows[r].Y, m.Rows[r].Z), 0, 1e-3) << r;
+    for (const BondSlot& s : m.Rows[r].Slots)
+      if (s.Kind) EXPECT_NEAR(off_plane(s.NeighbourX, s.NeighbourY, s.NeighbourZ), 0, 1e-3) << r;
+  }
+  // Each middle carbon got one hydrogen; they stand on opposite sides.
+  double side[2] = {0, 0};
+  for (int e = 0; e < 2; ++e) {
+    const Atom& c = e ? b : a;
+    int found = 0;
+    for (const BondSlot& s : c.Slots)
+      if (s.Kind == KIND_H) {
+        ++found;
+        const double hx = s.NeighbourX - a.X, hy = s.NeighbourY - a.Y, hz = s.NeighbourZ - a.Z;
+        const double cx = uy * hz - uz * hy, cy = uz * hx - ux * hz, cz = ux * hy - uy * hx;
+        side[e] = cx * nx + cy * ny + cz * nz;
+      }
+    EXPECT_EQ(found, 1) << e;
+  }
+  EXPECT_LT(side[0] * side[1], 0) << "the new hydrogens are trans";
+}
+
 }  // namespace
 }  // namespace molecule::test
