@@ -400,5 +400,60 @@ TEST(MainWindowAddition, HydrogenOnTheMiddleOfButatrieneGivesAFlatDieneWithTrans
   EXPECT_LT(side[0] * side[1], 0) << "the new hydrogens are trans";
 }
 
+// A click on the middle of a row's first double bond to an oxygen end.
+bool click_carbonyl(TForm1& w, int row) {
+  const Atom& c = w.world->Molecules[0].Rows[row];
+  for (const BondSlot& s : c.Slots)
+    if (s.Kind == KIND_O && s.Order == 2) {
+      click_on(w, (c.X + s.NeighbourX) / 2, (c.Y + s.NeighbourY) / 2, (c.Z + s.NeighbourZ) / 2);
+      for (const TOGLObject& o : w.scene.objects)
+        if (o.selected && o.kind == OBJ_CYLINDER) return true;
+    }
+  return false;
+}
+
+// Ketene made from the enol with 羟基脱氢, then each reagent on its C=O or
+// its C=C clicked in the view: F9 names what was made, the C=O takes one
+// new oxygen row (two with H-OH), and 撤消 gives the ketene back.
+TEST(MainWindowAddition, KeteneTakesTheReagentsOnEitherDoubleBond) {
+  const struct {
+    bool carbonyl;  // the C=O clicked, else the C=C
+    const char* item;
+    const char* formula;
+    int rows;  // atom rows added
+  } cases[] = {
+      {true, "HH2", "C2H3OX", 1},  {true, "HBr1", "C2H3OX", 1},  {true, "ClCl1", "C2H2OX2", 1},
+      {true, "HOH1", "C2H4O2", 2}, {false, "HOH1", "C2H4O2", 1}, {false, "ClCl1", "C2H2X2O", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + (c.carbonyl ? " on C=O" : " on C=C"));
+    auto w = main_window();
+    place_methane(*w);
+    attach(*w, 0, w->SpeedButton4);  // =CH2
+    attach(*w, 1, w->SpeedButton7);  // -OH: the enol
+    if (HasFatalFailure()) return;
+    idle(*w);
+    ASSERT_TRUE(click_bond(*w, 1, 2));
+    seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢: CH2=C=O
+    ASSERT_NE(formula(*w).find("C2H2O"), std::string::npos) << formula(*w);
+    const Molecule& m = w->world->Molecules[0];
+    int live = 0;
+    for (int r = 0; r < m.RowCount; ++r) live += m.Rows[r].Id >= 0;
+    const std::string before = tables(*w);
+    idle(*w);
+    ASSERT_TRUE(c.carbonyl ? click_carbonyl(*w, 1) : click_bond(*w, 0, 1));
+    seam::ChooseMenuItem(menu(*w, c.item));
+    EXPECT_SOUND(m);
+    const std::string text = formula(*w);
+    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+    int now = 0;
+    for (int r = 0; r < m.RowCount; ++r) now += m.Rows[r].Id >= 0;
+    EXPECT_EQ(now, live + c.rows);
+    idle(*w);
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    EXPECT_EQ(tables(*w), before);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
