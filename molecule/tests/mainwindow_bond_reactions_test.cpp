@@ -2,8 +2,9 @@
 // on, each molecule built with the bars and its bond picked by a click in
 // the view: F9 names what is left, and a bond the command leaves alone
 // keeps its molecule and writes no undo step. A model-library structure's
-// bond, clicked, takes no reaction. An addition to ethene leaves two
-// tetrahedral carbons.
+// bond, clicked, takes no reaction. The additions leave the shapes they
+// make: two tetrahedral carbons from ethene, a flat diene from butatriene,
+// and ketene takes each reagent on either double bond.
 #include <gtest/gtest.h>
 
 #include <cmath>
