@@ -7,10 +7,12 @@
 // and ketene takes each reagent on either double bond.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/small_dialogs.h"
@@ -453,6 +455,61 @@ TEST(MainWindowAddition, KeteneTakesTheReagentsOnEitherDoubleBond) {
     idle(*w);
     seam::PressKey(w.get(), VK_F3);  // 撤消
     EXPECT_EQ(tables(*w), before);
+  }
+}
+
+double angle_at(const Atom& a, const BondSlot& p, const BondSlot& q) {
+  const double ux = p.NeighbourX - a.X, uy = p.NeighbourY - a.Y, uz = p.NeighbourZ - a.Z;
+  const double vx = q.NeighbourX - a.X, vy = q.NeighbourY - a.Y, vz = q.NeighbourZ - a.Z;
+  return std::acos((ux * vx + uy * vy + uz * vz) / (std::hypot(ux, uy, uz) * std::hypot(vx, vy, vz))) * 180 / M_PI;
+}
+
+// Propane built with the bars, then bromine or a hydroxyl on an end carbon:
+// each 消去 item on that end's C-C bond makes propene, drawn flat about its
+// C=C, 1.33 Å long: the kept ends of both carbons stand 125.28° from the
+// double bond and lie in one plane with it, and the methyl group has come
+// with its carbon.
+TEST(MainWindowElimination, EachEliminationFromAPropaneDrawsAFlatPropene) {
+  for (const char* item : {"N69", "HH3", "N82"}) {
+    SCOPED_TRACE(item);
+    auto w = main_window();
+    place_methane(*w);
+    attach(*w, 0, w->SpeedButton3);                                  // -CH3
+    attach(*w, 1, w->SpeedButton3);                                  // -CH3: propane
+    if (std::string(item) == "N69") attach_bromine(*w, 0);           // 1-bromopropane
+    if (std::string(item) == "N82") attach(*w, 0, w->SpeedButton7);  // propan-1-ol
+    if (HasFatalFailure()) return;
+    idle(*w);
+    ASSERT_TRUE(click_bond(*w, 0, 1));
+    seam::ChooseMenuItem(menu(*w, item));
+    EXPECT_NE(formula(*w).find("C3H6"), std::string::npos) << formula(*w);
+    const Molecule& m = w->world->Molecules[0];
+    const Atom &a = m.Rows[0], &b = m.Rows[1], &methyl = m.Rows[2];
+    EXPECT_NEAR(gap(a, b.X, b.Y, b.Z), 13.3, 1e-3);
+    std::vector<std::array<float, 3>> flat = {{a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}};
+    for (const Atom* c : {&a, &b}) {
+      const BondSlot* bond = nullptr;
+      for (const BondSlot& s : c->Slots)
+        if (s.Order == 2) bond = &s;
+      ASSERT_NE(bond, nullptr);
+      int kept = 0;
+      for (const BondSlot& s : c->Slots)
+        if (s.Kind && &s != bond) {
+          ++kept;
+          EXPECT_NEAR(angle_at(*c, *bond, s), 125.28, 0.05) << str(s.NeighbourName);
+          flat.push_back({s.NeighbourX, s.NeighbourY, s.NeighbourZ});
+          if (str(s.NeighbourName) == str(methyl.Name))
+            EXPECT_LT(gap(methyl, s.NeighbourX, s.NeighbourY, s.NeighbourZ), 1e-3);
+        }
+      EXPECT_EQ(kept, 2);
+    }
+    // Every kept end in the plane of the first carbon's three ends.
+    const auto& p = flat[0];
+    const double ux = flat[1][0] - p[0], uy = flat[1][1] - p[1], uz = flat[1][2] - p[2];
+    const double vx = flat[2][0] - p[0], vy = flat[2][1] - p[1], vz = flat[2][2] - p[2];
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx, nl = std::hypot(nx, ny, nz);
+    for (const auto& q : flat)
+      EXPECT_NEAR(((q[0] - p[0]) * nx + (q[1] - p[1]) * ny + (q[2] - p[2]) * nz) / nl, 0, 1e-3);
   }
 }
 
