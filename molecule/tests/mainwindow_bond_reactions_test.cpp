@@ -513,5 +513,43 @@ TEST(MainWindowElimination, EachEliminationFromAPropaneDrawsAFlatPropene) {
   }
 }
 
+// Methanol and ethanol built with the bars, 羟基脱氢 on the C-OH clicked in
+// the view: formaldehyde and acetaldehyde, the =O 1.209 Å from its carbon
+// and the aldehyde group trigonal about it.
+TEST(MainWindowElimination, AHydroxylDehydrogenatedIsDrawnAsAnAldehydeGroup) {
+  for (const bool ethanol : {false, true}) {
+    SCOPED_TRACE(ethanol ? "ethanol" : "methanol");
+    auto w = main_window();
+    place_methane(*w);
+    if (ethanol) attach(*w, 0, w->SpeedButton3);  // -CH3
+    const int c = ethanol ? 1 : 0;
+    attach(*w, c, w->SpeedButton7);  // -OH
+    if (HasFatalFailure()) return;
+    const int o = w->world->Molecules[0].RowCount - 1;
+    idle(*w);
+    ASSERT_TRUE(click_bond(*w, c, o));
+    seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢
+    EXPECT_NE(formula(*w).find(ethanol ? "C2H4O" : "COH2"), std::string::npos) << formula(*w);
+    const Atom& a = w->world->Molecules[0].Rows[c];
+    const BondSlot* carbonyl = nullptr;
+    std::vector<const BondSlot*> others;
+    for (const BondSlot& s : a.Slots)
+      if (s.Kind == KIND_O) carbonyl = &s;
+      else if (s.Kind) others.push_back(&s);
+    ASSERT_NE(carbonyl, nullptr);
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(carbonyl->Order, 2);
+    EXPECT_NEAR(gap(a, carbonyl->NeighbourX, carbonyl->NeighbourY, carbonyl->NeighbourZ), 12.09, 1e-3);
+    // The end kept in place stands 122.5° from the =O and 118.9° from the
+    // hydrogen the two old hydrogens became.
+    const BondSlot* kept = std::abs(angle_at(a, *carbonyl, *others[0]) - 122.5) < 0.05 ? others[0] : others[1];
+    const BondSlot* merged = kept == others[0] ? others[1] : others[0];
+    EXPECT_NEAR(angle_at(a, *carbonyl, *kept), 122.5, 0.05);
+    EXPECT_NEAR(angle_at(a, *kept, *merged), 118.9, 0.05);
+    EXPECT_NEAR(gap(a, merged->NeighbourX, merged->NeighbourY, merged->NeighbourZ), 10.7, 1e-3);
+    if (ethanol) EXPECT_EQ(kept->Kind, KIND_C);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
