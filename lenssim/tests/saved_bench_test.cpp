@@ -84,7 +84,7 @@ TEST_F(SavedBench, EveryToolsObjectAndThePagesSettingsComeBackFromTheFile) {
   const std::string bytes = ReadFileBytes(path);
   ASSERT_GT(bytes.size(), 242u);
   EXPECT_EQ(int_at(bytes, 4), std::int32_t(bytes.size()));  // the header's total size
-  EXPECT_EQ(int_at(bytes, bytes.size() - 14), 0);            // where the document starts
+  EXPECT_EQ(int_at(bytes, bytes.size() - 14), 0);           // where the document starts
   EXPECT_EQ(bytes.substr(bytes.size() - 10), std::string("VQMEXE\0\0\0\0", 10));
 
   seam::ChooseMenuItem(f->FileNew);
