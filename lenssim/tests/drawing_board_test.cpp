@@ -99,11 +99,13 @@ TEST_F(DrawingBoardFromTheWindow, ShowStrokesMakesSlowStrokesWideAndQuickOnesThi
 
 // Closing the board leaves its strokes over the scene through later
 // redraws, gives the drawing its own cursor back and lets the mouse edit
-// again; opening it again brings the same strokes back under its pen.
+// again; opening it again brings the same strokes back under its pen,
+// also when it was closed with the eraser chosen.
 TEST_F(DrawingBoardFromTheWindow, StrokesOutliveTheBoardsClosingAndComeBackWithIt) {
   common::TForm43* board = open_board(f->EditBoard);
   stroke(300, 500, 600, 20);
   ASSERT_EQ(pixel(400, 600), clRed);
+  board->SpeedButton2->Click();  // left with the eraser chosen
   board->Close();
   EXPECT_FALSE(board->Visible);
   EXPECT_EQ(image()->Cursor, crDefault);
@@ -115,6 +117,7 @@ TEST_F(DrawingBoardFromTheWindow, StrokesOutliveTheBoardsClosingAndComeBackWithI
   EXPECT_EQ(pixel(400, 600), clRed);
 
   board = open_board(f->EditBoard);
+  EXPECT_TRUE(board->SpeedButton1->Down);  // the pen again
   EXPECT_EQ(pixel(400, 600), clRed);
   stroke(300, 500, 700, 20);
   EXPECT_EQ(pixel(400, 700), clRed);
