@@ -85,13 +85,15 @@ TEST_F(DrawingBoardFromTheWindow, ShowStrokesMakesSlowStrokesWideAndQuickOnesThi
   struct Case {
     int step, width;
   };
-  const Case cases[] = {{2, 9}, {10, 6}};
+  // Steps of 25 draw one pixel wide; longer ones keep the width the stroke
+  // had, here the box's 粗2 from the press.
+  const Case cases[] = {{2, 9}, {10, 6}, {25, 1}, {50, 5}};
   int y = 200;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     stroke(300, 500, y, c.step);
     EXPECT_EQ(thickness(400, y, clRed), c.width);
-    y += 100;
+    y += 80;
   }
   seam::MouseClick(board->CheckBox1, 5, 8);
   EXPECT_TRUE(board->ComboBox2->Enabled());
