@@ -102,7 +102,7 @@ TEST_F(DrawingBoardFromTheWindow, ShowStrokesMakesSlowStrokesWideAndQuickOnesThi
 // Closing the board leaves its strokes over the scene through later
 // redraws, gives the drawing its own cursor back and lets the mouse edit
 // again; opening it again brings the same strokes back under its pen,
-// also when it was closed with the eraser chosen.
+// also when it was closed with the eraser chosen, until 新建.
 TEST_F(DrawingBoardFromTheWindow, StrokesOutliveTheBoardsClosingAndComeBackWithIt) {
   common::TForm43* board = open_board(f->EditBoard);
   stroke(300, 500, 600, 20);
@@ -125,6 +125,9 @@ TEST_F(DrawingBoardFromTheWindow, StrokesOutliveTheBoardsClosingAndComeBackWithI
   EXPECT_EQ(pixel(400, 700), clRed);
   EXPECT_EQ(pixel(400, 600), clRed);
   EXPECT_EQ(scene_count(), 2);
+  seam::ChooseMenuItem(f->FileNew);  // a new document starts with a clean board
+  EXPECT_NE(pixel(400, 600), clRed);
+  EXPECT_NE(pixel(400, 700), clRed);
 }
 
 }  // namespace
