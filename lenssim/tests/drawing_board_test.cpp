@@ -72,6 +72,18 @@ TEST_F(DrawingBoardFromTheWindow, WidthBoxAndColourButtonShapeTheStrokes) {
   EXPECT_EQ(thickness(400, 550, clBlue), 1);
   EXPECT_EQ(pixel(400, 150), clRed);  // the earlier strokes keep theirs
   EXPECT_EQ(scene_count(), 1);
+
+  // A width typed into the box names no item: the pen keeps its width, and
+  // the board shown again offers 粗2 and draws with it.
+  seam::TypeText(board->ComboBox2, "9");
+  EXPECT_EQ(board->ComboBox2->ItemIndex, -1);
+  stroke(300, 500, 650, 20);
+  EXPECT_EQ(thickness(400, 650, clBlue), 1);
+  board->Close();
+  board = open_board(f->EditBoard);
+  EXPECT_EQ(board->ComboBox2->Text(), AnsiString("粗2"));
+  stroke(300, 500, 750, 20);
+  EXPECT_EQ(thickness(400, 750, clBlue), 5);
 }
 
 // With 显示笔迹 the width box is off and a stroke's width follows the
