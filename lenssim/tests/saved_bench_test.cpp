@@ -117,5 +117,46 @@ TEST_F(SavedBench, EveryToolsObjectAndThePagesSettingsComeBackFromTheFile) {
   DeleteFile(path);
 }
 
+// A document of an earlier version of this program, opened and saved with
+// 保存, is written over as the current version, with the date of this save
+// and its new size.
+TEST_F(SavedBench, AnEarlierVersionSavedAgainBecomesTheCurrentOne) {
+  const AnsiString dir = TempFolder() + "lenssim_saved_bench\\";
+  ForceDirectories(dir);
+  const AnsiString path = dir + "早期版本.exo";
+  place_mirror(100, 100, 300, 140);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  std::string older = ReadFileBytes(path);
+  const float five = 5.0f;
+  std::memcpy(older.data(), &five, 4);
+  std::memcpy(older.data() + 28, "2001-1-1 8:00:00", 17);
+  WriteFileAtomically(path, older);
+
+  seam::ChooseMenuItem(f->FileNew);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  ASSERT_TRUE(messages.empty()) << messages[0].c_str();
+  place_mirror(100, 300, 300, 340);
+  seam::MessageBoxResponder boxes;
+  seam::ChooseMenuItem(f->FileSave);
+  EXPECT_EQ(boxes.Count(), 0);
+  const std::string bytes = ReadFileBytes(path);
+  float version = 0;
+  std::memcpy(&version, bytes.data(), 4);
+  EXPECT_EQ(version, 6.0f);
+  EXPECT_EQ(int_at(bytes, 4), std::int32_t(bytes.size()));
+  EXPECT_GT(bytes.size(), older.size());
+  EXPECT_EQ(bytes.find("2001-1-1"), std::string::npos);
+  EXPECT_EQ(bytes.substr(58, 13), std::string("\xCE\xEF\xC0\xED\xB9\xE2\xD1\xA7\xC8\xED\xBC\xFE\0", 13));
+  DeleteFile(path);
+}
+
 }  // namespace
 }  // namespace lenssim
