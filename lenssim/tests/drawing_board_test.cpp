@@ -37,7 +37,8 @@ protected:
 
 // From the pop-up menu the board stands beside the window's corner with its
 // pen armed; the width box and the colour button change the strokes that
-// follow, and choosing the eraser and the pen again keeps the colour.
+// follow, the eraser box sets the eraser's size, and choosing the eraser
+// and the pen again keeps the colour.
 TEST_F(DrawingBoardFromTheWindow, WidthBoxAndColourButtonShapeTheStrokes) {
   common::TForm43* board = open_board(f->PopupBoard);
   EXPECT_EQ(board->Left, f->Left + 69);
@@ -67,10 +68,20 @@ TEST_F(DrawingBoardFromTheWindow, WidthBoxAndColourButtonShapeTheStrokes) {
   seam::MousePress(image(), 600, 600);
   EXPECT_EQ(image()->Cursor, common::FIRST_ERASER_CURSOR_ID + 1);  // 中
   seam::MouseRelease(image(), 600, 600);
+  // 大 wipes a square of 32 from the point: across the first stroke from
+  // x = 400 it reaches x = 430.
+  seam::PressKey(board->ComboBox1, VK_DOWN);
+  EXPECT_EQ(board->ComboBox1->Text(), AnsiString("大"));
+  seam::MousePress(image(), 400, 130);
+  EXPECT_EQ(image()->Cursor, common::FIRST_ERASER_CURSOR_ID + 2);
+  seam::MouseMove(image(), 400, 131, ssLeft);
+  seam::MouseRelease(image(), 400, 131);
+  EXPECT_NE(pixel(425, 150), clRed);
+  EXPECT_EQ(pixel(440, 150), clRed);
   board->SpeedButton1->Click();
   stroke(300, 500, 550, 20);
   EXPECT_EQ(thickness(400, 550, clBlue), 1);
-  EXPECT_EQ(pixel(400, 150), clRed);  // the earlier strokes keep theirs
+  EXPECT_EQ(pixel(350, 150), clRed);  // the earlier strokes keep theirs
   EXPECT_EQ(scene_count(), 1);
 
   // A width typed into the box names no item: the pen keeps its width, and
