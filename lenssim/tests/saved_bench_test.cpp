@@ -1,7 +1,7 @@
 // A whole bench saved from the main window and opened again: one object of
 // every tool of the parts box and the page's settings chosen in its property
 // form come back as they were, and the file carries its size and its end
-// mark.
+// mark; an inserted picture travels inside the document.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 
 namespace lenssim {
@@ -155,6 +156,55 @@ TEST_F(SavedBench, AnEarlierVersionSavedAgainBecomesTheCurrentOne) {
   EXPECT_GT(bytes.size(), older.size());
   EXPECT_EQ(bytes.find("2001-1-1"), std::string::npos);
   EXPECT_EQ(bytes.substr(58, 13), std::string("\xCE\xEF\xC0\xED\xB9\xE2\xD1\xA7\xC8\xED\xBC\xFE\0", 13));
+  DeleteFile(path);
+}
+
+// A picture inserted from a file travels inside the document: with the file
+// gone, the document opened again shows the same picture.
+TEST_F(SavedBench, AnInsertedPictureIsKeptInTheDocument) {
+  const AnsiString dir = TempFolder() + "lenssim_saved_bench\\";
+  ForceDirectories(dir);
+  const AnsiString picture = dir + "半红.bmp", path = dir + "带图片.exo";
+  {
+    TBitmap b(20, 20);
+    b.Canvas->Brush->Color = clWhite;
+    b.Canvas->FillRect(Rect(0, 0, 20, 20));
+    b.Canvas->Brush->Color = clRed;
+    b.Canvas->FillRect(Rect(10, 0, 20, 20));  // the right half red
+    b.SaveToFile(picture);
+  }
+  tool("插入图片")->Click();
+  drag(100, 100, 300, 300);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(picture);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow(Translate(163, "图片路径"))));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  seam::MouseClick(image(), 700, 700);  // the handles away
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  ASSERT_EQ(c->Pixels[150][200], clWhite);
+  ASSERT_EQ(c->Pixels[250][200], clRed);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  DeleteFile(picture);
+  seam::ChooseMenuItem(f->FileNew);
+  EXPECT_NE(c->Pixels[250][200], clRed);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(c->Pixels[150][200], clWhite);
+  EXPECT_EQ(c->Pixels[250][200], clRed);
   DeleteFile(path);
 }
 
