@@ -1,7 +1,8 @@
 // A whole bench saved from the main window and opened again: one object of
 // every tool of the parts box and the page's settings chosen in its property
 // form come back as they were, and the file carries its size and its end
-// mark; an inserted picture travels inside the document.
+// mark; an inserted picture travels inside the document, and one of an
+// earlier version saved again becomes the current version.
 #include <gtest/gtest.h>
 
 #include <cstdint>
