@@ -1,12 +1,17 @@
 // The drawing board as a teacher uses it from the main window: opened from
 // the pop-up menu, the width box, the colour button, 显示笔迹, the cursors,
-// and strokes that stay over the scene after the board is closed.
+// strokes that stay over the scene after the board is closed and through an
+// open that does not happen.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 
 namespace lenssim {
@@ -151,6 +156,44 @@ TEST_F(DrawingBoardFromTheWindow, StrokesOutliveTheBoardsClosingAndComeBackWithI
   seam::ChooseMenuItem(f->FileNew);  // a new document starts with a clean board
   EXPECT_NE(pixel(400, 600), clRed);
   EXPECT_NE(pixel(400, 700), clRed);
+}
+
+// An open that does not happen leaves the strokes: the dialog cancelled, a
+// file that is not there, or one whose header gives another size.
+TEST_F(DrawingBoardFromTheWindow, AnOpenThatDoesNotHappenKeepsTheStrokes) {
+  const AnsiString dir = TempFolder() + "lenssim_board_open\\";
+  ForceDirectories(dir);
+  const AnsiString damaged = dir + "短了.exo";
+  {
+    place_mirror(100, 100, 300, 140);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(damaged);
+    seam::ChooseMenuItem(f->FileSaveAs);
+    const std::string bytes = ReadFileBytes(damaged);
+    WriteFileAtomically(damaged, bytes.substr(0, bytes.size() - 1));
+  }
+  open_board(f->EditBoard);
+  stroke(300, 500, 600, 20);
+  ASSERT_EQ(pixel(400, 600), clRed);
+  const struct {
+    const char* name;
+    AnsiString file;  // empty: the dialog is cancelled
+    std::vector<AnsiString> messages;
+  } cases[] = {{"cancelled", "", {}},
+               {"missing", dir + "没有.exo", {"打开文件失败."}},
+               {"damaged", damaged, {"文件格已经损,不能打开."}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    seam::DialogResponder dialogs;
+    if (c.file.IsEmpty()) dialogs.Cancel();
+    else dialogs.FileName(c.file);
+    seam::ChooseMenuItem(f->FileOpen);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(scene_count(), 2);
+    EXPECT_EQ(pixel(400, 600), clRed);
+  }
+  DeleteFile(damaged);
 }
 
 }  // namespace
