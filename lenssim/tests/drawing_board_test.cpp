@@ -9,6 +9,7 @@
 
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/frame_buttons.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
@@ -48,6 +49,9 @@ TEST_F(DrawingBoardFromTheWindow, WidthBoxAndColourButtonShapeTheStrokes) {
   common::TForm43* board = open_board(f->PopupBoard);
   EXPECT_EQ(board->Left, f->Left + 69);
   EXPECT_EQ(board->Top, f->Top + 86);
+  const seam::FrameButtons frame = seam::FrameButtonsOf(*board);  // a small tool window
+  EXPECT_TRUE(frame.close);
+  EXPECT_FALSE(frame.minimise || frame.maximise || frame.resizable);
   EXPECT_EQ(board->ComboBox2->Text(), AnsiString("粗2"));
 
   stroke(300, 500, 150, 20);
