@@ -1,6 +1,7 @@
 // The property form's grid worked from the main window as the user works it:
 // the cell's own "..." button opens the colour dialog, the drop-down of a
-// 是/否 row is clicked open and an entry chosen.
+// 是/否 row is clicked open and an entry chosen; the page's line width and
+// surroundings as the drawing then shows them.
 #include <gtest/gtest.h>
 
 #include "lenssim/dialogs/properties_window.h"
@@ -179,6 +180,38 @@ TEST_F(PropertyGrid, ValuesBeyondWhatADocumentHoldsAreRefused) {
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(scene_count(), 2);
   }
+}
+
+// 所有工具线的宽度 chosen for the page thickens every object already on the
+// bench and every one placed afterwards; a near-white 周围环境颜色 chosen in
+// the colour dialog is painted light grey, so that white rays stay visible.
+TEST_F(PropertyGrid, ThePagesToolLineWidthAndSurroundingsReachTheDrawing) {
+  place_mirror(100, 200, 300, 200);
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  const TColor line = c->Pixels[200][200];
+  auto thickness = [&](int x, int y) {
+    int n = 0;
+    for (int yy = y - 8; yy <= y + 8; ++yy) n += c->Pixels[x][yy] == line ? 1 : 0;
+    return n;
+  };
+  const int before = thickness(200, 200);
+  seam::MouseClick(image(), 700, 700);  // nothing selected: the page
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    seam::DialogResponder dialogs;
+    dialogs.Color(clWhite);
+    EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow(Translate(108, "周围环境颜色"))));
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow(Translate(105, "所有工具线的宽度")), "3"));
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_EQ(c->Pixels[700][700], TColor(0xC8C8C8));
+  const int after = thickness(200, 200);
+  EXPECT_GT(after, before);
+  place_mirror(100, 400, 300, 400);
+  seam::MouseClick(image(), 700, 700);  // the new mirror unselected, as the first
+  EXPECT_EQ(c->Pixels[200][400], line);
+  EXPECT_EQ(thickness(200, 400), after);
 }
 
 }  // namespace

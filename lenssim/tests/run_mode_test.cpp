@@ -100,6 +100,55 @@ TEST_F(RunMode, AnglesChosenForThePageAreWrittenAtTheHit) {
   EXPECT_GT(count(clYellow), yellow + 10);
 }
 
+// The page's rows for the trace chosen while running: the normal and the
+// backward extension of the reflected ray in the colours picked in the
+// colour dialog, a wider beam, and with 否 neither line is drawn.
+TEST_F(RunMode, ThePagesNormalsExtensionsAndRayWidthShowInTheTrace) {
+  tool("平行光源")->Click();
+  drag(150, 300, 250, 300);
+  place_mirror(450, 250, 350, 350);
+  seam::MouseClick(image(), 700, 700);  // nothing selected: the page's rows
+  seam::ChooseMenuItem(f->RunItem);
+  auto count = [this](TColor colour) {
+    int n = 0;
+    const TBitmap* b = f->DrawUintWorkAroundImage->Picture->Bitmap;
+    for (int y = 0; y < b->Height(); ++y)
+      for (int x = 0; x < b->Width(); ++x) n += f->SceneCanvas()->Pixel(x, y) == colour;
+    return n;
+  };
+  auto beam = [this] {
+    int n = 0;
+    for (int y = 290; y <= 310; ++y) n += f->SceneCanvas()->Pixel(300, y) == clRed;
+    return n;
+  };
+  const TColor normals = RGB(0, 255, 0), extensions = RGB(0, 128, 255);
+  ASSERT_EQ(count(normals) + count(extensions), 0);
+  const int thin = beam();
+  auto choose = [&](const AnsiString& draw) {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      seam::DialogResponder dialogs;
+      dialogs.Color(normals).Color(extensions);
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("法线的颜色")));
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("反向延长线的颜色")));
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否画法线"), draw));
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否画反向延长线"), draw));
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("发出光线的宽度"), "3"));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  };
+  choose("是");
+  EXPECT_TRUE(f->editor->RunMode);
+  EXPECT_GT(count(normals), 10);
+  EXPECT_GT(count(extensions), 10);
+  EXPECT_GT(beam(), thin);
+  choose("否");
+  EXPECT_EQ(count(normals), 0);
+  EXPECT_EQ(count(extensions), 0);
+  EXPECT_TRUE(RayNear(f, 400, 150));  // the reflected ray itself stays
+}
+
 // A beam 50 pixels above the axis of an ideal convex lens crosses the axis
 // in the focal point. A focal length typed into the lens's properties while
 // running moves the crossing at once; opening a lesson ends the run.
