@@ -267,9 +267,7 @@ TEST_F(CoursewareWindowTest, ALessonOfTwoPagesIsExportedWhole) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "2");
   EXPECT_EQ(lines[2], "1");
-  const auto at = [&](const std::string& text) {
-    return std::find(lines.begin(), lines.end(), text) - lines.begin();
-  };
+  const auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
   const auto second_page = at("切线");
   EXPECT_LT(second_page, std::ptrdiff_t(lines.size()));
   EXPECT_LT(at(point), second_page) << "the point drawn last stands in the first page";
