@@ -263,5 +263,38 @@ TEST_F(MainWindowButtonPropertiesTest, AHyperlinkBecomesALinkToAnotherPage) {
   EXPECT_EQ(f->world->page_list.current_page, 2);
 }
 
+// A link to a saved lesson chosen with the browse button: 属性 opens on the
+// file, and the browse button starts in the lesson's folder.
+TEST_F(MainWindowButtonPropertiesTest, AFileLinkOpensOnItsFileAndBrowsesFromItsFolder) {
+  const AnsiString lesson = "/tmp/geomsim_lessons/circle.jvq";
+  seam::DialogResponder dialogs;
+  dialogs.FileName(lesson);
+  Active_Button* b = make({free_point}, "N144", [](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    seam::MouseClick(d.RadioButton3, 5, 5);
+    seam::MouseClick(d.BitBtn1, 5, 5);  // ...
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+  });
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->style, 3);
+  EXPECT_EQ(b->connect_str, lesson);
+  EXPECT_EQ(b->text, AnsiString("链接:") + lesson);
+
+  bool file_shown = false;
+  AnsiString file;
+  properties(b, [&](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    file_shown = d.RadioButton3->Checked;
+    file = d.Edit2->Text;
+    seam::MouseClick(d.BitBtn1, 5, 5);  // ..., cancelled
+    seam::MouseClick(d.BitBtn3, 5, 5);  // 取消
+  });
+  EXPECT_TRUE(file_shown);
+  EXPECT_EQ(file, lesson);
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[1].initial_dir, AnsiString("/tmp/geomsim_lessons/"));
+  EXPECT_EQ(b->connect_str, lesson) << "a cancelled dialog changes nothing";
+}
+
 }  // namespace
 }  // namespace geomsim
