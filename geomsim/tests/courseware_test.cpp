@@ -205,8 +205,9 @@ TEST_F(CoursewareWindowTest, SettingsDialogHandsOverToSaveNet) {
   std::filesystem::remove_all(dir);
 }
 
-// A lesson of two pages, drawn with the tools, exported from the first page
-// with the settings typed into the dialog: the courseware holds both pages,
+// A lesson of two pages, drawn with the tools and saved, exported from the
+// first page with the settings typed into the dialog: the save dialog
+// proposes the lesson's name, the courseware holds both pages,
 // the first one with the point drawn on it just before, and the web page
 // the typed title, introduction and author.
 TEST_F(CoursewareWindowTest, ALessonOfTwoPagesIsExportedWhole) {
@@ -243,9 +244,12 @@ TEST_F(CoursewareWindowTest, ALessonOfTwoPagesIsExportedWhole) {
   f->ToolButtons[TOOL_POINT]->Click();
   click_at(150, 150);
   const std::string point = f->world->object_list.back()->name.str();
-  const bool modified_before = f->world->document_modified;
-
+  // Saved first as a lesson: the export proposes its name without ".jvq".
   seam::DialogResponder dialogs;
+  dialogs.FileName((dir / "lesson.jvq").string().c_str());
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "S1"));  // 保存
+  ASSERT_TRUE(std::filesystem::exists(dir / "lesson.jvq"));
+  const bool modified_before = f->world->document_modified;
   dialogs.FileName((dir / "lesson.nlm").string().c_str());
   {
     seam::ModalDriver driver([&](TForm& form) {
@@ -262,7 +266,8 @@ TEST_F(CoursewareWindowTest, ALessonOfTwoPagesIsExportedWhole) {
     seam::ChooseMenuItem(f->SaveNet1);
     ASSERT_EQ(driver.Count(), 1);
   }
-  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[1].file_name, AnsiString("lesson"));
   const std::vector<std::string> lines = split_lines(file_bytes(dir / "lesson.nlm"));
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "2");
