@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "common/dialogs/netbuilder_set.h"
 #include "geomsim/commands/style_commands.h"
+#include "geomsim/dialogs/pages/page_setup.h"
 #include "geomsim/documents/courseware.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/objects/active_button.h"
@@ -24,6 +26,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/stringlist.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -198,6 +201,92 @@ TEST_F(CoursewareWindowTest, SettingsDialogHandsOverToSaveNet) {
   EXPECT_NE(file_bytes(dir / "page.htm").find("<H1 align=center>圆的切线</H1>"), std::string::npos);
   // The export is no change of the document.
   EXPECT_EQ(f->Undo1->Enabled, undo_before);
+  EXPECT_EQ(f->world->document_modified, modified_before);
+  std::filesystem::remove_all(dir);
+}
+
+// A lesson of two pages, drawn with the tools and saved, exported from the
+// first page with the settings typed into the dialog: the save dialog
+// proposes the lesson's name, the courseware holds both pages,
+// the first one with the point drawn on it just before, and the web page
+// the typed title, introduction and author.
+TEST_F(CoursewareWindowTest, ALessonOfTwoPagesIsExportedWhole) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_courseware_pages_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  auto retype = [](TEdit* e, const char* text) {
+    e->SetFocus();
+    e->SelectAll();
+    seam::TypeText(e, text);
+  };
+  auto click_at = [&](int x, int y) {
+    seam::MousePress(f->Image1, x, y);
+    seam::MouseRelease(f->Image1, x, y);
+  };
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TPageSetForm&>(form);
+      seam::MouseClick(d.RadioButton1, 5, 5);  // blank page
+      retype(d.Edit1, "切线");
+      seam::MouseClick(d.BitBtn3, 5, 5);  // 添加
+      seam::MouseClick(d.BitBtn4, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N164"));  // 项目页设置
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(f->world->page_list.current_page, 2);
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  click_at(100, 100);
+  click_at(200, 100);
+  const std::string segment = f->world->object_list.back()->name.str();
+  seam::MouseClick(f->page_tabs[0], 5, 5);
+  ASSERT_EQ(f->world->page_list.current_page, 1);
+  f->ToolButtons[TOOL_POINT]->Click();
+  click_at(150, 150);
+  const std::string point = f->world->object_list.back()->name.str();
+  // Saved first as a lesson: the export proposes its name without ".jvq".
+  seam::DialogResponder dialogs;
+  dialogs.FileName((dir / "lesson.jvq").string().c_str());
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "S1"));  // 保存
+  ASSERT_TRUE(std::filesystem::exists(dir / "lesson.jvq"));
+  const bool modified_before = f->world->document_modified;
+  dialogs.FileName((dir / "lesson.nlm").string().c_str());
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<common::Tnetbuilder_set&>(form);
+      retype(d.Edit1, "圆的切线");
+      d.Memo1->SetFocus();
+      seam::PressKey(d.Memo1, 'A', TShiftState(ssCtrl));  // all of it, typed over
+      seam::TypeText(d.Memo1, "第一行");
+      seam::PressKey(d.Memo1, VK_RETURN);
+      seam::TypeText(d.Memo1, "第二行");
+      retype(d.Edit2, "李老师");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(f->SaveNet1);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[1].file_name, AnsiString("lesson"));
+  const std::vector<std::string> lines = split_lines(file_bytes(dir / "lesson.nlm"));
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "2");
+  EXPECT_EQ(lines[2], "1");
+  const auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+  const auto second_page = at("切线");
+  EXPECT_LT(second_page, std::ptrdiff_t(lines.size()));
+  EXPECT_LT(at(point), second_page) << "the point drawn last stands in the first page";
+  EXPECT_GT(at(segment), second_page);
+  EXPECT_LT(at(segment), std::ptrdiff_t(lines.size()));
+  EXPECT_EQ(lines[lines.size() - 2], "980");
+  EXPECT_EQ(lines.back(), "650");
+
+  const std::vector<std::string> page = split_lines(file_bytes(dir / "lesson.htm"));
+  ASSERT_EQ(page.size(), 29u);
+  EXPECT_EQ(page[1], "<H1 align=center>圆的切线</H1>");
+  EXPECT_EQ(page[6], "第一行第二行");
+  EXPECT_EQ(page[19], "    jvqud.filename=\"lesson.nlm\"");
+  EXPECT_EQ(page[22], "李老师");
   EXPECT_EQ(f->world->document_modified, modified_before);
   std::filesystem::remove_all(dir);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "geomsim/dialogs/buttons/button_dialogs.h"
+#include "geomsim/dialogs/pages/page_setup.h"
 #include "geomsim/objects/active_button.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -189,6 +190,110 @@ TEST_F(MainWindowButtonPropertiesTest, AMoveButtonsSpeedBarShowsItsSpeedAndTakes
   EXPECT_EQ(b->speed, speed + 2);
   EXPECT_EQ(value, IntToStr(speed + 2)) << "the value beside the bar follows it";
   EXPECT_TRUE(can_undo());
+}
+
+// A hyperlink button turned by 属性 into a link to another page of the
+// lesson: the dialog opens on the address, the page chosen names the
+// button, and the next opening shows the page; the change is one undo step
+// and a double click on the button then shows that page.
+TEST_F(MainWindowButtonPropertiesTest, AHyperlinkBecomesALinkToAnotherPage) {
+  Active_Button* b = make({free_point}, "N144", [](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    retype(d.Edit1, "http://a.example/");
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+  });
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->type, BUTTON_LINK);
+  ASSERT_EQ(b->style, 2);
+  ASSERT_EQ(b->text, AnsiString("链接:http://a.example/"));
+
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& d = dynamic_cast<TPageSetForm&>(form);
+      seam::MouseClick(d.RadioButton1, 5, 5);  // blank page
+      retype(d.Edit1, "第2页");
+      seam::MouseClick(d.BitBtn3, 5, 5);  // 添加
+      seam::MouseClick(d.BitBtn4, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N164"));  // 项目页设置
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(f->page_tabs.size(), 2u);
+  seam::MouseClick(f->page_tabs[0], 5, 5);
+  ASSERT_EQ(f->world->page_list.current_page, 1);
+  // The page shown again is made anew from the document.
+  b = dynamic_cast<Active_Button*>(f->world->object_list.back());
+  ASSERT_NE(b, nullptr);
+  bool hyperlink_shown = false;
+  AnsiString address, caption, renamed;
+  properties(b, [&](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    hyperlink_shown = d.RadioButton2->Checked;
+    address = d.Edit1->Text;
+    caption = d.Edit3->Text;
+    seam::MouseClick(d.RadioButton1, 5, 5);
+    keys(d.ComboBox1, VK_DOWN, 1);
+    renamed = d.Edit3->Text;
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+  });
+  EXPECT_TRUE(hyperlink_shown);
+  EXPECT_EQ(address, AnsiString("http://a.example/"));
+  EXPECT_EQ(caption, AnsiString("链接:http://a.example/"));
+  EXPECT_EQ(renamed, AnsiString("跳至:第2页"));
+  EXPECT_EQ(b->style, 1);
+  EXPECT_EQ(b->connect_str, AnsiString("第2页"));
+  EXPECT_EQ(b->text, AnsiString("跳至:第2页"));
+  EXPECT_TRUE(can_undo());
+
+  bool page_shown = false;
+  AnsiString page;
+  properties(b, [&](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    page_shown = d.RadioButton1->Checked && d.ComboBox1->Enabled;
+    page = d.ComboBox1->Text();
+    seam::MouseClick(d.BitBtn3, 5, 5);  // 取消
+  });
+  EXPECT_TRUE(page_shown);
+  EXPECT_EQ(page, AnsiString("第2页"));
+  EXPECT_FALSE(can_undo()) << "a cancelled dialog changes nothing";
+
+  select_by_presses(f, {});
+  seam::MouseDoubleClick(f->Image1, int(b->values[0]) + 4, int(b->values[1]) + 4);
+  EXPECT_EQ(f->world->page_list.current_page, 2);
+}
+
+// A link to a saved lesson chosen with the browse button: 属性 opens on the
+// file, and the browse button starts in the lesson's folder.
+TEST_F(MainWindowButtonPropertiesTest, AFileLinkOpensOnItsFileAndBrowsesFromItsFolder) {
+  const AnsiString lesson = "/tmp/geomsim_lessons/circle.jvq";
+  seam::DialogResponder dialogs;
+  dialogs.FileName(lesson);
+  Active_Button* b = make({free_point}, "N144", [](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    seam::MouseClick(d.RadioButton3, 5, 5);
+    seam::MouseClick(d.BitBtn1, 5, 5);  // ...
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+  });
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->style, 3);
+  EXPECT_EQ(b->connect_str, lesson);
+  EXPECT_EQ(b->text, AnsiString("链接:") + lesson);
+
+  bool file_shown = false;
+  AnsiString file;
+  properties(b, [&](TForm& form) {
+    auto& d = dynamic_cast<TConnectForm&>(form);
+    file_shown = d.RadioButton3->Checked;
+    file = d.Edit2->Text;
+    seam::MouseClick(d.BitBtn1, 5, 5);  // ..., cancelled
+    seam::MouseClick(d.BitBtn3, 5, 5);  // 取消
+  });
+  EXPECT_TRUE(file_shown);
+  EXPECT_EQ(file, lesson);
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[1].initial_dir, AnsiString("/tmp/geomsim_lessons/"));
+  EXPECT_EQ(b->connect_str, lesson) << "a cancelled dialog changes nothing";
 }
 
 }  // namespace

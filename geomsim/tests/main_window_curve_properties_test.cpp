@@ -13,6 +13,7 @@
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
@@ -296,6 +297,59 @@ TEST_F(MainWindowCurvePropertiesTest, ATransformedGraphTellsWhatItIsTheImageOf) 
     image = dynamic_cast<Standard_Curve*>(f->world->object_list.back());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->draw_dot_num, 50);
+  }
+}
+
+// A graph over a variable of the variables editor: the scan takes the
+// variable's value. y = a*x with a = 2 meets y = x*x at 0 and at 2; a start
+// above the end scans the same range, and a second scan adds its lines.
+TEST_F(MainWindowCurvePropertiesTest, TheScanTakesTheValuesOfTheGraphsVariables) {
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      retype(d.Edit3, "a");
+      retype(d.Edit4, "2");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 添加
+      seam::MouseClick(d.BitBtn5, 5, 5);  // 取消
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N89"));  // 变量编辑器
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  for (const char* formula : {"a*x", "x*x"}) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, formula);
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  BASE_Transfer_LIST graphs;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_STANDARD_CURVE) graphs.push_back(o);
+  ASSERT_EQ(graphs.size(), 2u);
+  select_by_presses(f, graphs);
+  std::vector<std::string> found;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm21&>(form);
+      retype(d.Edit3, "10");
+      retype(d.Edit4, "-10");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 扫描
+      seam::MouseClick(d.BitBtn1, 5, 5);  // again
+      for (int i = 0; i < d.Memo1->Lines->Count(); ++i) found.push_back(d.Memo1->Lines->Strings(i).str());
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N179"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(found.size(), 4u);
+  for (std::size_t i : {0u, 2u}) {
+    // Four decimals of a point found just left of 0 may carry its sign.
+    std::string origin = found[i];
+    std::erase(origin, '-');
+    EXPECT_EQ(origin, "(0.0000,0.0000)") << found[i];
+    EXPECT_EQ(found[i + 1], "(2.0000,4.0000)");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/managers/construction_steps.h"
 #include "geomsim/dialogs/managers/hidden_objects.h"
 #include "geomsim/dialogs/managers/selection_manager.h"
@@ -88,6 +89,56 @@ TEST_F(MainWindowManagersTest, TheConstructionStepsAreThoseOfThePageShown) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"0|定义系统变量|Φ", "1|画点|" + a, "2|画点|" + b,
                                             "3|画线|" + ab->name.str(), "4|作中点|" + m}));
+}
+
+// The steps of a page built as a lesson is: three points filled as a
+// polygon, a segment drawn and its length measured, a graph through the
+// formula editor. The measurement and the graph are steps; their labels
+// are not.
+TEST_F(MainWindowManagersTest, TheStepsNameFillsMeasurementsAndGraphs) {
+  Base_Transfer* a = place(-3, 3);
+  Base_Transfer* b = place(-1, 3);
+  Base_Transfer* c = place(-2, 4);
+  pick({{-3, 3}, {-1, 3}, {-2, 4}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b, c}));
+  open_and_choose(item("N83"));  // 作图 > 填充区域
+  const std::string fill = f->world->object_list.back()->name.str();
+  Base_Transfer* ab = segment();
+  pick({{0, 0}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{ab}));
+  open_and_choose(item("N22"));  // 度量 > 长度
+  std::string length;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_VAR && !o->parents.empty() && o->parents[0] == ab) length = o->name.str();
+  ASSERT_FALSE(length.empty());
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      e.Memo1->SetFocus();
+      seam::TypeText(e.Memo1, "x/2");
+      seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+    });
+    f->SpeedButton18->Click();  // 标准曲线
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  std::string graph;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_STANDARD_CURVE) graph = o->name.str();
+  ASSERT_FALSE(graph.empty());
+  std::vector<std::string> seen;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      seen = rows(dynamic_cast<TForm7&>(form).StringGrid1);
+      form.Close();
+    });
+    open_and_choose(item("N121"));  // 作图 > 作图过程
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  const std::string p = ab->parents[0]->name.str(), q = ab->parents[1]->name.str();
+  EXPECT_EQ(seen, (std::vector<std::string>{"0|定义系统变量|Φ", "1|画点|" + a->name.str(), "2|画点|" + b->name.str(),
+                                            "3|画点|" + c->name.str(), "4|多边形填充|" + fill, "5|画点|" + p,
+                                            "6|画点|" + q, "7|画线|" + ab->name.str(), "8|定义度量变量|" + length,
+                                            "9|创建标准曲线|" + graph}));
 }
 
 // 选中管理器 left open beside the canvas: it lists the points as they are

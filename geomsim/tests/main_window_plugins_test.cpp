@@ -7,6 +7,9 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/plugins/plugin_chooser.h"
@@ -206,6 +209,81 @@ TEST_F(MainWindowPlugins, SavingAfterAStartPointWasDeletedSaysSo) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("定义的作图插件的起始器件有不存在的点，请重新确认起始器件后再保存插件！"));
   EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+// In the chooser the folder entry is no plug-in: 确定 after choosing it asks
+// for a plug-in and the chooser stays; a double click on the plug-in file
+// then builds it on the points picked. 删除 answered No keeps the file, Yes
+// deletes it.
+TEST_F(MainWindowPlugins, AFolderEntryIsNoPluginAndADoubleClickOnAFileBuildsIt) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_main_window_chooser_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  // The plug-in shipped in the program's plug-in folder.
+  std::filesystem::path shipped;
+  for (const auto& e : std::filesystem::directory_iterator(TForm1::plugin_folder().str()))
+    if (e.path().extension() == ".slg") shipped = e.path();
+  ASSERT_FALSE(shipped.empty());
+  const std::filesystem::path plugin = dir / "bisector.slg";
+  std::filesystem::copy_file(shipped, plugin);
+  Dot* a = point_at(f, -2, 0);
+  Dot* b = point_at(f, 2, 1);
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {a, b}));
+  const std::size_t before = f->world->object_list.size();
+  seam::MessageBoxResponder boxes;
+  auto row_of = [](TZtcjForm& chooser, const char* entry) {
+    const int at = chooser.FileListBox1->Items->IndexOf(entry);
+    EXPECT_GE(at, 0) << entry;
+    const TRect row = ListBoxItemRect(*chooser.FileListBox1, at);
+    return std::pair{row.Left + 5, (row.Top + row.Bottom) / 2};
+  };
+  std::vector<AnsiString> said_in_chooser;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& chooser = dynamic_cast<TZtcjForm&>(form);
+      chooser.DirectoryListBox1->Directory = AnsiString(dir.string());
+      auto [ux, uy] = row_of(chooser, "[..]");
+      seam::MouseClick(chooser.FileListBox1, ux, uy);
+      seam::MouseClick(chooser.BitBtn1, 5, 5);  // 确定: refused, the chooser stays
+      for (int i = 0; i < boxes.Count(); ++i) said_in_chooser.push_back(boxes.Shown()[i].text);
+      auto [fx, fy] = row_of(chooser, "bisector.slg");
+      seam::MouseDoubleClick(chooser.FileListBox1, fx, fy);
+    });
+    seam::MouseClick(f->SpeedButton23, 5, 5);  // 插件
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(said_in_chooser.size(), 2u);
+  EXPECT_EQ(said_in_chooser[1], AnsiString("请选择插件"));
+  EXPECT_EQ(boxes.Count(), 2) << boxes.Last().text.str();
+  EXPECT_GT(f->world->object_list.size(), before) << "the plug-in is built on A and B";
+
+  boxes.Clear();
+  bool kept_after_no = false;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& chooser = dynamic_cast<TZtcjForm&>(form);
+      chooser.DirectoryListBox1->Directory = AnsiString(dir.string());
+      auto [fx, fy] = row_of(chooser, "bisector.slg");
+      seam::MouseClick(chooser.FileListBox1, fx, fy);
+      boxes.Answer(IDNO);
+      seam::MouseClick(chooser.BitBtn3, 5, 5);  // 删除, No
+      kept_after_no = std::filesystem::exists(plugin);
+      chooser.DirectoryListBox1->Directory = AnsiString(dir.string());
+      std::tie(fx, fy) = row_of(chooser, "bisector.slg");
+      seam::MouseClick(chooser.FileListBox1, fx, fy);
+      boxes.Answer(IDYES);
+      seam::MouseClick(chooser.BitBtn3, 5, 5);  // 删除, Yes
+      seam::MouseClick(chooser.BitBtn2, 5, 5);  // 取消
+    });
+    seam::MouseClick(f->SpeedButton23, 5, 5);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_TRUE(kept_after_no);
+  EXPECT_FALSE(std::filesystem::exists(plugin));
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().text, AnsiString("是否要删除选中的课件？"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -185,5 +185,47 @@ TEST_F(MainWindowSelectTest, ChildrenAndDescendantsFollowTheConstruction) {
   }
 }
 
+// 选择父母, 选择子女 and 全部选择 on a segment AB, a point P put on it with the
+// point tool and AB's measured length: the measurement is a variable and is
+// never selected by them, its label is.
+TEST_F(MainWindowSelectTest, ParentsChildrenAndAllLeaveTheMeasurementVariableOut) {
+  f->select_tool(TOOL_SEGMENT);
+  seam::MouseClick(f->Image1, px(-2), py(0));
+  seam::MouseClick(f->Image1, px(2), py(0));
+  Base_Transfer* ab = f->world->object_list.back();
+  Base_Transfer* a = ab->parents[0];
+  Base_Transfer* b = ab->parents[1];
+  Base_Transfer* p = place(1, 0);
+  ASSERT_EQ(p->parents, (BASE_Transfer_LIST{ab})) << "the point lies on the segment";
+  pick({{-1, 0}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{ab}));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N22"));  // 度量 > 长度
+  Base_Transfer* label = f->world->object_list.back();
+  ASSERT_EQ(label->type_code, TYPE_LABELS);
+  ASSERT_EQ(label->parents.size(), 1u);
+  ASSERT_EQ(label->parents[0]->type_code, TYPE_VAR);
+  f->restart_undo();
+  auto choose = [&](const char* name) { open_and_choose(menu_item(f->MainMenu1->Items, name)); };
+
+  select_by_presses(f, {ab, p});
+  choose("N123");  // 选择父母: AB stays, as P's parent
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b, ab}));
+  EXPECT_FALSE(p->selected);
+
+  select_by_presses(f, {ab});
+  choose("N124");  // 选择子女: P, not the length
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{p}));
+
+  select_by_presses(f, {label});
+  choose("N123");  // the label's parent is the length: nothing
+  EXPECT_TRUE(f->world->selected_list.empty());
+  EXPECT_FALSE(label->selected);
+
+  select_by_presses(f, {p});
+  choose("N126");  // 全部选择: P keeps its place first
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{p, a, b, ab, label}));
+  EXPECT_FALSE(can_undo()) << "selecting is no change of the page";
+}
+
 }  // namespace
 }  // namespace geomsim

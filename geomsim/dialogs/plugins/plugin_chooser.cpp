@@ -70,6 +70,7 @@ void TZtcjForm::FormShow(TObject*) {
   }
   FileListBox1->Update();
   accepted = false;
+  loaded_ = AnsiString();
 }
 
 void TZtcjForm::FileListBox1Click(TObject*) {
@@ -90,18 +91,27 @@ void TZtcjForm::FileListBox1Click(TObject*) {
       if (read.Count() < 3) refusal = tr(0, "这不是作图插件文件：");
     } catch (const std::exception&) { refusal = tr(0, "不能读取这个文件："); }
   }
+  loaded_ = AnsiString();
   if (!refusal.IsEmpty()) {
     lines_->Clear();
     ShowMessage(refusal + file);
     return;
   }
   lines_->Assign(read);
+  loaded_ = file;
   Memo1->Lines->SetText(plugin_description_text(read.Strings(2)));
   BitBtn3->Enabled = true;
 }
 
+bool TZtcjForm::plugin_chosen() const {
+  const AnsiString file = FileListBox1->GetFileName();
+  return !file.IsEmpty() && file == loaded_;
+}
+
 void TZtcjForm::BitBtn1Click(TObject*) {
-  if (FileListBox1->GetFileName().IsEmpty()) {
+  // Nothing chosen, or a folder entry or a file that was refused: the
+  // chooser asks for a plug-in rather than closing on nothing to apply.
+  if (!plugin_chosen()) {
     ShowMessage(tr(399, "请选择插件"));
     return;
   }

@@ -34,14 +34,22 @@ public:
 
   void FormShow(TObject*);
   void FileListBox1Click(TObject*);
-  void FileListBox1DblClick(TObject*) { BitBtn1Click(nullptr); }
+  // A double click on a folder entry or a refused file has been answered
+  // by its click already.
+  void FileListBox1DblClick(TObject*) {
+    if (plugin_chosen()) BitBtn1Click(nullptr);
+  }
   void BitBtn1Click(TObject*);
   void BitBtn2Click(TObject*);
   void BitBtn3Click(TObject*);
 
 private:
+  // The chosen entry is the file whose lines were loaded in this showing.
+  bool plugin_chosen() const;
+
   AnsiString folder_;
   TStringList* lines_ = nullptr;
+  AnsiString loaded_;  // the file loaded last in this showing, empty if none
 };
 
 }  // namespace geomsim
