@@ -1,7 +1,8 @@
 // The liquid tools as the user works them during a run: water or acid put in
 // through 添加药品 (each addition an undo step), the tool placed over a
 // vessel, 运行实验, the tool picked where it rises clear of the vessel and
-// the buttons of its panel pressed (dropper, burette, separating funnel); a
+// the buttons of its panel pressed (dropper, burette, separating funnel), a
+// dropper letting drops fall into each kind of glass that takes them; a
 // drop let fall over a pH test strip wets it; a Kipp generator's acid held
 // up by its shut valve. Water warmed over a lit lamp and read by a
 // thermometer dipped in it, litmus showing the acid put into the water, and
@@ -50,6 +51,56 @@ TEST_F(MainWindowToolPanels, ADropperDrawsUpFromTheBeakerItDipsIntoAndLetsADropF
   click(panel_x(1), top(1) + 33);  // 点滴: the drop falls back into the beaker
   EXPECT_NEAR(dropper.liquid_volume, 1.8, 1e-9);
   EXPECT_NEAR(w->rq[0].liquid_volume, 48.2, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A dropper filled from a beaker during the run and carried over the mouth
+// of each kind of glass that takes drops lets its drop fall into that glass:
+// a test tube, a conical flask, a round-bottom flask, a measuring cylinder
+// (whose mouth lies left of its centre) and a volumetric flask.
+TEST_F(MainWindowToolPanels, ADropperCarriedOverEachKindOfGlassLetsItsDropFallIntoIt) {
+  place_size("烧杯", 1, 150, 400);  // 200 ml
+  add_water(150, 400, "50");
+  place("胶头滴管 2ml", 150, 390);  // the tip in the water
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI& dropper = w->rq[1];
+  ASSERT_EQ(dropper.type, 204);
+  const struct {
+    const char* family;
+    int size;  // -1: a part without sizes
+    int dx;    // where the tip goes, from the glass's centre
+  } glasses[] = {
+      {"试管 50ml", 0, 0}, {"锥形瓶", 0, 0}, {"圆底烧瓶 100ml", -1, 0}, {"量筒", 0, -10}, {"容量瓶", 0, 0},
+  };
+  int n = 2;
+  for (const auto& g : glasses) {
+    if (g.size < 0) place(g.family, 150 + 150 * (n - 1), 450);
+    else place_size(g.family, g.size, 150 + 150 * (n - 1), 450);
+    ASSERT_EQ(w->rq_count, ++n) << g.family;
+  }
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(dropper.x, top(1) + 2);  // above the beaker's rim: the dropper
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(1), top(1) + 10);  // 吸取
+  ASSERT_NEAR(dropper.liquid_volume, 2, 1e-9);
+  double left = 2;
+  for (int k = 0; k < 5; ++k) {
+    const int glass = 2 + k;
+    SCOPED_TRACE(glasses[k].family);
+    // Carried by its bulb until its tip stands 10 px above the glass's top.
+    const int hd = work_height(*w, 1);
+    const int px = dropper.x, py = top(1) + 2;
+    const int cx = w->rq[glass].x + glasses[k].dx, cy = top(glass) - 10 - hd / 2;
+    drag(px, py, px + cx - dropper.x, py + cy - dropper.y);
+    ASSERT_EQ(dropper.x, cx);
+    ASSERT_EQ(bottom(1), top(glass) - 10);
+    ASSERT_EQ(w->sel_type, 204);
+    const double before = w->rq[glass].liquid_volume;
+    click(panel_x(1), top(1) + 33);  // 点滴
+    left -= 0.2;
+    EXPECT_NEAR(dropper.liquid_volume, left, 1e-9);
+    EXPECT_NEAR(w->rq[glass].liquid_volume, before + 0.2, 1e-9);
+  }
   EXPECT_EQ(boxes.Count(), 0);
 }
 
