@@ -2,7 +2,8 @@
 // through 添加药品 (each addition an undo step), the tool placed over a
 // vessel, 运行实验, the tool picked where it rises clear of the vessel and
 // the buttons of its panel pressed (dropper, burette, separating funnel), a
-// dropper letting drops fall into each kind of glass that takes them; a
+// dropper letting drops fall into each kind of glass that takes them, also
+// at double zoom; a
 // drop let fall over a pH test strip wets it; a Kipp generator's acid held
 // up by its shut valve. Water warmed over a lit lamp and read by a
 // thermometer dipped in it, litmus showing the acid put into the water, and
@@ -101,6 +102,44 @@ TEST_F(MainWindowToolPanels, ADropperCarriedOverEachKindOfGlassLetsItsDropFallIn
     EXPECT_NEAR(dropper.liquid_volume, left, 1e-9);
     EXPECT_NEAR(w->rq[glass].liquid_volume, before + 0.2, 1e-9);
   }
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// At double zoom the dropper still draws up where its drawn tip dips into
+// the drawn water, and lets its drop fall into the test tube under it.
+TEST_F(MainWindowToolPanels, AtDoubleZoomTheDropperDrawsUpAndLetsADropFallWhereItIsDrawn) {
+  for (int k = 0; k < 10; ++k) seam::MouseClick(f->SpeedButton28, 5, 5);  // 放大
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  place_size("烧杯", 1, 300, 450);  // 200 ml
+  add_water(300, 450, "100");
+  place_size("试管 50ml", 0, 700, 500);
+  place("胶头滴管 2ml", 900, 300);
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &beaker = w->rq[0], &tube = w->rq[1], &dropper = w->rq[2];
+  ASSERT_EQ(dropper.type, 204);
+  auto ztop = [&](int slot) { return static_cast<int>(w->rq[slot].y - work_height(*w, slot) / 2 * w->zoom); };
+  auto zbottom = [&](int slot) { return static_cast<int>(w->rq[slot].y + work_height(*w, slot) / 2 * w->zoom); };
+  const int surface = static_cast<int>(zbottom(0) - beaker.liquid_height * w->zoom);
+  // The drawn tip 20 px under the drawn surface.
+  drag(dropper.x, dropper.y, beaker.x, dropper.y + surface + 20 - zbottom(2));
+  ASSERT_EQ(zbottom(2), surface + 20);
+  ASSERT_LT(ztop(2) + 4, ztop(0)) << "the dropper rises above the rim";
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(dropper.x, ztop(2) + 2);
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(2), top(2) + 10);  // 吸取
+  EXPECT_NEAR(dropper.liquid_volume, 2, 1e-9);
+  EXPECT_NEAR(beaker.liquid_volume, 98, 1e-9);
+  // Carried until its drawn tip stands 60 px above the tube's drawn mouth:
+  // 30 px at zoom 1, inside the 50 px the mouth catches from.
+  const int px = dropper.x, py = ztop(2) + 2;
+  drag(px, py, px + tube.x - dropper.x, py + ztop(1) - 60 - zbottom(2));
+  ASSERT_EQ(zbottom(2), ztop(1) - 60);
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(2), top(2) + 33);  // 点滴
+  EXPECT_NEAR(dropper.liquid_volume, 1.8, 1e-9);
+  EXPECT_NEAR(tube.liquid_volume, 0.2, 1e-9);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
