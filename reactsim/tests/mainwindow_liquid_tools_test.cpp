@@ -3,14 +3,13 @@
 // vessel, 运行实验, the tool picked where it rises clear of the vessel and
 // the buttons of its panel pressed (dropper, burette, separating funnel), a
 // dropper letting drops fall into each kind of glass that takes them, also
-// at double zoom; a
-// drop let fall over a pH test strip wets it; a Kipp generator's acid held
-// up by its shut valve. Water warmed over a lit lamp and read by a
-// thermometer dipped in it, litmus showing the acid put into the water, and
-// a combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
-// led through tubes from a stoppered flask into limewater or up into a jar
-// standing overturned in a trough; water poured from a tilted beaker; salt
-// dissolving up to its solubility and crystallising above it; permanganate
+// at double zoom; a drop let fall over a pH test strip wets it; a Kipp
+// generator's acid held up by its shut valve. Water warmed over a lit lamp
+// and read by a thermometer dipped in it, litmus showing the acid put into
+// the water, and a combustion spoon lit in the lamp's flame burning in a
+// jar of oxygen; gas led through tubes from a stoppered flask into
+// limewater or up into a jar standing overturned in a trough; water poured
+// from a tilted beaker; salt dissolving up to its solubility and crystallising above it; permanganate
 // waiting for the lamp's heat.
 #include <algorithm>
 #include <cstddef>
