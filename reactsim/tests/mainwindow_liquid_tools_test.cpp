@@ -1,16 +1,16 @@
 // The liquid tools as the user works them during a run: water or acid put in
-// through 添加药品 (each addition an undo step), the tool placed over a
-// vessel, 运行实验, the tool picked where it rises clear of the vessel and
-// the buttons of its panel pressed (dropper, burette, separating funnel), a
-// dropper letting drops fall into each kind of glass that takes them, also
-// at double zoom; a drop let fall over a pH test strip wets it; a Kipp
-// generator's acid held up by its shut valve. Water warmed over a lit lamp
-// and read by a thermometer dipped in it, litmus showing the acid put into
-// the water, and a combustion spoon lit in the lamp's flame burning in a
-// jar of oxygen; gas led through tubes from a stoppered flask into
-// limewater or up into a jar standing overturned in a trough; water poured
-// from a tilted beaker; salt dissolving up to its solubility and crystallising above it; permanganate
-// waiting for the lamp's heat.
+// through 添加药品 (each addition an undo step), the tool placed over a vessel,
+// 运行实验, the tool picked where it rises clear of the vessel and the buttons of
+// its panel pressed (dropper, burette, separating funnel), a dropper letting
+// drops fall into each kind of glass that takes them, also at double zoom; a
+// drop let fall over a pH test strip wets it; a Kipp generator's acid held up
+// by its shut valve. Water warmed over a lit lamp and read by a thermometer
+// dipped in it, litmus showing the acid put into the water, and a combustion
+// spoon lit in the lamp's flame burning in a jar of oxygen; gas led through
+// tubes from a stoppered flask into limewater or up into a jar standing
+// overturned in a trough; water poured from a tilted beaker; salt dissolving up
+// to its solubility and crystallising above it; permanganate waiting for the
+// lamp's heat.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +79,7 @@ TEST_F(MainWindowToolPanels, ADropperCarriedOverEachKindOfGlassLetsItsDropFallIn
     ASSERT_EQ(w->rq_count, ++n) << g.family;
   }
   seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
-  click(dropper.x, top(1) + 2);  // above the beaker's rim: the dropper
+  click(dropper.x, top(1) + 2);                // above the beaker's rim: the dropper
   ASSERT_EQ(w->sel_type, 204);
   click(panel_x(1), top(1) + 10);  // 吸取
   ASSERT_NEAR(dropper.liquid_volume, 2, 1e-9);
