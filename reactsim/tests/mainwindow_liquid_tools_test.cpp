@@ -104,6 +104,47 @@ TEST_F(MainWindowToolPanels, ADropperCarriedOverEachKindOfGlassLetsItsDropFallIn
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// During a run a dropper whose tip dips into the water of a test tube, a
+// conical flask, a flat-bottom flask, a narrow-mouth bottle or a measuring
+// cylinder (where the tip goes left of the centre) draws up its 2 ml.
+TEST_F(MainWindowToolPanels, ADropperDrawsUpFromEachKindOfGlassItsTipDipsInto) {
+  const struct {
+    const char* family;
+    int size;  // -1: a part without sizes
+    int dx;    // where the tip goes, from the glass's centre
+    const char* ml;
+  } glasses[] = {
+      {"试管 50ml", 0, 0, "40"}, {"锥形瓶", 0, 0, "80"}, {"平底烧瓶 100ml", -1, 0, "80"},
+      {"细口瓶", 0, 0, "80"},    {"量筒", 0, -10, "40"},
+  };
+  for (const auto& g : glasses) {
+    SCOPED_TRACE(g.family);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    if (g.size < 0) place(g.family, 400, 450);
+    else place_size(g.family, g.size, 400, 450);
+    add_water(400, 450, g.ml);
+    place("胶头滴管 2ml", 800, 200);
+    ASSERT_EQ(w->rq_count, 2);
+    const RONGQI &glass = w->rq[0], &dropper = w->rq[1];
+    const double full = glass.liquid_volume;
+    const int surface = static_cast<int>(bottom(0) - glass.liquid_height);
+    // Carried by its bulb until the tip is 5 px under the surface.
+    const int px = dropper.x, py = top(1) + 2;
+    drag(px, py, px + glass.x + g.dx - dropper.x, py + surface + 5 - bottom(1));
+    ASSERT_EQ(bottom(1), surface + 5);
+    ASSERT_EQ(dropper.x, glass.x + g.dx);
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    click(dropper.x, top(1) + 2);
+    ASSERT_EQ(w->sel_type, 204);
+    click(panel_x(1), top(1) + 10);  // 吸取
+    EXPECT_NEAR(dropper.liquid_volume, 2, 1e-9);
+    EXPECT_NEAR(glass.liquid_volume, full - 2, 1e-9);
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  }
+}
+
 // At double zoom the dropper still draws up where its drawn tip dips into
 // the drawn water, and lets its drop fall into the test tube under it.
 TEST_F(MainWindowToolPanels, AtDoubleZoomTheDropperDrawsUpAndLetsADropFallWhereItIsDrawn) {
