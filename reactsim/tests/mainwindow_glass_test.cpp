@@ -1,8 +1,9 @@
 // Drops and streams into every kind of glass, as the user works them
 // during a run: a dropper filled from one glass and carried over another
-// (also at double zoom), and water poured from a tilted beaker into the
-// glass under its spout. Each glass keeps the window its mouth catches in,
-// a measuring cylinder's lying left of its centre.
+// (also at double zoom), a separating funnel's portion and stream, and
+// water poured from a tilted beaker into the glass under its spout. Each
+// glass keeps the window its mouth catches in, a measuring cylinder's lying
+// left of its centre.
 #include <cstddef>
 
 #include "platform/testing/input.h"
@@ -178,6 +179,43 @@ TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoEachKindOfGlass
     EXPECT_NEAR(w->rq[0].liquid_volume + glass.liquid_volume, 40.0, 1e-6);
     seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
     EXPECT_EQ(boxes.Count(), said) << "no message during the run";
+  }
+}
+
+// A separating funnel's 点滴 lets one portion of 1 ml fall into the glass
+// whose mouth stands just under its outlet, and once its tap is opened the
+// water runs on into it: a test tube, a conical flask, a round-bottom flask
+// and a volumetric flask (whose mouth catches only from 10 px above).
+TEST_F(MainWindowToolPanels, ASeparatingFunnelLetsItsPortionAndItsStreamIntoEachKindOfGlassUnderIt) {
+  const struct {
+    const char* family;
+    int size;  // -1: a part without sizes
+  } glasses[] = {{"试管 50ml", 0}, {"锥形瓶", 0}, {"圆底烧瓶 100ml", -1}, {"容量瓶", 0}};
+  for (const auto& g : glasses) {
+    SCOPED_TRACE(g.family);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    place("分液漏斗 50ml", 400, 250);
+    add_water(400, 250, "30");
+    if (g.size < 0) place(g.family, 400, 650);
+    else place_size(g.family, g.size, 400, 650);
+    ASSERT_EQ(w->rq_count, 2);
+    const RONGQI &funnel = w->rq[0], &glass = w->rq[1];
+    drag(glass.x, glass.y, glass.x, glass.y + bottom(0) + 5 - top(1));
+    ASSERT_EQ(top(1), bottom(0) + 5) << "the mouth 5 px under the outlet";
+    const int said = boxes.Count();
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    click(funnel.x, funnel.y);
+    ASSERT_EQ(w->sel_type, 211);
+    click(panel_x(0), top(0) + 56);  // 点滴
+    EXPECT_NEAR(glass.liquid_volume, 1.0, 1e-9);
+    click(panel_x(0), top(0) + 10);  // 打开
+    tick(100);
+    EXPECT_GT(glass.liquid_volume, 1.5) << "the stream runs into it";
+    EXPECT_NEAR(funnel.liquid_volume + glass.liquid_volume, 30, 1e-9);
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+    EXPECT_EQ(boxes.Count(), said);
   }
 }
 
