@@ -144,15 +144,16 @@ TEST_F(MainWindowToolPanels, AtDoubleZoomTheDropperDrawsUpAndLetsADropFallWhereI
 // Water poured from a tilted beaker runs into each kind of glass whose
 // mouth stands 20 px under the spout: a test tube, a conical flask, a
 // round-bottom flask, a gas jar, a wide-mouth and a narrow-mouth bottle, an
-// evaporating dish and a measuring cylinder (its mouth left of its centre).
+// evaporating dish, a measuring cylinder (its mouth left of its centre) and
+// a slanted test tube (its mouth right of its centre).
 TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoEachKindOfGlassUnderTheSpout) {
   const struct {
     const char* family;
     int size;  // -1: a part without sizes
     int dx;    // the glass's centre from the spout
   } glasses[] = {
-      {"试管 50ml", 0, 0}, {"锥形瓶", 0, 0}, {"圆底烧瓶 100ml", -1, 0}, {"集气瓶", -1, 0},
-      {"广口瓶", 0, 0},    {"细口瓶", 0, 0}, {"蒸发皿 50ml", -1, 0},    {"量筒", 0, 10},
+      {"试管 50ml", 0, 0}, {"锥形瓶", 0, 0},       {"圆底烧瓶 100ml", -1, 0}, {"集气瓶", -1, 0},     {"广口瓶", 0, 0},
+      {"细口瓶", 0, 0},    {"蒸发皿 50ml", -1, 0}, {"量筒", 0, 10},           {"试管 50ml", 1, -30},
   };
   for (const auto& g : glasses) {
     SCOPED_TRACE(g.family);
