@@ -1,12 +1,14 @@
 // Drops and streams into every kind of glass, as the user works them
 // during a run: a dropper filled from one glass and carried over another
 // (also at double zoom), a separating funnel's portion and stream, and
-// water poured from a tilted beaker into the glass under its spout. Each
-// glass keeps the window its mouth catches in, a measuring cylinder's lying
-// left of its centre.
+// water poured from a tilted beaker into the glass under its spout or down
+// a slanted rod into the glass its tip stands in. Each glass keeps the
+// window its mouth catches in, a measuring cylinder's lying left of its
+// centre.
 #include <cstddef>
 
 #include "platform/testing/input.h"
+#include "reactsim/engine/flow.h"
 #include "reactsim/tests/tool_panels_fixture.h"
 
 namespace reactsim::test {
@@ -215,6 +217,52 @@ TEST_F(MainWindowToolPanels, ASeparatingFunnelLetsItsPortionAndItsStreamIntoEach
     tick(100);
     EXPECT_GT(glass.liquid_volume, 1.5) << "the stream runs into it";
     EXPECT_NEAR(funnel.liquid_volume + glass.liquid_volume, 30, 1e-9);
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+    EXPECT_EQ(boxes.Count(), said);
+  }
+}
+
+// Water poured onto a slanted glass rod runs down it into the glass its
+// lower tip stands in; in a gas jar, a wide-mouth bottle or a conical flask
+// the tip counts as standing in it anywhere in the wide body, off to the
+// side of the narrow neck.
+TEST_F(MainWindowToolPanels, ASlantedRodLeadsThePouredWaterIntoTheBodyOfTheGlassItsTipStandsIn) {
+  const struct {
+    const char* family;
+    int size;    // -1: a part without sizes
+    int ox, oy;  // the tip from the glass's centre
+  } glasses[] = {{"烧杯", 1, -10, 10}, {"集气瓶", -1, 12, 10}, {"广口瓶", 0, 11, 8}, {"锥形瓶", 0, 10, 10}};
+  for (const auto& g : glasses) {
+    SCOPED_TRACE(g.family);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    place_size("烧杯", 0, 250, 150);  // 100 ml
+    add_water(250, 150, "40");
+    click(250, 150, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
+    int sx = 0, sy = 0;
+    ASSERT_TRUE(spout_of(*w, 0, sx, sy));
+    // The rod dragged by its middle until its upper end lies at the spout.
+    place_size("玻璃棒", 1, 600, 300);  // 倾斜的玻璃棒
+    ASSERT_EQ(w->rq_count, 2);
+    const RONGQI& rod = w->rq[1];
+    const int rw = work_width(*w, 1), rh = work_height(*w, 1);
+    const int rx = sx - 1 + rw / 2, ry = sy + rh / 2;
+    drag(rod.x, rod.y, rx, ry);
+    ASSERT_EQ(rod.x, rx);
+    const int tip_x = rx + rw / 2 - 1, tip_y = ry + rh / 2;
+    if (g.size < 0) place(g.family, tip_x - g.ox, tip_y - g.oy);
+    else place_size(g.family, g.size, tip_x - g.ox, tip_y - g.oy);
+    ASSERT_EQ(w->rq_count, 3);
+    const RONGQI& glass = w->rq[2];
+    ASSERT_EQ(glass.x, tip_x - g.ox);
+    const int said = boxes.Count();
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    for (int k = 0; k < 8; ++k) tick(250);
+    EXPECT_EQ(rod.stopper, 1) << "the tip stands in the glass";
+    EXPECT_GT(glass.liquid_volume, 1.0);
+    EXPECT_NEAR(w->rq[0].liquid_volume + glass.liquid_volume + rod.liquid_volume, 40.0, 1e-6);
     seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
     EXPECT_EQ(boxes.Count(), said);
   }
