@@ -225,13 +225,18 @@ TEST_F(MainWindowToolPanels, ASeparatingFunnelLetsItsPortionAndItsStreamIntoEach
 // Water poured onto a slanted glass rod runs down it into the glass its
 // lower tip stands in; in a gas jar, a wide-mouth bottle or a conical flask
 // the tip counts as standing in it anywhere in the wide body, off to the
-// side of the narrow neck.
+// side of the narrow neck; a volumetric flask takes it in its neck.
 TEST_F(MainWindowToolPanels, ASlantedRodLeadsThePouredWaterIntoTheBodyOfTheGlassItsTipStandsIn) {
   const struct {
     const char* family;
     int size;    // -1: a part without sizes
     int ox, oy;  // the tip from the glass's centre
-  } glasses[] = {{"烧杯", 1, -10, 10}, {"集气瓶", -1, 12, 10}, {"广口瓶", 0, 11, 8}, {"锥形瓶", 0, 10, 10}};
+    bool neck;   // oy from the glass's top instead
+  } glasses[] = {{"烧杯", 1, -10, 10, false},
+                 {"集气瓶", -1, 12, 10, false},
+                 {"广口瓶", 0, 11, 8, false},
+                 {"锥形瓶", 0, 10, 10, false},
+                 {"容量瓶", 0, 0, 5, true}};
   for (const auto& g : glasses) {
     SCOPED_TRACE(g.family);
     boxes.Answer(IDNO);  // the last bench not saved
@@ -252,11 +257,14 @@ TEST_F(MainWindowToolPanels, ASlantedRodLeadsThePouredWaterIntoTheBodyOfTheGlass
     drag(rod.x, rod.y, rx, ry);
     ASSERT_EQ(rod.x, rx);
     const int tip_x = rx + rw / 2 - 1, tip_y = ry + rh / 2;
-    if (g.size < 0) place(g.family, tip_x - g.ox, tip_y - g.oy);
-    else place_size(g.family, g.size, tip_x - g.ox, tip_y - g.oy);
+    const int gy = g.neck ? 700 : tip_y - g.oy;
+    if (g.size < 0) place(g.family, tip_x - g.ox, gy);
+    else place_size(g.family, g.size, tip_x - g.ox, gy);
     ASSERT_EQ(w->rq_count, 3);
     const RONGQI& glass = w->rq[2];
+    if (g.neck) drag(glass.x, glass.y, glass.x, glass.y + tip_y - g.oy - top(2));
     ASSERT_EQ(glass.x, tip_x - g.ox);
+    if (g.neck) ASSERT_EQ(top(2), tip_y - g.oy);
     const int said = boxes.Count();
     seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
     for (int k = 0; k < 8; ++k) tick(250);
