@@ -1,11 +1,11 @@
 // More of the bench as the user sets it up and runs it: a cloth strip
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
-// gas jar covered by a glass slide or turned over onto one, filtering
-// through a funnel in the stand's ring, a straight tube dragged by an end,
-// the whole bench moved by 移动, sodium and potassium reacting in water
-// (only potassium burning), the flame test
-// with a platinum wire, a glass rod's drop of acid on the pH card, and
-// hydrogen lit by a match at a tube's free end.
+// gas jar covered by a glass slide or turned over onto one, filtering through
+// a funnel in the stand's ring, a straight tube dragged by an end, the whole
+// bench moved by 移动, sodium and potassium reacting in water (only potassium
+// burning), the flame test with a platinum wire, a glass rod's drop of acid on
+// the pH card (none on the colour chart), and hydrogen lit by a match at a
+// tube's free end.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -501,6 +501,48 @@ TEST_F(MainWindowToolPanels, AGlassRodDippedInAcidPutsADropOnThePhCardThatColour
   for (int k = 0; k < 10; ++k) tick(50);
   EXPECT_EQ(card.liquid_volume, 0) << "the card keeps no liquid";
   EXPECT_NE(spot(), dry) << "the spot shows the acid's colour";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The colour chart takes no drop: a glass rod wet with acid carried onto it
+// during a run is dry again, the acid stays in the beaker and the chart
+// shows its fourteen colours as before.
+TEST_F(MainWindowToolPanels, AWetRodCarriedOntoTheColourChartIsDryAndTheChartStaysAsItWas) {
+  place_size("烧杯", 1, 400, 400);                                        // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "2.7777777778");  // 50 ml
+  add_reagent(400, 400, TForm5::ION, "H+(离子)", 10, "0.005");
+  place_size("PH试纸", 1, 650, 450);  // 比色卡
+  place_size("玻璃棒", 0, 200, 200);  // 竖直的玻璃棒
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &beaker = w->rq[0], &chart = w->rq[1], &rod = w->rq[2];
+  ASSERT_EQ(chart.type, 291);
+  ASSERT_EQ(chart.variant, 2);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  auto face = [&] {
+    std::vector<TColor> px;
+    for (int y = chart.y - 6; y <= chart.y + 6; ++y)
+      for (int x = chart.x - 60; x <= chart.x + 60; ++x) px.push_back(bench->Canvas->Pixel(x, y));
+    return px;
+  };
+  tick(50);
+  const auto before = face();
+  const int tx = rod.mouth_x2, ty = rod.mouth_y2;  // the tip
+  const int grip = -(work_height(*w, 2) / 2 - 5);  // near its top, above the beaker
+  const int surface = static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height);
+  drag(rod.x, rod.y + grip, 400 - tx, surface + 8 - ty + grip);
+  ASSERT_EQ(rod.auto_select, 0) << "wet with the beaker's acid";
+  const double acid = beaker.liquid_volume;
+  drag(rod.x, rod.y + grip, chart.x - tx, chart.y - ty + grip);
+  EXPECT_EQ(rod.auto_select, -1) << "dry again";
+  EXPECT_EQ(chart.liquid_volume, 0);
+  EXPECT_EQ(chart.pressure, 0) << "no wet spot";
+  EXPECT_NEAR(beaker.liquid_volume, acid, 1e-12);
+  // The rod put aside, the chart is seen as it was.
+  drag(rod.x, rod.y + grip, 200, 200 + grip);
+  for (int k = 0; k < 10; ++k) tick(50);
+  EXPECT_EQ(face(), before);
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }
