@@ -1,10 +1,10 @@
-// Drops and streams into every kind of glass, as the user works them
-// during a run: a dropper filled from one glass and carried over another
-// (also at double zoom), a separating funnel's portion and stream, and
-// water poured from a tilted beaker into the glass under its spout or down
-// a slanted rod into the glass its tip stands in. Each glass keeps the
-// window its mouth catches in, a measuring cylinder's lying left of its
-// centre.
+// Drops and streams into every kind of glass, as the user works them during a
+// run: a dropper filled from one glass and carried over another (also at
+// double zoom, and turned over under a test tube turned over), a separating
+// funnel's portion and stream, and water poured from a tilted beaker into the
+// glass under its spout or down a slanted rod into the glass its tip stands
+// in. Each glass keeps the window its mouth catches in, a measuring cylinder's
+// lying left of its centre.
 #include <cstddef>
 
 #include "platform/testing/input.h"
@@ -274,6 +274,38 @@ TEST_F(MainWindowToolPanels, ASlantedRodLeadsThePouredWaterIntoTheBodyOfTheGlass
     seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
     EXPECT_EQ(boxes.Count(), said);
   }
+}
+
+// A dropper turned over with 倒置, its tip upward, reaches into the mouth
+// of a test tube turned over above it: it draws up the tube's water and
+// lets a drop back into it.
+TEST_F(MainWindowToolPanels, AnInvertedDropperDrawsUpFromAnInvertedTestTubeAndDropsBackIntoIt) {
+  place_size("试管 50ml", 0, 400, 300);
+  add_water(400, 300, "20");
+  click(400, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  place("胶头滴管 2ml", 700, 500);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &tube = w->rq[0], &dropper = w->rq[1];
+  ASSERT_EQ(tube.pose, 1);
+  click(dropper.x, dropper.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  ASSERT_EQ(dropper.pose, 1);
+  // Its tip, the top of its picture, 5 px into the tube's mouth.
+  drag(dropper.x, dropper.y, tube.x, dropper.y + bottom(0) - 5 - top(1));
+  ASSERT_EQ(dropper.x, tube.x);
+  ASSERT_EQ(top(1), bottom(0) - 5);
+  const double water = tube.liquid_volume;
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(dropper.x, bottom(1) - 3);             // below the tube: the dropper
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(1), top(1) + 10);  // 吸取
+  EXPECT_NEAR(dropper.liquid_volume, 2, 1e-9);
+  EXPECT_NEAR(tube.liquid_volume, water - 2, 1e-9);
+  click(panel_x(1), top(1) + 33);  // 点滴
+  EXPECT_NEAR(dropper.liquid_volume, 1.8, 1e-9);
+  EXPECT_NEAR(tube.liquid_volume, water - 1.8, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
