@@ -1,10 +1,10 @@
 // Drops and streams into every kind of glass, as the user works them during a
 // run: a dropper filled from one glass and carried over another (also at
 // double zoom, and turned over under a test tube turned over), a separating
-// funnel's portion and stream, and water poured from a tilted beaker into the
-// glass under its spout or down a slanted rod into the glass its tip stands
-// in. Each glass keeps the window its mouth catches in, a measuring cylinder's
-// lying left of its centre.
+// funnel's and a burette's portion and stream, and water poured from a tilted
+// beaker into the glass under its spout or down a slanted rod into the glass
+// its tip stands in. Each glass keeps the window its mouth catches in, a
+// measuring cylinder's lying left of its centre.
 #include <cstddef>
 
 #include "platform/testing/input.h"
@@ -305,6 +305,32 @@ TEST_F(MainWindowToolPanels, AnInvertedDropperDrawsUpFromAnInvertedTestTubeAndDr
   click(panel_x(1), top(1) + 33);  // 点滴
   EXPECT_NEAR(dropper.liquid_volume, 1.8, 1e-9);
   EXPECT_NEAR(tube.liquid_volume, water - 1.8, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A burette's tip, left of its centre, over the neck of a volumetric flask:
+// 点滴 lets one portion of 0.25 ml into the flask and the open tap lets the
+// solution run on into it.
+TEST_F(MainWindowToolPanels, ABurettesPortionAndStreamRunIntoTheNeckOfAVolumetricFlask) {
+  place("碱式滴定管 50ml", 400, 300);
+  add_water(400, 300, "40");
+  place_size("容量瓶", 1, 600, 700);  // 100 ml
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &burette = w->rq[0], &flask = w->rq[1];
+  const int tip_x = burette.x - 13;
+  drag(flask.x, flask.y, tip_x, flask.y + bottom(0) + 5 - top(1));
+  ASSERT_EQ(flask.x, tip_x);
+  ASSERT_EQ(top(1), bottom(0) + 5) << "the neck 5 px under the tip";
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(burette.x, burette.y);
+  ASSERT_EQ(w->sel_type, 208);
+  click(panel_x(0), bottom(0) - 15);  // 点滴
+  EXPECT_NEAR(flask.liquid_volume, 0.25, 1e-9);
+  click(panel_x(0), bottom(0) - 60);  // 打开
+  tick(100);
+  EXPECT_GT(flask.liquid_volume, 0.5) << "the stream runs into the neck";
+  EXPECT_NEAR(burette.liquid_volume + flask.liquid_volume, 40, 1e-9);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }
 
