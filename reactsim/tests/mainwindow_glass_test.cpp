@@ -2,9 +2,10 @@
 // run: a dropper filled from one glass and carried over another (also at
 // double zoom, and turned over under a test tube turned over), a separating
 // funnel's and a burette's portion and stream, and water poured from a tilted
-// beaker into the glass under its spout or down a slanted rod into the glass
-// its tip stands in. Each glass keeps the window its mouth catches in, a
-// measuring cylinder's lying left of its centre.
+// beaker into the glass under its spout, through a funnel standing in a flask
+// or down a slanted rod into the glass its tip stands in. Each glass keeps the
+// window its mouth catches in, a measuring cylinder's lying left of its
+// centre.
 #include <cstddef>
 
 #include "platform/testing/input.h"
@@ -330,6 +331,36 @@ TEST_F(MainWindowToolPanels, ABurettesPortionAndStreamRunIntoTheNeckOfAVolumetri
   tick(100);
   EXPECT_GT(flask.liquid_volume, 0.5) << "the stream runs into the neck";
   EXPECT_NEAR(burette.liquid_volume + flask.liquid_volume, 40, 1e-9);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A funnel let go on a conical flask's mouth stands in it; water poured
+// from a tilted beaker into the funnel's cone runs through the funnel into
+// the flask.
+TEST_F(MainWindowToolPanels, WaterPouredIntoAFunnelStandingInAConicalFlaskRunsIntoTheFlask) {
+  place_size("锥形瓶", 1, 300, 550);  // 250 ml
+  place("漏斗 50ml", 700, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &flask = w->rq[0], &funnel = w->rq[1];
+  drag(funnel.x, funnel.y, flask.x, top(0) - work_height(*w, 1) / 2 + 10);
+  ASSERT_EQ(funnel.holder_type, 103) << "the funnel stands in the flask";
+  place_size("烧杯", 0, 800, 600);  // 100 ml
+  ASSERT_EQ(w->rq_count, 3);
+  add_water(800, 600, "40");
+  click(800, 600, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
+  const RONGQI& beaker = w->rq[2];
+  ASSERT_EQ(beaker.pose, 2);
+  // The spout, at the tilted picture's (64 x 50) lower left corner, 20 px
+  // over the middle of the cone.
+  drag(800, 600, funnel.x + 32, top(1) - 20 - 25);
+  ASSERT_EQ(beaker.x - 32, funnel.x);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 8; ++k) tick(250);
+  EXPECT_LT(beaker.liquid_volume, 39.0);
+  EXPECT_GT(flask.liquid_volume, 1.0) << "through the funnel into the flask";
+  EXPECT_NEAR(beaker.liquid_volume + funnel.liquid_volume + flask.liquid_volume, 40.0, 1e-6);
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }
