@@ -1,9 +1,11 @@
 // More of the bench as the user sets it up and runs it: a cloth strip
 // whitening in a bleaching vessel, water poured down a slanted glass rod, a
-// gas jar covered by a glass slide or turned over onto one, filtering
-// through a funnel in the stand's ring, a straight tube dragged by an end,
-// the whole bench moved by 移动, sodium reacting in water, the flame test
-// with a platinum wire, and a glass rod's drop of acid on the pH card.
+// gas jar covered by a glass slide or turned over onto one, filtering through
+// a funnel in the stand's ring, a straight tube dragged by an end, the whole
+// bench moved by 移动, sodium and potassium reacting in water (only potassium
+// burning), the flame test with a platinum wire, a glass rod's drop of acid on
+// the pH card (none on the colour chart), and hydrogen lit by a match at a
+// tube's free end.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -368,6 +370,55 @@ TEST_F(MainWindowToolPanels, SodiumDroppedIntoWaterFloatsAndReactsAwayDuringARun
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// Sodium and potassium placed through their dialog into two beakers of
+// water react during the run; potassium burns with a blue flame above the
+// piece once it has reacted for a few ticks, sodium shows no flame.
+TEST_F(MainWindowToolPanels, PotassiumReactingInWaterBurnsWithAFlameAndSodiumDoesNot) {
+  const struct {
+    int metal;  // in the dialog's list: Li, Na, K
+    int x;
+    bool flame;
+  } cases[] = {{1, 250, false}, {2, 550, true}};
+  for (const auto& c : cases) {
+    place_size("烧杯", 1, c.x, 400);  // 200 ml
+    add_water(c.x, 400, "50");
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm15&>(form);
+      d.ComboBox1->ItemIndex = c.metal;
+      d.Edit1->Text = "0.39";
+      seam::MouseClick(d.Button1, 5, 5);
+    });
+    place("碱金属", c.x, 400);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->rq_count, 4);
+  click(700, 150);  // nothing selected: no frame round a piece
+  const double start[2] = {w->rq[1].mol[0], w->rq[3].mol[0]};
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  int most[2] = {0, 0};
+  for (int k = 0; k < 12; ++k) {
+    tick(100);
+    TBitmap* bench = f->Image1->Picture->Bitmap;
+    for (int m = 0; m < 2; ++m) {
+      const RONGQI& piece = w->rq[1 + 2 * m];
+      int n = 0;
+      for (int y = piece.y - 15; y <= piece.y; ++y)
+        for (int x = piece.x - 10; x <= piece.x + 10; ++x) {
+          const std::uint32_t px = static_cast<std::uint32_t>(bench->Canvas->Pixel(x, y));
+          n += (px & 0xff) < 100 && (px >> 16 & 0xff) > 200;
+        }
+      most[m] = std::max(most[m], n);
+    }
+  }
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_LT(w->rq[1 + 2 * m].mol[0], start[m] - 1e-6) << cases[m].metal << " reacting";
+    if (cases[m].flame) EXPECT_GT(most[m], 5) << "a flame above the potassium";
+    else EXPECT_EQ(most[m], 0) << "no flame above the sodium";
+  }
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 // The flame test during a run: a platinum wire dipped into a beaker of salt
 // solution and let go takes the sodium's yellow; carried by its handle into
 // a lit lamp's flame it glows there and the flame shows the yellow.
@@ -450,6 +501,101 @@ TEST_F(MainWindowToolPanels, AGlassRodDippedInAcidPutsADropOnThePhCardThatColour
   for (int k = 0; k < 10; ++k) tick(50);
   EXPECT_EQ(card.liquid_volume, 0) << "the card keeps no liquid";
   EXPECT_NE(spot(), dry) << "the spot shows the acid's colour";
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The colour chart takes no drop: a glass rod wet with acid carried onto it
+// during a run is dry again, the acid stays in the beaker and the chart
+// shows its fourteen colours as before.
+TEST_F(MainWindowToolPanels, AWetRodCarriedOntoTheColourChartIsDryAndTheChartStaysAsItWas) {
+  place_size("烧杯", 1, 400, 400);                                        // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "2.7777777778");  // 50 ml
+  add_reagent(400, 400, TForm5::ION, "H+(离子)", 10, "0.005");
+  place_size("PH试纸", 1, 650, 450);  // 比色卡
+  place_size("玻璃棒", 0, 200, 200);  // 竖直的玻璃棒
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &beaker = w->rq[0], &chart = w->rq[1], &rod = w->rq[2];
+  ASSERT_EQ(chart.type, 291);
+  ASSERT_EQ(chart.variant, 2);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  auto face = [&] {
+    std::vector<TColor> px;
+    for (int y = chart.y - 6; y <= chart.y + 6; ++y)
+      for (int x = chart.x - 60; x <= chart.x + 60; ++x) px.push_back(bench->Canvas->Pixel(x, y));
+    return px;
+  };
+  tick(50);
+  const auto before = face();
+  const int tx = rod.mouth_x2, ty = rod.mouth_y2;  // the tip
+  const int grip = -(work_height(*w, 2) / 2 - 5);  // near its top, above the beaker
+  const int surface = static_cast<int>(beaker.y + work_height(*w, 0) / 2 - beaker.liquid_height);
+  drag(rod.x, rod.y + grip, 400 - tx, surface + 8 - ty + grip);
+  ASSERT_EQ(rod.auto_select, 0) << "wet with the beaker's acid";
+  const double acid = beaker.liquid_volume;
+  drag(rod.x, rod.y + grip, chart.x - tx, chart.y - ty + grip);
+  EXPECT_EQ(rod.auto_select, -1) << "dry again";
+  EXPECT_EQ(chart.liquid_volume, 0);
+  EXPECT_EQ(chart.pressure, 0) << "no wet spot";
+  EXPECT_NEAR(beaker.liquid_volume, acid, 1e-12);
+  // The rod put aside, the chart is seen as it was.
+  drag(rod.x, rod.y + grip, 200, 200 + grip);
+  for (int k = 0; k < 10; ++k) tick(50);
+  EXPECT_EQ(face(), before);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Burning the hydrogen at a tube's free end: zinc and acid in a stoppered
+// flask send their gas out through a tube into the open air; during the
+// run a match carried to the free end lights it, and once the match is
+// taken away again a small flame burns there, pointing out of the tube.
+TEST_F(MainWindowToolPanels, AMatchHeldAtTheFreeEndOfAHydrogenTubeLightsAFlameThere) {
+  place_size("锥形瓶", 0, 300, 400);  // 100 ml
+  place("火柴棒", 600, 500);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &flask = w->rq[0], &match = w->rq[1];
+  ASSERT_EQ(match.type, 314);
+  add_water(flask.x, flask.y, "40");
+  add_reagent(flask.x, flask.y, TForm5::SOLID, "Zn(固体)", 1, "0.05");
+  click(flask.x, flask.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N2"));  // 橡皮塞
+  // Up out of the flask and across to the right, its end free at (450, 300).
+  place_size("导管", 0, flask.x, flask.y - work_height(*w, 0) / 2 + 10);
+  click(450, 300);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->dg_count, 1);
+  const DAOGUAN& tube = w->dg[0];
+  ASSERT_EQ(tube.end1_type, 103);
+  ASSERT_EQ(tube.end2_type, 0);
+  ASSERT_EQ(tube.x2, 450);
+  add_reagent(flask.x, flask.y, TForm5::SOLUTE, "HCl(溶解)", 8, "0.1");
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 10; ++k) tick(50);
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  // Pale blue flame pixels just right of the tube's end.
+  auto flame = [&] {
+    int n = 0;
+    for (int y = tube.y2 - 3; y <= tube.y2 + 6; ++y)
+      for (int x = tube.x2 + 1; x <= tube.x2 + 20; ++x) {
+        const std::uint32_t c = static_cast<std::uint32_t>(bench->Canvas->Pixel(x, y));
+        n += (c >> 16 & 0xff) > (c & 0xff) + 20;
+      }
+    return n;
+  };
+  EXPECT_EQ(flame(), 0) << "nothing burns before the match comes";
+  EXPECT_EQ(tube.lit_end, 0);
+  // The match's head, the left 10 px of its picture, over the free end.
+  const int mw = work_width(*w, 1);
+  drag(match.x, match.y, tube.x2 + mw / 2 - 5, tube.y2);
+  EXPECT_EQ(tube.lit_end, 2) << "the free end is lit";
+  // Taken away by its far end, right of the tube.
+  drag(match.x + mw / 2 - 3, match.y, 600, 500);
+  ASSERT_EQ(match.x + mw / 2 - 3, 600);
+  for (int k = 0; k < 4; ++k) tick(50);
+  EXPECT_EQ(tube.lit_end, 2) << "the hydrogen keeps burning";
+  EXPECT_GT(flame(), 10) << "a flame at the end";
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
 }

@@ -8,7 +8,8 @@
 // a combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
 // led through tubes from a stoppered flask into limewater or up into a jar
 // standing overturned in a trough; water poured from a tilted beaker; salt
-// dissolving up to its solubility; permanganate waiting for the lamp's heat.
+// dissolving up to its solubility and crystallising above it; permanganate
+// waiting for the lamp's heat.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -583,6 +584,28 @@ TEST_F(MainWindowToolPanels, SaltInWaterDissolvesUpToItsSolubilityDuringARun) {
   EXPECT_NEAR(beaker.mol[dissolved] * 58.5, 36, 0.01);
   EXPECT_NEAR(beaker.mol[solid] * 58.5, 14, 0.01);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// More salt put into 50 g of water through 添加药品 as solution than the
+// water can hold: at the run's first tick the excess comes out as solid
+// salt at once, 18 g staying dissolved.
+TEST_F(MainWindowToolPanels, ASupersaturatedSaltSolutionLetsItsExcessCrystalliseAtTheFirstTick) {
+  place_size("烧杯", 1, 400, 400);  // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "2.7777777778");
+  add_reagent(400, 400, TForm5::SOLUTE, "NaCl(溶解)", 8, "0.5");  // 29.25 g
+  const RONGQI& beaker = w->rq[0];
+  const int dissolved = find_yp_in_rq(*w, 0, "NaCl(溶解)");
+  ASSERT_GE(dissolved, 0);
+  ASSERT_LT(find_yp_in_rq(*w, 0, "NaCl(固体)"), 0);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  tick(100);
+  const int solid = find_yp_in_rq(*w, 0, "NaCl(固体)");
+  ASSERT_GE(solid, 0) << "no salt came out";
+  EXPECT_NEAR(beaker.mol[dissolved] * 58.5, 18, 0.01);
+  EXPECT_NEAR(beaker.mol[solid] * 58.5, 29.25 - 18, 0.01);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_LT(find_yp_in_rq(*w, 0, "NaCl(固体)"), 0) << "Stop gives the solution back";
   EXPECT_EQ(boxes.Count(), 0);
 }
 
