@@ -310,3 +310,64 @@ TEST_F(Session, AResistanceWiresDialogComputesAndSetsItsResistance) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/render/renderer.h"
+
+namespace circsim::testing {
+namespace {
+
+// A lamp glows on the canvas as brightly as the level picked in its dialog
+// makes its present power: a 2.5 V lamp on a 1.5 V cell shows the unlit
+// bulb at the level it came with, and a glowing one at the brightest level.
+TEST_F(Session, TheBrightnessPickedInTheLampsDialogIsTheGlowOnTheCanvas) {
+  place("电源", "1.5 V 干电池", 200, 400);
+  {
+    seam::ModalDriver picker([](TForm& form) {
+      if (auto* p = dynamic_cast<TForm32*>(&form)) p->Preset[0]->Click();  // 2.5 V 0.3 A, level 3
+    });
+    place("输出", "小灯泡", 600, 400);
+  }
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[1];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  // The lamp's picture as the canvas shows it.
+  const auto bulb = [&] {
+    std::vector<TColor> shown;
+    for (int x = lamp.x - 25; x <= lamp.x + 25; ++x)
+      for (int y = lamp.y - 30; y <= lamp.y + 10; ++y) shown.push_back(pixel(x, y));
+    return shown;
+  };
+  wire(cell.term_b, lamp.term_a);
+  wire(lamp.term_b, cell.term_a);
+  click(900, 150);  // nothing there: the lamp is drawn unselected
+  tick(3);
+  ASSERT_GT(std::fabs(lamp.i), 0.05);
+  EXPECT_EQ(lamp_picture_number(lamp), 1);
+  const std::vector<TColor> unlit = bulb();
+
+  const auto pick = [&](int level) {
+    seam::ModalDriver dialog([&](TForm& form) {
+      if (auto* s = dynamic_cast<TBrightnessForm*>(&form)) seam::MouseClick(s->Image[level - 1], 20, 20);
+      else if (auto* d = dynamic_cast<TForm10*>(&form)) {
+        d->SpeedButton1->Click();
+        d->BitBtn1->Click();
+      }
+    });
+    click(lamp.x, lamp.y);
+    f->SpeedButton_props->Click();
+    click(900, 150);  // nothing there: the lamp is drawn unselected
+    tick(3);
+  };
+  pick(10);
+  EXPECT_EQ(lamp.p3, 10);
+  EXPECT_EQ(lamp_picture_number(lamp), static_cast<int>(10 * std::fabs((lamp.vb - lamp.va) * lamp.i) / lamp.p2));
+  EXPECT_GE(lamp_picture_number(lamp), 3);
+  const std::vector<TColor> glowing = bulb();
+  EXPECT_NE(glowing, unlit);
+  pick(3);
+  EXPECT_EQ(bulb(), unlit);
+  EXPECT_EQ(shown_texts(), "");
+}
+
+}  // namespace
+}  // namespace circsim::testing
