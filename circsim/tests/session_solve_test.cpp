@@ -371,3 +371,49 @@ TEST_F(Session, TheBrightnessPickedInTheLampsDialogIsTheGlowOnTheCanvas) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A cell drives a resistor through a digital ammeter, a digital voltmeter
+// across the resistor: after a tick the parts' variables hold what the
+// circuit does, the cell's voltage and power positive, the voltmeter's
+// voltage the resistor's and the ammeter's current the resistor's.
+TEST_F(Session, EachPartsVariablesHoldItsSolvedVoltageCurrentAndPower) {
+  // The meters' arrangement as it stands.
+  seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+  place("电源", "1.5 V 干电池", 200, 600);
+  place("电阻", "普通电阻", 600, 600);
+  place("仪表", "数字安培表", 400, 300);
+  place("仪表", "数字伏特表", 800, 300);
+  const FACT_TWO_OBJ &cell = w().fact_two_obj_tab[0], &r = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ &am = w().fact_two_obj_tab[2], &vm = w().fact_two_obj_tab[3];
+  ASSERT_EQ(am.type, T_AMMETER);
+  ASSERT_EQ(vm.type, T_VOLTMETER);
+  wire(cell.term_b, am.term_a);
+  wire(am.term_b, r.term_a);
+  wire(r.term_b, cell.term_a);
+  wire(r.term_a, vm.term_b);
+  wire(vm.term_a, r.term_b);
+  tick(3);
+  EXPECT_EQ(shown_texts(), "");
+  auto value = [&](const FACT_TWO_OBJ& part, const char* suffix) {
+    const int k = find_variable(w(), part.name + suffix);
+    EXPECT_GE(k, 0) << part.name.str() << suffix;
+    return k < 0 ? 0.0 : std::stod(w().bl_tab.items[static_cast<std::size_t>(k)].value.str());
+  };
+  const double u = value(r, ".u"), i = value(r, ".i");
+  ASSERT_GT(std::fabs(i), 1e-3);
+  EXPECT_NEAR(u / i, r.r, 1e-6 * r.r);
+  EXPECT_NEAR(value(r, ".p"), std::fabs(u * i), 1e-9);
+  EXPECT_GT(value(cell, ".u"), 0);
+  EXPECT_GT(value(cell, ".p"), 0);
+  EXPECT_NEAR(value(cell, ".p"), value(cell, ".u") * value(cell, ".i"), 1e-9);
+  // The meters read the resistor's voltage and current whichever way they
+  // were wired.
+  EXPECT_NEAR(std::fabs(value(vm, ".u")), std::fabs(u), 1e-6);
+  EXPECT_NEAR(std::fabs(value(am, ".i")), std::fabs(i), 1e-6);
+}
+
+}  // namespace
+}  // namespace circsim::testing
