@@ -257,14 +257,14 @@ bool hex_data_line(const std::string& s) {
 // Pictures placed with the picture tool, of any size, are saved inside the
 // document and come back pixel for pixel where they stood, drawn there.
 TEST_F(Session, PicturesComeBackFromTheDocumentPixelForPixel) {
-  const struct {
-    int width, height, x, y;
-  } pictures[] = {{37, 23, 300, 300}, {1, 1, 500, 200}, {130, 90, 700, 500}};
+  const struct { int width, height, x, y; } pictures[] = {{37, 23, 300, 300}, {1, 1, 500, 200}, {130, 90, 700, 500}};
+  const auto colour = [](int i, int j) {
+    return static_cast<TColor>((i * 37 + j * 11) % 256 | ((i * j) % 256) << 8 | (j * 5 % 256) << 16);
+  };
   for (const auto& p : pictures) {
     TBitmap b(p.width, p.height);
     for (int i = 0; i < p.width; ++i)
-      for (int j = 0; j < p.height; ++j)
-        b.Canvas->SetPixel(i, j, static_cast<TColor>((i * 37 + j * 11) % 256 | ((i * j) % 256) << 8 | (j * 5 % 256) << 16));
+      for (int j = 0; j < p.height; ++j) b.Canvas->SetPixel(i, j, colour(i, j));
     const AnsiString file = dir + "图" + AnsiString(p.width) + ".bmp";
     b.SaveToFile(file);
     dialogs.FileName(file);
@@ -293,8 +293,7 @@ TEST_F(Session, PicturesComeBackFromTheDocumentPixelForPixel) {
     int wrong = 0, wrong_on_canvas = 0;
     for (int i = 0; i < p.width; ++i)
       for (int j = 0; j < p.height; ++j) {
-        const TColor want =
-            static_cast<TColor>((i * 37 + j * 11) % 256 | ((i * j) % 256) << 8 | (j * 5 % 256) << 16);
+        const TColor want = colour(i, j);
         if (o.bmp->Canvas->Pixel(i, j) != want) ++wrong;
         if (pixel(p.x - p.width / 2 + i, p.y - p.height / 2 + j) != want) ++wrong_on_canvas;
       }
