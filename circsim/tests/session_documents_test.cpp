@@ -301,6 +301,18 @@ TEST_F(Session, PicturesComeBackFromTheDocumentPixelForPixel) {
     EXPECT_EQ(wrong_on_canvas, 0);
   }
   EXPECT_EQ(w().pic_tab[3].in_use, 0);
+  // Named on the command line, the document brings its pictures as well.
+  ASSERT_TRUE(set_command_line(CommandLinePath(GbkToUtf8(path)).c_str()));
+  restart();
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  for (int k = 0; k < 3; ++k) {
+    const PIC_OBJ& o = w().pic_tab[k];
+    ASSERT_EQ(o.in_use, 1) << k;
+    ASSERT_TRUE(o.bmp);
+    EXPECT_EQ(o.bmp->Width(), pictures[k].width);
+    EXPECT_EQ(o.bmp->Canvas->Pixel(0, pictures[k].height - 1), colour(0, pictures[k].height - 1));
+  }
+  EXPECT_EQ(w().pic_tab[3].in_use, 0);
   // The clipboard carries a picture the same way.
   click(300, 300);
   choose({"编辑(&E)", "复制"});
