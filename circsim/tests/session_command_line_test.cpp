@@ -2,6 +2,8 @@
 // command line keeps of a document that the Open command changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/bl_form.h"
 #include "platform/testing/modal.h"
@@ -74,6 +76,52 @@ TEST_F(Session, AVariableEndingInVKeepsItsNameOnlyFromTheCommandLine) {
   choose({"文件(&F)", "打开 (&O)"});
   EXPECT_EQ(find_bl_index(w().bl_tab, "速度.v"), -1);
   EXPECT_GE(find_bl_index(w().bl_tab, "速度.u"), 0);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/locale.h"
+
+namespace circsim::testing {
+namespace {
+
+// Where the user's decimal separator is ",", a document saved and named on
+// the command line gets the real values Open gives it, and the separator is
+// "," again afterwards.
+TEST_F(Session, ACommaLocaleReadsTheSameRealsFromTheCommandLineAsFromOpen) {
+  DecimalSeparatorScope comma(',');
+  {
+    seam::ModalDriver picker([](TForm& form) {
+      if (auto* p = dynamic_cast<TForm32*>(&form)) p->Preset[1]->Click();  // 3.8 V 0.3 A
+    });
+    place("输出", "小灯泡", 400, 300);
+  }
+  const FACT_TWO_OBJ saved = w().fact_two_obj_tab[0];
+  ASSERT_NE(saved.p4, std::floor(saved.p4));
+  const AnsiString path = dir + "逗号.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_TRUE(FileExists(path));
+  EXPECT_NE(ReadFileBytes(path).find("\r\n12.7\r\n"), std::string::npos);  // written with "."
+  EXPECT_EQ(DecimalSeparator(), ',');
+
+  ASSERT_TRUE(set_command_line(CommandLinePath(GbkToUtf8(path)).c_str()));
+  restart();
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  const FACT_TWO_OBJ& from_command_line = w().fact_two_obj_tab[0];
+  EXPECT_EQ(from_command_line.p4, saved.p4);
+  EXPECT_EQ(from_command_line.p1, saved.p1);
+  EXPECT_EQ(from_command_line.p2, saved.p2);
+  EXPECT_EQ(DecimalSeparator(), ',');
+
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(w().fact_two_obj_tab[0].p4, saved.p4);
+  EXPECT_EQ(w().fact_two_obj_tab[0].p1, saved.p1);
+  EXPECT_EQ(DecimalSeparator(), ',');
 }
 
 }  // namespace
