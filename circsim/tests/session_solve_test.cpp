@@ -417,3 +417,50 @@ TEST_F(Session, EachPartsVariablesHoldItsSolvedVoltageCurrentAndPower) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "common/dialogs/bl_form.h"
+
+namespace circsim::testing {
+namespace {
+
+// A part variable deleted in the variable editor moves the later rows up
+// one; the part's other variables go on holding its values, and the
+// deleted one is not made again.
+TEST_F(Session, AfterAPartVariableIsDeletedTheOthersStillFollowTheirParts) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 500);
+  const FACT_TWO_OBJ &cell = w().fact_two_obj_tab[0], &r = w().fact_two_obj_tab[1];
+  wire(cell.term_b, r.term_a);
+  wire(r.term_b, cell.term_a);
+  const int voltage = find_variable(w(), "电阻1.u");
+  const int count = w().bl_tab.count;
+  ASSERT_GT(voltage, 0);
+  std::string moved_up;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    const int h = e.StringGrid1->DefaultRowHeight;
+    seam::MouseClick(e.StringGrid1, 20, (voltage + 1) * h + h / 2);
+    e.SpeedButton2->Click();  // 删除
+    moved_up = e.StringGrid1->Cells(1, voltage + 1).get().str();
+    e.SpeedButton3->Click();
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(moved_up, "电阻1.i");
+  EXPECT_EQ(w().bl_tab.count, count - 1);
+  EXPECT_EQ(find_variable(w(), "电阻1.u"), -1);
+  tick(3);
+  EXPECT_EQ(find_variable(w(), "电阻1.u"), -1);
+  const auto value = [&](const char* name) {
+    const int k = find_variable(w(), name);
+    EXPECT_GE(k, 0) << name;
+    return k < 0 ? 0.0 : std::stod(w().bl_tab.items[static_cast<std::size_t>(k)].value.str());
+  };
+  EXPECT_NEAR(std::fabs(value("电阻1.i")), std::fabs(r.i), 1e-9);
+  EXPECT_GT(std::fabs(r.i), 1e-3);
+  EXPECT_NEAR(value("电阻1.p"), std::fabs((r.va - r.vb) * r.i), 1e-9);
+  EXPECT_NEAR(value("干电池1.u"), cell.vb - cell.va, 1e-9);
+}
+
+}  // namespace
+}  // namespace circsim::testing
