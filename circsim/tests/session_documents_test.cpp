@@ -254,6 +254,82 @@ bool hex_data_line(const std::string& s) {
          std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+// Pictures placed with the picture tool, of any size, are saved inside the
+// document and come back pixel for pixel where they stood, drawn there.
+TEST_F(Session, PicturesComeBackFromTheDocumentPixelForPixel) {
+  const struct { int width, height, x, y; } pictures[] = {{37, 23, 300, 300}, {1, 1, 500, 200}, {130, 90, 700, 500}};
+  const auto colour = [](int i, int j) {
+    return static_cast<TColor>((i * 37 + j * 11) % 256 | ((i * j) % 256) << 8 | (j * 5 % 256) << 16);
+  };
+  for (const auto& p : pictures) {
+    TBitmap b(p.width, p.height);
+    for (int i = 0; i < p.width; ++i)
+      for (int j = 0; j < p.height; ++j) b.Canvas->SetPixel(i, j, colour(i, j));
+    const AnsiString file = dir + "图" + AnsiString(p.width) + ".bmp";
+    b.SaveToFile(file);
+    dialogs.FileName(file);
+    f->SpeedButton_picture->Click();
+    click(p.x, p.y);
+  }
+  ASSERT_EQ(w().pic_tab[2].in_use, 1);
+  const AnsiString path = dir + "图片实验.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  choose({"文件(&F)", "新建 (&N)"});
+  ASSERT_EQ(w().pic_tab[0].in_use, 0);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  for (int k = 0; k < 3; ++k) {
+    const auto& p = pictures[k];
+    SCOPED_TRACE(p.width);
+    const PIC_OBJ& o = w().pic_tab[k];
+    ASSERT_EQ(o.in_use, 1);
+    EXPECT_EQ(o.x, p.x);
+    EXPECT_EQ(o.y, p.y);
+    ASSERT_TRUE(o.bmp);
+    ASSERT_EQ(o.bmp->Width(), p.width);
+    ASSERT_EQ(o.bmp->Height(), p.height);
+    int wrong = 0, wrong_on_canvas = 0;
+    for (int i = 0; i < p.width; ++i)
+      for (int j = 0; j < p.height; ++j) {
+        const TColor want = colour(i, j);
+        if (o.bmp->Canvas->Pixel(i, j) != want) ++wrong;
+        if (pixel(p.x - p.width / 2 + i, p.y - p.height / 2 + j) != want) ++wrong_on_canvas;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrong_on_canvas, 0);
+  }
+  EXPECT_EQ(w().pic_tab[3].in_use, 0);
+  // Named on the command line, the document brings its pictures as well.
+  ASSERT_TRUE(set_command_line(CommandLinePath(GbkToUtf8(path)).c_str()));
+  restart();
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  for (int k = 0; k < 3; ++k) {
+    const PIC_OBJ& o = w().pic_tab[k];
+    ASSERT_EQ(o.in_use, 1) << k;
+    ASSERT_TRUE(o.bmp);
+    EXPECT_EQ(o.bmp->Width(), pictures[k].width);
+    EXPECT_EQ(o.bmp->Canvas->Pixel(0, pictures[k].height - 1), colour(0, pictures[k].height - 1));
+  }
+  EXPECT_EQ(w().pic_tab[3].in_use, 0);
+  // The clipboard carries a picture the same way.
+  click(300, 300);
+  choose({"编辑(&E)", "复制"});
+  seam::MouseMove(f->Image1, 900, 200);
+  choose({"编辑(&E)", "粘贴"});
+  const PIC_OBJ& pasted = w().pic_tab[3];
+  ASSERT_EQ(pasted.in_use, 1);
+  ASSERT_TRUE(pasted.bmp);
+  ASSERT_EQ(pasted.bmp->Width(), 37);
+  ASSERT_EQ(pasted.bmp->Height(), 23);
+  int wrong = 0;
+  for (int i = 0; i < 37; ++i)
+    for (int j = 0; j < 23; ++j)
+      if (pasted.bmp->Canvas->Pixel(i, j) != w().pic_tab[0].bmp->Canvas->Pixel(i, j)) ++wrong;
+  EXPECT_EQ(wrong, 0);
+}
+
 // A picture block with lower-case digits (or a data line longer than its
 // count) is met with message 83 once; that picture is left out, the rest of
 // the document opens.

@@ -162,3 +162,48 @@ TEST_F(SessionPrograms, QuietTicksDrawOnlyWhatChanged) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "common/dialogs/bl_form.h"
+
+namespace circsim::testing {
+namespace {
+
+// The 程序 menu's 程序编辑器 opens the clock program; its 变量编辑器 button
+// adds the variable the program needs (an empty initial value refused with
+// its message), and the program typed and taken with OK runs at each tick.
+TEST_F(SessionPrograms, TheProgramEditorFromTheMenuWritesTheClockProgramThatTheTicksRun) {
+  std::vector<std::string> shown;
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* gc = dynamic_cast<common::TGcForm*>(&form)) {
+      shown.push_back("程序编辑器");
+      EXPECT_EQ(gc->program_index, 0);
+      ASSERT_NE(gc->VariableButton, nullptr);
+      gc->VariableButton->Click();
+      gc->Memo1->SetFocus();
+      seam::TypeText(gc->Memo1, "n=n+1");
+      gc->OkButton->Click();
+    } else if (auto* e = dynamic_cast<common::TBlForm*>(&form)) {
+      shown.push_back("变量编辑器");
+      e->Edit1->Text = "n";
+      e->Edit2->Text = "";
+      e->SpeedButton1->Click();  // 添加
+      e->Edit2->Text = "0";
+      e->SpeedButton1->Click();
+      e->SpeedButton3->Click();  // 关闭
+    }
+  });
+  choose({"程序(&Y)", "程序编辑器"});
+  EXPECT_EQ(shown, (std::vector<std::string>{"程序编辑器", "变量编辑器"}));
+  EXPECT_EQ(shown_texts(), "输入的值有误,请检查\n");
+  ASSERT_EQ(w().cx_tab.count, 1);
+  EXPECT_EQ(w().cx_tab.items[0].line_count, 1);
+  EXPECT_EQ(w().cx_tab.items[0].lines[0].str(), "n=n+1");
+  tick(1);
+  const double first = std::stod(value_of("n"));
+  EXPECT_GE(first, 1);
+  tick(2);
+  EXPECT_EQ(std::stod(value_of("n")), first + 2);
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -310,3 +310,157 @@ TEST_F(Session, AResistanceWiresDialogComputesAndSetsItsResistance) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/render/renderer.h"
+
+namespace circsim::testing {
+namespace {
+
+// A lamp glows on the canvas as brightly as the level picked in its dialog
+// makes its present power: a 2.5 V lamp on a 1.5 V cell shows the unlit
+// bulb at the level it came with, and a glowing one at the brightest level.
+TEST_F(Session, TheBrightnessPickedInTheLampsDialogIsTheGlowOnTheCanvas) {
+  place("电源", "1.5 V 干电池", 200, 400);
+  {
+    seam::ModalDriver picker([](TForm& form) {
+      if (auto* p = dynamic_cast<TForm32*>(&form)) p->Preset[0]->Click();  // 2.5 V 0.3 A, level 3
+    });
+    place("输出", "小灯泡", 600, 400);
+  }
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[1];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  // The lamp's picture as the canvas shows it.
+  const auto bulb = [&] {
+    std::vector<TColor> shown;
+    for (int x = lamp.x - 25; x <= lamp.x + 25; ++x)
+      for (int y = lamp.y - 30; y <= lamp.y + 10; ++y) shown.push_back(pixel(x, y));
+    return shown;
+  };
+  wire(cell.term_b, lamp.term_a);
+  wire(lamp.term_b, cell.term_a);
+  click(900, 150);  // nothing there: the lamp is drawn unselected
+  tick(3);
+  ASSERT_GT(std::fabs(lamp.i), 0.05);
+  EXPECT_EQ(lamp_picture_number(lamp), 1);
+  const std::vector<TColor> unlit = bulb();
+
+  const auto pick = [&](int level) {
+    seam::ModalDriver dialog([&](TForm& form) {
+      if (auto* s = dynamic_cast<TBrightnessForm*>(&form)) seam::MouseClick(s->Image[level - 1], 20, 20);
+      else if (auto* d = dynamic_cast<TForm10*>(&form)) {
+        d->SpeedButton1->Click();
+        d->BitBtn1->Click();
+      }
+    });
+    click(lamp.x, lamp.y);
+    f->SpeedButton_props->Click();
+    click(900, 150);  // nothing there: the lamp is drawn unselected
+    tick(3);
+  };
+  pick(10);
+  EXPECT_EQ(lamp.p3, 10);
+  EXPECT_EQ(lamp_picture_number(lamp), static_cast<int>(10 * std::fabs((lamp.vb - lamp.va) * lamp.i) / lamp.p2));
+  EXPECT_GE(lamp_picture_number(lamp), 3);
+  const std::vector<TColor> glowing = bulb();
+  EXPECT_NE(glowing, unlit);
+  pick(3);
+  EXPECT_EQ(bulb(), unlit);
+  EXPECT_EQ(shown_texts(), "");
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A cell drives a resistor through a digital ammeter, a digital voltmeter
+// across the resistor: after a tick the parts' variables hold what the
+// circuit does, the cell's voltage and power positive, the voltmeter's
+// voltage the resistor's and the ammeter's current the resistor's.
+TEST_F(Session, EachPartsVariablesHoldItsSolvedVoltageCurrentAndPower) {
+  // The meters' arrangement as it stands.
+  seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+  place("电源", "1.5 V 干电池", 200, 600);
+  place("电阻", "普通电阻", 600, 600);
+  place("仪表", "数字安培表", 400, 300);
+  place("仪表", "数字伏特表", 800, 300);
+  const FACT_TWO_OBJ &cell = w().fact_two_obj_tab[0], &r = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ &am = w().fact_two_obj_tab[2], &vm = w().fact_two_obj_tab[3];
+  ASSERT_EQ(am.type, T_AMMETER);
+  ASSERT_EQ(vm.type, T_VOLTMETER);
+  wire(cell.term_b, am.term_a);
+  wire(am.term_b, r.term_a);
+  wire(r.term_b, cell.term_a);
+  wire(r.term_a, vm.term_b);
+  wire(vm.term_a, r.term_b);
+  tick(3);
+  EXPECT_EQ(shown_texts(), "");
+  auto value = [&](const FACT_TWO_OBJ& part, const char* suffix) {
+    const int k = find_variable(w(), part.name + suffix);
+    EXPECT_GE(k, 0) << part.name.str() << suffix;
+    return k < 0 ? 0.0 : std::stod(w().bl_tab.items[static_cast<std::size_t>(k)].value.str());
+  };
+  const double u = value(r, ".u"), i = value(r, ".i");
+  ASSERT_GT(std::fabs(i), 1e-3);
+  EXPECT_NEAR(u / i, r.r, 1e-6 * r.r);
+  EXPECT_NEAR(value(r, ".p"), std::fabs(u * i), 1e-9);
+  EXPECT_GT(value(cell, ".u"), 0);
+  EXPECT_GT(value(cell, ".p"), 0);
+  EXPECT_NEAR(value(cell, ".p"), value(cell, ".u") * value(cell, ".i"), 1e-9);
+  // The meters read the resistor's voltage and current whichever way they
+  // were wired.
+  EXPECT_NEAR(std::fabs(value(vm, ".u")), std::fabs(u), 1e-6);
+  EXPECT_NEAR(std::fabs(value(am, ".i")), std::fabs(i), 1e-6);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+#include "common/dialogs/bl_form.h"
+
+namespace circsim::testing {
+namespace {
+
+// A part variable deleted in the variable editor moves the later rows up
+// one; the part's other variables go on holding its values, and the
+// deleted one is not made again.
+TEST_F(Session, AfterAPartVariableIsDeletedTheOthersStillFollowTheirParts) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 500);
+  const FACT_TWO_OBJ &cell = w().fact_two_obj_tab[0], &r = w().fact_two_obj_tab[1];
+  wire(cell.term_b, r.term_a);
+  wire(r.term_b, cell.term_a);
+  const int voltage = find_variable(w(), "电阻1.u");
+  const int count = w().bl_tab.count;
+  ASSERT_GT(voltage, 0);
+  std::string moved_up;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    const int h = e.StringGrid1->DefaultRowHeight;
+    seam::MouseClick(e.StringGrid1, 20, (voltage + 1) * h + h / 2);
+    e.SpeedButton2->Click();  // 删除
+    moved_up = e.StringGrid1->Cells(1, voltage + 1).get().str();
+    e.SpeedButton3->Click();
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(moved_up, "电阻1.i");
+  EXPECT_EQ(w().bl_tab.count, count - 1);
+  EXPECT_EQ(find_variable(w(), "电阻1.u"), -1);
+  tick(3);
+  EXPECT_EQ(find_variable(w(), "电阻1.u"), -1);
+  const auto value = [&](const char* name) {
+    const int k = find_variable(w(), name);
+    EXPECT_GE(k, 0) << name;
+    return k < 0 ? 0.0 : std::stod(w().bl_tab.items[static_cast<std::size_t>(k)].value.str());
+  };
+  EXPECT_NEAR(std::fabs(value("电阻1.i")), std::fabs(r.i), 1e-9);
+  EXPECT_GT(std::fabs(r.i), 1e-3);
+  EXPECT_NEAR(value("电阻1.p"), std::fabs((r.va - r.vb) * r.i), 1e-9);
+  EXPECT_NEAR(value("干电池1.u"), cell.vb - cell.va, 1e-9);
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -536,3 +536,68 @@ TEST_F(Session, EscClosesTheVariableEditor) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/variables/part_variables.h"
+
+namespace circsim::testing {
+namespace {
+
+// The variable editor from the 程序 menu refuses what it cannot take, each
+// time with its message, and leaves the table as it was; a change that
+// keeps the name and sets the initial value 2.50 stores 2.5 and leaves the
+// present value.
+TEST_F(Session, TheVariableEditorRefusesBadInputWithItsMessagesAndKeepsTheTable) {
+  place("电阻", "普通电阻", 300, 200);
+  const int voltage = find_variable(w(), "电阻1.u");
+  ASSERT_GT(voltage, 0);
+  const int count = w().bl_tab.count;
+  struct Case {
+    int row;  // the row clicked first, 0 for none
+    const char *name, *initial;
+    bool change;  // 修改, else 添加
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, "", "1", false, "请输入名称"},
+      {0, "k", "", false, "输入的值有误,请检查"},
+      {0, "k", "二", false, "输入的值有误,请检查"},
+      {0, "电阻1,i", "1", false, "已经有此名称的变量,请用另外一个名称"},
+      {voltage + 1, "", "1", true, "请输入名称"},
+      {voltage + 1, "电阻1.i", "1", true, "此变量名已使用，请更名！"},
+      {voltage + 1, "电阻1.u", "abc", true, "请输入一个实数。"},
+      {voltage + 1, "电阻1.u", "", true, "请输入一个实数。"},
+      {1, "t", "1", true, ""},  // 修改 is greyed on the time
+      {voltage + 1, "电阻1.u", "2.50", true, ""},
+  };
+  const std::string value_before = w().bl_tab.items[static_cast<std::size_t>(voltage)].value.str();
+  std::vector<std::string> shown;
+  bool change_on_time = true;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    const int h = e.StringGrid1->DefaultRowHeight;
+    for (const Case& c : cases) {
+      if (c.row) seam::MouseClick(e.StringGrid1, 20, c.row * h + h / 2);
+      if (c.row == 1) change_on_time = e.SpeedButton4->Enabled();
+      e.Edit1->Text = c.name;
+      e.Edit2->Text = c.initial;
+      const int before = boxes.Count();
+      (c.change ? e.SpeedButton4 : e.SpeedButton1)->Click();
+      shown.push_back(boxes.Count() > before ? boxes.Last().text.str() : "");
+    }
+    e.SpeedButton3->Click();
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  ASSERT_EQ(editor.Count(), 1);
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_EQ(shown[k], cases[k].message) << k << " " << cases[k].name << " " << cases[k].initial;
+  EXPECT_FALSE(change_on_time);
+  EXPECT_EQ(w().bl_tab.count, count);
+  const bl_record& u = w().bl_tab.items[static_cast<std::size_t>(voltage)];
+  EXPECT_EQ(u.name.str(), "电阻1.u");
+  EXPECT_EQ(u.init_value.str(), "2.5");
+  EXPECT_EQ(u.value.str(), value_before);
+  EXPECT_EQ(w().bl_tab.items[0].name.str(), "t");
+}
+
+}  // namespace
+}  // namespace circsim::testing
