@@ -81,5 +81,41 @@ TEST_F(PointerTest, TheRubberBandErasesItselfAsThePointerMoves) {
   EXPECT_EQ(pixels(), at_first);
 }
 
+// The hand over a rope follows it round its pulley, not straight across
+// between its balls; over an arc it shows on the part of the circle drawn,
+// and over a
+// field inside it and about its corners.
+TEST_F(PointerTest, TheHandFollowsRopesArcsAndFieldsAsTheyWereDrawn) {
+  place_ball(200, 300);
+  place_ball(600, 300);
+  tool(21);
+  click(400, 100);
+  tool(17);
+  click(200, 300);
+  click(400, 100);
+  click(600, 300);
+  ASSERT_FALSE(w->e_sh_names[0].IsEmpty());
+  EXPECT_TRUE(hand_at(300, 200));
+  EXPECT_TRUE(hand_at(500, 200));
+  EXPECT_FALSE(hand_at(400, 300));
+
+  tool(15);
+  click(150, 150);
+  click(200, 150);
+  ASSERT_FALSE(w->ct_names[0].IsEmpty());
+  // A new arc is the lower half of its circle.
+  EXPECT_TRUE(hand_at(150, 200));
+  EXPECT_FALSE(hand_at(150, 100));
+  EXPECT_FALSE(hand_at(150, 150));
+
+  tool(3);
+  click(450, 420);
+  click(550, 500);
+  ASSERT_FALSE(w->ea_names[0].IsEmpty());
+  EXPECT_TRUE(hand_at(500, 460));
+  EXPECT_TRUE(hand_at(557, 420));
+  EXPECT_FALSE(hand_at(560, 460));
+}
+
 }  // namespace
 }  // namespace mechsim
