@@ -416,5 +416,52 @@ TEST_F(KindDialogsTest, AHangingSpringsDialogChecksItsFieldsAndHangsTheChosenBal
   EXPECT_NE(find_bl_index(w->bl_tab, w->th_names[0] + ".k"), -1);
 }
 
+// An arc's frictions below zero and a name already taken are refused in
+// turn; 取消 then leaves no arc, no display entry and no variables behind,
+// and an arc placed after it takes the first slot.
+TEST_F(KindDialogsTest, AnArcTrackCancelledAfterItsRefusalsLeavesNothing) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(500, 100);
+  }
+  const int vars = w->bl_tab.count, entries = w->sub_struct_count;
+  AnsiString proposed;
+  bool friction_refused = false, static_refused = false, name_refused = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm21&>(form);
+    proposed = d.Edit1->Text;
+    retype(d.Edit8, "-0.5");
+    retype(d.Edit9, "-1");
+    friction_refused = refused(d, "摩擦系数不能小于零。");
+    retype(d.Edit8, "0.2");
+    static_refused = refused(d, "最大静摩擦力不能小于零。");
+    retype(d.Edit9, "0.3");
+    retype(d.Edit1, w->s_obj_tab[0].name.c_str());
+    name_refused = refused(d, "您输入的对象名称与以有的对象名称重复，请重新输入。");
+    seam::MouseClick(d.CancelButton, 5, 5);
+  });
+  tool(15);
+  click(200, 300);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_TRUE(friction_refused);
+  EXPECT_TRUE(static_refused);
+  EXPECT_TRUE(name_refused);
+  EXPECT_EQ(w->ct_tab[0].radius, 0);
+  EXPECT_TRUE(w->ct_names[0].IsEmpty());
+  EXPECT_EQ(find_sub_struct(*w, proposed), -1);
+  EXPECT_EQ(w->sub_struct_count, entries);
+  EXPECT_EQ(w->bl_tab.count, vars);
+
+  seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+  tool(15);
+  click(200, 300);
+  click(250, 300);
+  ASSERT_EQ(ok.Count(), 1);
+  EXPECT_NEAR(w->ct_tab[0].radius, 50 * w->metres_per_pixel, 1e-9);
+  EXPECT_EQ(w->ct_tab[1].radius, 0);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->ct_names[0] + ".r"), -1);
+}
+
 }  // namespace
 }  // namespace mechsim
