@@ -245,5 +245,49 @@ TEST_F(FixedEndsTest, AHungLinkEditedAgainMovesItsBallWithTheFixedEnd) {
   }
 }
 
+// The colour and line style a hung string is given in its dialog are what
+// the canvas draws: 无 draws no line, 实线 draws it in the colour picked.
+TEST_F(FixedEndsTest, AHungStringIsDrawnInTheColourAndStyleOfItsDialog) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(300, 300);
+  }
+  const TColor picked = RGB(230, 20, 20);
+  auto line_style = [](TForm33& d, int downs) {
+    seam::MouseClick(d.Pages->Tab(1), 5, 5);
+    d.ComboBox3->SetFocus();
+    for (int i = 0; i < 4; ++i) seam::PressKey(d.ComboBox3, VK_UP);
+    for (int i = 0; i < downs; ++i) seam::PressKey(d.ComboBox3, VK_DOWN);
+  };
+  {
+    seam::DialogResponder colours;  // the swatch's colour dialog
+    colours.Color(picked);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm33&>(form);
+      line_style(d, 0);  // 无
+      seam::MouseClick(d.Shape2, 5, 5);
+      press_ok(d);
+    });
+    tool(16);
+    click(300, 300);
+    click(300, 100);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_FALSE(w->sh_names[0].IsEmpty());
+  const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  click(600, 500);  // nothing selected
+  EXPECT_EQ(c.Pixel(300, 200) & 0xFFFFFF, w->canvas_colour & 0xFFFFFF);
+
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm33&>(form);
+    line_style(d, 1);  // 实线
+    press_ok(d);
+  });
+  seam::MouseDoubleClick(f->Image1, 300, 200);
+  ASSERT_EQ(again.Count(), 1);
+  click(600, 500);
+  EXPECT_EQ(c.Pixel(300, 200) & 0xFFFFFF, picked & 0xFFFFFF);
+}
+
 }  // namespace
 }  // namespace mechsim
