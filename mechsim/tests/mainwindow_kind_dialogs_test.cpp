@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mechsim/dialogs/objects/field_dialogs.h"
 #include "mechsim/dialogs/objects/link_dialogs.h"
@@ -461,6 +463,64 @@ TEST_F(KindDialogsTest, AnArcTrackCancelledAfterItsRefusalsLeavesNothing) {
   EXPECT_NEAR(w->ct_tab[0].radius, 50 * w->metres_per_pixel, 1e-9);
   EXPECT_EQ(w->ct_tab[1].radius, 0);
   EXPECT_NE(find_bl_index(w->bl_tab, w->ct_names[0] + ".r"), -1);
+}
+
+// The 变量列表 page of a string's, rope's, rod's or arc's dialog lists the
+// name being typed with each property before OK, and OK registers those
+// variables under that name.
+TEST_F(KindDialogsTest, TheVariablePageOfALinkOrArcFollowsTheNameTyped) {
+  struct Case {
+    int tool;
+    std::vector<std::pair<const char*, const char*>> rows;
+  };
+  const std::pair<const char*, const char*> enable{"有效性", ".enable"}, visible{"可见性", ".visible"};
+  const Case cases[] = {
+      {16, {{"固定端坐标x", ".x"}, {"固定端坐标y", ".y"}, {"细绳长度", ".l"}, enable, visible}},
+      {17, {enable, visible}},
+      {18, {{"固定端坐标x", ".x"}, {"固定端坐标y", ".y"}, {"刚杆长度", ".l"}, enable, visible}},
+      {19, {enable, visible}},
+      {15,
+       {{"中心坐标x", ".x"},
+        {"中心坐标y", ".y"},
+        {"半径", ".r"},
+        {"起始角(度)", ".s_deg"},
+        {"终止角(度)", ".e_deg"},
+        enable,
+        visible}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    clear_all_obj(*w);
+    if (c.tool != 15) {
+      seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+      place_ball(200, 300);
+      place_ball(400, 300);
+    }
+    std::vector<std::pair<std::string, std::string>> shown;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      retype(d.NameEdit, "新名");
+      seam::MouseClick(d.Pages->Tab(2), 5, 5);
+      for (int row = 1; row < d.StringGrid1->RowCount; ++row)
+        shown.emplace_back(d.StringGrid1->GetCell(0, row).str(), d.StringGrid1->GetCell(1, row).str());
+      press_ok(d);
+    });
+    tool(c.tool);
+    if (c.tool == 16 || c.tool == 18) {
+      click(200, 300);
+      click(200, 150);
+    } else {
+      click(c.tool == 15 ? 300 : 200, 300);
+      click(400, 300);
+    }
+    ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(shown.size(), c.rows.size());
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(shown[i].first, c.rows[i].first);
+      EXPECT_EQ(shown[i].second, std::string("新名") + c.rows[i].second);
+      EXPECT_NE(find_bl_index(w->bl_tab, AnsiString("新名") + c.rows[i].second), -1) << c.rows[i].second;
+    }
+  }
 }
 
 }  // namespace
