@@ -1,0 +1,116 @@
+// Classroom experiments built with the tools and run: balls over pulleys
+// under gravity, a charged ball in a magnetic field.
+#include <algorithm>
+#include <cmath>
+
+#include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/dialogs/objects/field_dialogs.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
+#include "platform/testing/modal.h"
+
+namespace mechsim {
+namespace {
+
+using ClassroomRunTest = ObjectDialogsTest;
+
+TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOfG) {
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& settings = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&settings);
+      if (!settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // 考虑重力作用
+      retype(settings.Edit6, "10");
+      seam::MouseClick(settings.BitBtn1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->use_gravity, 1);
+  for (const char* mass : {"1", "2"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      retype(dynamic_cast<TForm4&>(form).Edit1, mass);
+      press_ok(dynamic_cast<PropertyDialog&>(form));
+    });
+    place_ball(mass[0] == '1' ? 300 : 500, 400);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+  tool(21);
+  click(300, 150);
+  tool(21);
+  click(500, 150);
+  tool(17);
+  click(300, 400);
+  click(300, 150);
+  click(500, 150);
+  click(500, 400);
+  ASSERT_FALSE(w->e_sh_names[0].IsEmpty());
+  ASSERT_EQ(w->e_sh_path_tab[0].count, 2);
+
+  const S_OBJ &light = w->s_obj_tab[0], &heavy = w->s_obj_tab[1];
+  const double light_y = light.y0, heavy_y = heavy.y0;
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 20; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GT(t, 0.1);
+  const double fall = 10.0 / 3 * t * t / 2;
+  EXPECT_NEAR(light.y - light_y, fall, fall * 0.02);
+  EXPECT_NEAR(heavy_y - heavy.y, fall, fall * 0.02);
+  EXPECT_NEAR(light.x, light.x0, 1e-6);
+  EXPECT_NEAR(heavy.x, heavy.x0, 1e-6);
+  f->SpeedButton2->Click();
+}
+
+// A charged ball shot into a magnetic field drawn around it goes round a
+// circle of radius m·v / (q·B) at its speed.
+TEST_F(ClassroomRunTest, AChargedBallGoesRoundInAMagneticField) {
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& settings = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&settings);
+      if (settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // no gravity
+      seam::MouseClick(settings.BitBtn1, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->use_gravity, 0);
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit1, "1");
+      retype(d.Edit3, "1");
+      retype(d.Edit6, "2");
+      press_ok(d);
+    });
+    place_ball(400, 300);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm13&>(form);
+      retype(d.Edit6, "0.5");
+      press_ok(d);
+    });
+    tool(5);
+    click(100, 100);
+    click(700, 550);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const S_OBJ& o = w->s_obj_tab[0];
+  const double r = 1 * 2 / (1 * 0.5);
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 30; ++i) Timing(*w);
+  ASSERT_GT(w->sim_time, 0.5);
+  const double to_below = std::hypot(o.x - o.x0, o.y - (o.y0 - r));
+  const double to_above = std::hypot(o.x - o.x0, o.y - (o.y0 + r));
+  EXPECT_NEAR(std::min(to_below, to_above), r, r * 0.01);
+  EXPECT_GT(std::hypot(o.x - o.x0, o.y - o.y0), r * 0.5) << "it has gone part of the way round";
+  EXPECT_NEAR(std::hypot(o.vx, o.vy), 2, 0.02);
+  f->SpeedButton2->Click();
+}
+
+}  // namespace
+}  // namespace mechsim
