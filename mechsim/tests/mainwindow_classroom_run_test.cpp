@@ -1,5 +1,5 @@
 // Classroom experiments built with the tools and run: balls over pulleys
-// under gravity, a charged ball in a magnetic field.
+// under gravity, a charged ball in a magnetic field, balls that collide.
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +109,44 @@ TEST_F(ClassroomRunTest, AChargedBallGoesRoundInAMagneticField) {
   EXPECT_NEAR(std::min(to_below, to_above), r, r * 0.01);
   EXPECT_GT(std::hypot(o.x - o.x0, o.y - o.y0), r * 0.5) << "it has gone part of the way round";
   EXPECT_NEAR(std::hypot(o.vx, o.vy), 2, 0.02);
+  f->SpeedButton2->Click();
+}
+
+// With 考虑碰撞 ticked, a ball rolled head-on into an equal ball at rest
+// stops and the other goes on at its speed.
+TEST_F(ClassroomRunTest, EqualBallsInAHeadOnCollisionSwapTheirSpeeds) {
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& settings = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&settings);
+      if (settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // no gravity
+      if (!settings.CheckBox6->Checked) seam::MouseClick(settings.CheckBox6, 5, 5);  // 考虑碰撞
+      seam::MouseClick(settings.BitBtn1, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->use_gravity, 0);
+  ASSERT_EQ(w->use_collision, 1);
+  for (const char* vx : {"2", "0"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit6, vx);
+      press_ok(d);
+    });
+    place_ball(vx[0] == '2' ? 300 : 450, 300);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const S_OBJ &a = w->s_obj_tab[0], &b = w->s_obj_tab[1];
+  ASSERT_EQ(a.m0, b.m0);
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 2000 && w->sim_time < 12; ++i) Timing(*w);
+  ASSERT_GE(w->sim_time, 12);
+  EXPECT_NEAR(a.vx, 0, 0.02);
+  EXPECT_NEAR(b.vx, 2, 0.02);
+  EXPECT_NEAR(a.vy, 0, 1e-9);
+  EXPECT_NEAR(b.vy, 0, 1e-9);
+  EXPECT_GT(b.x, b.x0);
   f->SpeedButton2->Click();
 }
 
