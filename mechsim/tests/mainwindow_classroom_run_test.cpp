@@ -1,10 +1,12 @@
 // Classroom experiments built with the tools and run: balls over pulleys
-// under gravity, a charged ball in a magnetic field, balls that collide.
+// under gravity, a charged ball in a magnetic field, balls that collide, a
+// ball on a spring.
 #include <algorithm>
 #include <cmath>
 
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/objects/field_dialogs.h"
+#include "mechsim/dialogs/objects/medium_spring_dialogs.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/object_dialogs_fixture.h"
@@ -147,6 +149,47 @@ TEST_F(ClassroomRunTest, EqualBallsInAHeadOnCollisionSwapTheirSpeeds) {
   EXPECT_NEAR(a.vy, 0, 1e-9);
   EXPECT_NEAR(b.vy, 0, 1e-9);
   EXPECT_GT(b.x, b.x0);
+  f->SpeedButton2->Click();
+}
+
+// A ball on a hanging spring of stiffness 10 N/m, stretched 2 m beyond the
+// natural length typed, swings about it as 2·cos(√(k/m)·t).
+TEST_F(ClassroomRunTest, ABallOnAStretchedSpringSwingsAtItsOwnFrequency) {
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& settings = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&settings);
+      if (settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // no gravity
+      seam::MouseClick(settings.BitBtn1, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->use_gravity, 0);
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(400, 400);
+  }
+  const S_OBJ& o = w->s_obj_tab[0];
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    retype(d.Edit5, "10");
+    retype(d.Edit6, "23");
+    press_ok(d);
+  });
+  tool(12);
+  click(400, 400);
+  click(400, 150);
+  ASSERT_EQ(user.Count(), 1);
+  const TH_OBJ& s = w->th_tab[0];
+  ASSERT_NEAR(std::hypot(o.x0 - s.hang_x, o.y0 - s.hang_y) - 23, 2, 1e-9);
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 2000 && w->sim_time < 1.3; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GE(t, 1.3);
+  const double stretch = std::hypot(o.x - s.hang_x, o.y - s.hang_y) - 23;
+  EXPECT_NEAR(stretch, 2 * std::cos(std::sqrt(10.0) * t), 0.02);
+  EXPECT_NEAR(o.x, o.x0, 1e-9);
   f->SpeedButton2->Click();
 }
 
