@@ -1,6 +1,6 @@
 // Classroom experiments built with the tools and run: balls over pulleys
 // under gravity, a charged ball in a magnetic field, balls that collide, a
-// ball on a spring.
+// ball on a spring, a ball slowed by a damping medium.
 #include <algorithm>
 #include <cmath>
 
@@ -15,21 +15,27 @@
 namespace mechsim {
 namespace {
 
-using ClassroomRunTest = ObjectDialogsTest;
-
-TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOfG) {
-  {
-    seam::ModalDriver user([](TForm& form) {
-      auto& settings = dynamic_cast<TForm6&>(form);
-      seam::ActivateWindow(&settings);
-      if (!settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // 考虑重力作用
-      retype(settings.Edit6, "10");
-      seam::MouseClick(settings.BitBtn1, 5, 5);  // 确定
+class ClassroomRunTest : public ObjectDialogsTest {
+protected:
+  // 实验设置 from the menu: 考虑重力作用 and 考虑碰撞 ticked or not, g typed.
+  void settings(bool gravity, bool collisions = false) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&d);
+      if (d.CheckBox2->Checked != gravity) seam::MouseClick(d.CheckBox2, 5, 5);
+      if (d.CheckBox6->Checked != collisions) seam::MouseClick(d.CheckBox6, 5, 5);
+      retype(d.Edit6, "10");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
     });
     seam::ChooseMenuItem(f->N8);
     ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->use_gravity, gravity ? 1 : 0);
+    ASSERT_EQ(w->use_collision, collisions ? 1 : 0);
   }
-  ASSERT_EQ(w->use_gravity, 1);
+};
+
+TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOfG) {
+  settings(true);
   for (const char* mass : {"1", "2"}) {
     seam::ModalDriver user([&](TForm& form) {
       retype(dynamic_cast<TForm4&>(form).Edit1, mass);
@@ -68,17 +74,7 @@ TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOf
 // A charged ball shot into a magnetic field drawn around it goes round a
 // circle of radius m·v / (q·B) at its speed.
 TEST_F(ClassroomRunTest, AChargedBallGoesRoundInAMagneticField) {
-  {
-    seam::ModalDriver user([](TForm& form) {
-      auto& settings = dynamic_cast<TForm6&>(form);
-      seam::ActivateWindow(&settings);
-      if (settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // no gravity
-      seam::MouseClick(settings.BitBtn1, 5, 5);
-    });
-    seam::ChooseMenuItem(f->N8);
-    ASSERT_EQ(user.Count(), 1);
-  }
-  ASSERT_EQ(w->use_gravity, 0);
+  settings(false);
   {
     seam::ModalDriver user([](TForm& form) {
       auto& d = dynamic_cast<TForm4&>(form);
@@ -117,19 +113,7 @@ TEST_F(ClassroomRunTest, AChargedBallGoesRoundInAMagneticField) {
 // With 考虑碰撞 ticked, a ball rolled head-on into an equal ball at rest
 // stops and the other goes on at its speed.
 TEST_F(ClassroomRunTest, EqualBallsInAHeadOnCollisionSwapTheirSpeeds) {
-  {
-    seam::ModalDriver user([](TForm& form) {
-      auto& settings = dynamic_cast<TForm6&>(form);
-      seam::ActivateWindow(&settings);
-      if (settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // no gravity
-      if (!settings.CheckBox6->Checked) seam::MouseClick(settings.CheckBox6, 5, 5);  // 考虑碰撞
-      seam::MouseClick(settings.BitBtn1, 5, 5);
-    });
-    seam::ChooseMenuItem(f->N8);
-    ASSERT_EQ(user.Count(), 1);
-  }
-  ASSERT_EQ(w->use_gravity, 0);
-  ASSERT_EQ(w->use_collision, 1);
+  settings(false, true);
   for (const char* vx : {"2", "0"}) {
     seam::ModalDriver user([&](TForm& form) {
       auto& d = dynamic_cast<TForm4&>(form);
@@ -155,17 +139,7 @@ TEST_F(ClassroomRunTest, EqualBallsInAHeadOnCollisionSwapTheirSpeeds) {
 // A ball on a hanging spring of stiffness 10 N/m, stretched 2 m beyond the
 // natural length typed, swings about it as 2·cos(√(k/m)·t).
 TEST_F(ClassroomRunTest, ABallOnAStretchedSpringSwingsAtItsOwnFrequency) {
-  {
-    seam::ModalDriver user([](TForm& form) {
-      auto& settings = dynamic_cast<TForm6&>(form);
-      seam::ActivateWindow(&settings);
-      if (settings.CheckBox2->Checked) seam::MouseClick(settings.CheckBox2, 5, 5);  // no gravity
-      seam::MouseClick(settings.BitBtn1, 5, 5);
-    });
-    seam::ChooseMenuItem(f->N8);
-    ASSERT_EQ(user.Count(), 1);
-  }
-  ASSERT_EQ(w->use_gravity, 0);
+  settings(false);
   {
     seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
     place_ball(400, 400);
@@ -190,6 +164,43 @@ TEST_F(ClassroomRunTest, ABallOnAStretchedSpringSwingsAtItsOwnFrequency) {
   const double stretch = std::hypot(o.x - s.hang_x, o.y - s.hang_y) - 23;
   EXPECT_NEAR(stretch, 2 * std::cos(std::sqrt(10.0) * t), 0.02);
   EXPECT_NEAR(o.x, o.x0, 1e-9);
+  f->SpeedButton2->Click();
+}
+
+// A ball rolled into a damping medium of force = N·速度 with N = 1, K = 1
+// slows as 2·e^(−t) and comes to lie 2 m on.
+TEST_F(ClassroomRunTest, ABallInADampingMediumSlowsExponentially) {
+  settings(false);
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit6, "2");
+      press_ok(d);
+    });
+    place_ball(300, 300);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm23&>(form);
+      retype(d.Edit6, "1");
+      retype(d.Edit7, "1");
+      seam::MouseClick(d.RadioButton1, 5, 5);  // 力 = N * 速度
+      press_ok(d);
+    });
+    tool(7);
+    click(100, 100);
+    click(700, 550);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const S_OBJ& o = w->s_obj_tab[0];
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 2000 && w->sim_time < 1.5; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GE(t, 1.5);
+  EXPECT_NEAR(o.vx, 2 * std::exp(-t), 0.01);
+  EXPECT_NEAR(o.x - o.x0, 2 * (1 - std::exp(-t)), 0.01);
+  EXPECT_NEAR(o.vy, 0, 1e-9);
   f->SpeedButton2->Click();
 }
 
