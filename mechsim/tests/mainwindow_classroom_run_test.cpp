@@ -1,6 +1,6 @@
 // Classroom experiments built with the tools and run: balls over pulleys
-// under gravity, a charged ball in a magnetic field, balls that collide, a
-// ball on a spring, a ball slowed by a damping medium.
+// under gravity, charged balls in magnetic and electric fields, balls that
+// collide, a ball on a spring, a ball slowed by a damping medium.
 #include <algorithm>
 #include <cmath>
 
@@ -201,6 +201,43 @@ TEST_F(ClassroomRunTest, ABallInADampingMediumSlowsExponentially) {
   EXPECT_NEAR(o.vx, 2 * std::exp(-t), 0.01);
   EXPECT_NEAR(o.x - o.x0, 2 * (1 - std::exp(-t)), 0.01);
   EXPECT_NEAR(o.vy, 0, 1e-9);
+  f->SpeedButton2->Click();
+}
+
+// A ball of 2 kg with 1 C in a uniform electric field of 4 N/C pointing up
+// rises at 2 m/s², straight up.
+TEST_F(ClassroomRunTest, AChargedBallInAnElectricFieldRisesAtQEOverM) {
+  settings(false);
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit1, "2");
+      retype(d.Edit3, "1");
+      press_ok(d);
+    });
+    place_ball(400, 400);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm11&>(form);
+      retype(d.Edit6, "4");
+      retype(d.Edit7, "90");
+      press_ok(d);
+    });
+    tool(3);
+    click(100, 100);
+    click(700, 550);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const S_OBJ& o = w->s_obj_tab[0];
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 2000 && w->sim_time < 1; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GE(t, 1);
+  EXPECT_NEAR(o.vy, 2 * t, 1e-3);
+  EXPECT_NEAR(o.y - o.y0, t * t, 1e-3);
+  EXPECT_NEAR(o.x, o.x0, 1e-9);
   f->SpeedButton2->Click();
 }
 
