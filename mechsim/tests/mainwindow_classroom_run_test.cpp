@@ -1,12 +1,14 @@
 // Classroom experiments built with the tools and run: balls over pulleys
 // under gravity, charged balls in magnetic and electric fields, balls that
-// collide, a ball on a spring, a ball slowed by a damping medium.
+// collide, a ball on a spring, a ball slowed by a damping medium, a ball
+// sliding down a track.
 #include <algorithm>
 #include <cmath>
 
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/objects/field_dialogs.h"
 #include "mechsim/dialogs/objects/medium_spring_dialogs.h"
+#include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/object_dialogs_fixture.h"
@@ -238,6 +240,55 @@ TEST_F(ClassroomRunTest, AChargedBallInAnElectricFieldRisesAtQEOverM) {
   EXPECT_NEAR(o.vy, 2 * t, 1e-3);
   EXPECT_NEAR(o.y - o.y0, t * t, 1e-3);
   EXPECT_NEAR(o.x, o.x0, 1e-9);
+  f->SpeedButton2->Click();
+}
+
+// A ball dragged onto a slanting straight track and let go at once is asked
+// 位置设定; placed 紧贴在轨道上 it slides down along the track, its distance
+// from the line kept.
+TEST_F(ClassroomRunTest, ABallDroppedOnASlantingTrackIsAskedAndSlidesDownIt) {
+  settings(true);
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& d = dynamic_cast<TForm19&>(form);
+      retype(d.Edit8, "0");
+      retype(d.Edit9, "0");
+      press_ok(d);
+    });
+    tool(14);
+    click(200, 200);
+    click(600, 400);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(300, 120);
+  }
+  click(700, 100);  // nothing selected
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& q = dynamic_cast<TForm38&>(form);
+      seam::MouseClick(q.RadioButton2, 5, 5);  // 紧贴在轨道上
+      seam::MouseClick(q.BitBtn1, 5, 5);
+    });
+    drag(300, 120, 400, 292);  // overlapping the track by a few pixels
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const S_OBJ& o = w->s_obj_tab[0];
+  const TB_OBJ& track = w->tb_tab[0];
+  const double theta = std::atan2(track.y1 - track.y2, track.x2 - track.x1);  // downhill to the right
+  auto off_line = [&](double x, double y) {
+    return std::fabs((x - track.x1) * std::sin(theta) + (y - track.y1) * std::cos(theta));
+  };
+  ASSERT_NEAR(off_line(o.x0, o.y0), o.r, 1e-6);
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 2000 && w->sim_time < 1; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GE(t, 1);
+  // Down the track, along its line.
+  EXPECT_GT(o.x - o.x0, 0.5 * 10 * std::sin(theta) * std::cos(theta) * t * t / 2);
+  EXPECT_NEAR(std::atan2(-o.vy, o.vx), theta, 0.02);
+  EXPECT_NEAR(off_line(o.x, o.y), o.r, 1e-3);
   f->SpeedButton2->Click();
 }
 
