@@ -41,12 +41,16 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
   if (i < 0 || i >= S_OBJ_CAP) return;
   S_OBJ& o = w.s_obj_tab[i];
   if (o.sub_kind != SK_BODY) return;
+  // Where the body was dropped: the drag moves the initial position at once
+  // and leaves the current one to the next idle preparation, which a quick
+  // release can come before.
+  const double drop_x = o.x0, drop_y = o.y0;
 
   // Plates and slopes: snapped without a question, each near one in turn.
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) {
     TrackSegment seg;
     if (!edge_segment(w, p, seg)) continue;
-    if (!touches_segment_box(o.x, o.y, o.r, seg) || !near_line(o, seg)) continue;
+    if (!touches_segment_box(drop_x, drop_y, o.r, seg) || !near_line(o, seg)) continue;
     if (line_is_horizontal(seg.line.angle)) o.y0 = seg.y1 <= o.y0 ? seg.y1 + o.r : seg.y1 - o.r;
     else if (line_is_vertical(seg.line.angle)) o.x0 = seg.x1 <= o.x0 ? seg.x1 + o.r : seg.x1 - o.r;
     else put_against(o, seg);
@@ -55,7 +59,7 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
   // Straight tracks: the first near one asks, then the routine ends.
   for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k) {
     const TrackSegment seg = tb_segment(w, k);
-    if (!touches_segment_box(o.x, o.y, o.r, seg) || !near_line(o, seg)) continue;
+    if (!touches_segment_box(drop_x, drop_y, o.r, seg) || !near_line(o, seg)) continue;
     const int choice = w.ports.prompts->ask_track_position(ed.last_mouse_x, ed.last_mouse_y + 10);
     const double a = seg.line.angle;
     if (choice == 2) {

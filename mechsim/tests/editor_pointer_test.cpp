@@ -81,5 +81,70 @@ TEST_F(PointerTest, TheRubberBandErasesItselfAsThePointerMoves) {
   EXPECT_EQ(pixels(), at_first);
 }
 
+// The hand over a rope follows it round its pulley, not straight across
+// between its balls; over an arc it shows on the part of the circle drawn,
+// and over a
+// field inside it and about its corners.
+TEST_F(PointerTest, TheHandFollowsRopesArcsAndFieldsAsTheyWereDrawn) {
+  place_ball(200, 300);
+  place_ball(600, 300);
+  tool(21);
+  click(400, 100);
+  tool(17);
+  click(200, 300);
+  click(400, 100);
+  click(600, 300);
+  ASSERT_FALSE(w->e_sh_names[0].IsEmpty());
+  EXPECT_TRUE(hand_at(300, 200));
+  EXPECT_TRUE(hand_at(500, 200));
+  EXPECT_FALSE(hand_at(400, 300));
+
+  tool(15);
+  click(150, 150);
+  click(200, 150);
+  ASSERT_FALSE(w->ct_names[0].IsEmpty());
+  // A new arc is the lower half of its circle.
+  EXPECT_TRUE(hand_at(150, 200));
+  EXPECT_FALSE(hand_at(150, 100));
+  EXPECT_FALSE(hand_at(150, 150));
+
+  tool(3);
+  click(450, 420);
+  click(550, 500);
+  ASSERT_FALSE(w->ea_names[0].IsEmpty());
+  EXPECT_TRUE(hand_at(500, 460));
+  EXPECT_TRUE(hand_at(557, 420));
+  EXPECT_FALSE(hand_at(560, 460));
+}
+
+// A rope taken over a pulley shows its way so far as the pointer moves: the
+// path from the first ball to the pulley and the band on to the pointer.
+TEST_F(PointerTest, ARopesBandShowsItsWayOverThePulleysTaken) {
+  place_ball(200, 300);
+  place_ball(600, 300);
+  tool(21);
+  click(400, 100);
+  tool(17);
+  click(200, 300);
+  move(300, 200);  // on the way to the pulley
+  move(400, 100);
+  click(400, 100);
+  ASSERT_EQ(f->editing.click_phase, 2);
+  const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  auto grey_along = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int k = 10; k <= 40; ++k) {
+      const int x = x0 + (x1 - x0) * k / 50, y = y0 + (y1 - y0) * k / 50;
+      if ((c.Pixel(x, y) & 0xFFFFFF) == (RGB(180, 180, 180) & 0xFFFFFF)) ++n;
+    }
+    return n;
+  };
+  move(500, 250);
+  EXPECT_GT(grey_along(200, 300, 400, 100), 5) << "the path to the pulley";
+  EXPECT_GT(grey_along(400, 100, 500, 250), 5) << "the band to the pointer";
+  move(300, 250);
+  EXPECT_EQ(grey_along(400, 100, 500, 250), 0) << "the old band is gone";
+}
+
 }  // namespace
 }  // namespace mechsim

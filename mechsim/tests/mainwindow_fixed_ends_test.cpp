@@ -2,6 +2,8 @@
 // tools on the canvas, their dialogs filled in, refusals leaving the dialog
 // open, and what OK or Cancel leaves in the world.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "mechsim/dialogs/objects/link_dialogs.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
@@ -12,11 +14,20 @@
 #include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 namespace {
 
-class FixedEndsTest : public ObjectDialogsTest {};
+class FixedEndsTest : public ObjectDialogsTest {
+protected:
+  // A number typed with all its digits.
+  static std::string exact(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+  }
+};
 
 // A rod hung from a ball shows its drawn length to four digits; a length
 // that is no number or not above zero is refused with the ball left where it
@@ -177,6 +188,105 @@ TEST_F(FixedEndsTest, ANailOrPulleyTakesItsNameAndPlaceFromItsDialog) {
     EXPECT_EQ(w->bl_tab.count, vars);
     EXPECT_EQ(w->sub_struct_count, entries);
   }
+}
+
+// A string or rod already hung, opened again by a double click on it: the
+// fixed end moved by its x edit pulls the ball round to the new fixed end's
+// direction at the same length, a length of 0 is refused here too and the
+// length shown typed back in is taken again, and the
+// line style chosen on 外观属性 is the one the string is drawn with.
+TEST_F(FixedEndsTest, AHungLinkEditedAgainMovesItsBallWithTheFixedEnd) {
+  for (const int kind : {16, 18}) {
+    SCOPED_TRACE(kind);
+    clear_all_obj(*w);
+    {
+      seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+      place_ball(300, 300);
+      tool(kind);
+      click(300, 300);
+      click(300, 100);
+      ASSERT_EQ(ok.Count(), 2);
+    }
+    const S_OBJ& ball = w->s_obj_tab[0];
+    auto fixed_x = [&] { return kind == 16 ? w->sh_tab[0].hang_x : w->gan_tab[0].hang_x; };
+    auto fixed_y = [&] { return kind == 16 ? w->sh_tab[0].hang_y : w->gan_tab[0].hang_y; };
+    const double length = kind == 16 ? w->sh_tab[0].length : w->gan_tab[0].length;
+    const double new_x = fixed_x() - length;
+    bool zero_refused = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      auto edits = [&](auto& link) {
+        const std::string shown = link.Edit2->Text().str();
+        retype(link.Edit2, "0");
+        zero_refused = refused(d, kind == 16 ? "绳子的长度必须大于零。" : "刚杆的长度必须大于零。");
+        retype(link.Edit2, shown.c_str());  // thought better of it
+        retype(link.Edit3, exact(new_x).c_str());
+        seam::MouseClick(d.Pages->Tab(1), 5, 5);
+        link.ComboBox3->SetFocus();
+        seam::PressKey(link.ComboBox3, VK_DOWN);
+        seam::PressKey(link.ComboBox3, VK_DOWN);  // 虚线
+      };
+      if (kind == 16) edits(dynamic_cast<TForm33&>(form));
+      else edits(dynamic_cast<TForm39&>(form));
+      press_ok(d);
+    });
+    seam::MouseDoubleClick(f->Image1, 300, 200);
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_TRUE(zero_refused);
+    EXPECT_NEAR(fixed_x(), new_x, 1e-9);
+    // The ball was straight below the old fixed end: seen from the new one
+    // it lies at 45 degrees down to the right, and stays there at the length.
+    const double d = length / std::sqrt(2.0);
+    EXPECT_NEAR(ball.x0, new_x + d, 1e-6);
+    EXPECT_NEAR(ball.y0, fixed_y() - d, 1e-6);
+    const int entry = find_sub_struct(*w, kind == 16 ? w->sh_names[0] : w->gan_names[0]);
+    ASSERT_NE(entry, -1);
+    EXPECT_EQ(w->sub_struct_list[entry]->style2, 3);
+  }
+}
+
+// The colour and line style a hung string is given in its dialog are what
+// the canvas draws: 无 draws no line, 实线 draws it in the colour picked.
+TEST_F(FixedEndsTest, AHungStringIsDrawnInTheColourAndStyleOfItsDialog) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(300, 300);
+  }
+  const TColor picked = RGB(230, 20, 20);
+  auto line_style = [](TForm33& d, int downs) {
+    seam::MouseClick(d.Pages->Tab(1), 5, 5);
+    d.ComboBox3->SetFocus();
+    for (int i = 0; i < 4; ++i) seam::PressKey(d.ComboBox3, VK_UP);
+    for (int i = 0; i < downs; ++i) seam::PressKey(d.ComboBox3, VK_DOWN);
+  };
+  {
+    seam::DialogResponder colours;  // the swatch's colour dialog
+    colours.Color(picked);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm33&>(form);
+      line_style(d, 0);  // 无
+      seam::MouseClick(d.Shape2, 5, 5);
+      press_ok(d);
+    });
+    tool(16);
+    click(300, 300);
+    click(300, 100);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_FALSE(w->sh_names[0].IsEmpty());
+  const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  click(600, 500);  // nothing selected
+  EXPECT_EQ(c.Pixel(300, 200) & 0xFFFFFF, w->canvas_colour & 0xFFFFFF);
+
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm33&>(form);
+    line_style(d, 1);  // 实线
+    press_ok(d);
+  });
+  seam::MouseDoubleClick(f->Image1, 300, 200);
+  ASSERT_EQ(again.Count(), 1);
+  click(600, 500);
+  EXPECT_EQ(c.Pixel(300, 200) & 0xFFFFFF, picked & 0xFFFFFF);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mechsim/dialogs/objects/field_dialogs.h"
 #include "mechsim/dialogs/objects/link_dialogs.h"
@@ -414,6 +416,111 @@ TEST_F(KindDialogsTest, AHangingSpringsDialogChecksItsFieldsAndHangsTheChosenBal
   EXPECT_EQ(s.mode, 2);
   EXPECT_EQ(s.obj_index, 0);
   EXPECT_NE(find_bl_index(w->bl_tab, w->th_names[0] + ".k"), -1);
+}
+
+// An arc's frictions below zero and a name already taken are refused in
+// turn; 取消 then leaves no arc, no display entry and no variables behind,
+// and an arc placed after it takes the first slot.
+TEST_F(KindDialogsTest, AnArcTrackCancelledAfterItsRefusalsLeavesNothing) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(500, 100);
+  }
+  const int vars = w->bl_tab.count, entries = w->sub_struct_count;
+  AnsiString proposed;
+  bool friction_refused = false, static_refused = false, name_refused = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm21&>(form);
+    proposed = d.Edit1->Text;
+    retype(d.Edit8, "-0.5");
+    retype(d.Edit9, "-1");
+    friction_refused = refused(d, "摩擦系数不能小于零。");
+    retype(d.Edit8, "0.2");
+    static_refused = refused(d, "最大静摩擦力不能小于零。");
+    retype(d.Edit9, "0.3");
+    retype(d.Edit1, w->s_obj_tab[0].name.c_str());
+    name_refused = refused(d, "您输入的对象名称与以有的对象名称重复，请重新输入。");
+    seam::MouseClick(d.CancelButton, 5, 5);
+  });
+  tool(15);
+  click(200, 300);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_TRUE(friction_refused);
+  EXPECT_TRUE(static_refused);
+  EXPECT_TRUE(name_refused);
+  EXPECT_EQ(w->ct_tab[0].radius, 0);
+  EXPECT_TRUE(w->ct_names[0].IsEmpty());
+  EXPECT_EQ(find_sub_struct(*w, proposed), -1);
+  EXPECT_EQ(w->sub_struct_count, entries);
+  EXPECT_EQ(w->bl_tab.count, vars);
+
+  seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+  tool(15);
+  click(200, 300);
+  click(250, 300);
+  ASSERT_EQ(ok.Count(), 1);
+  EXPECT_NEAR(w->ct_tab[0].radius, 50 * w->metres_per_pixel, 1e-9);
+  EXPECT_EQ(w->ct_tab[1].radius, 0);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->ct_names[0] + ".r"), -1);
+}
+
+// The 变量列表 page of a string's, rope's, rod's or arc's dialog lists the
+// name being typed with each property before OK, and OK registers those
+// variables under that name.
+TEST_F(KindDialogsTest, TheVariablePageOfALinkOrArcFollowsTheNameTyped) {
+  struct Case {
+    int tool;
+    std::vector<std::pair<const char*, const char*>> rows;
+  };
+  const std::pair<const char*, const char*> enable{"有效性", ".enable"}, visible{"可见性", ".visible"};
+  const Case cases[] = {
+      {16, {{"固定端坐标x", ".x"}, {"固定端坐标y", ".y"}, {"细绳长度", ".l"}, enable, visible}},
+      {17, {enable, visible}},
+      {18, {{"固定端坐标x", ".x"}, {"固定端坐标y", ".y"}, {"刚杆长度", ".l"}, enable, visible}},
+      {19, {enable, visible}},
+      {15,
+       {{"中心坐标x", ".x"},
+        {"中心坐标y", ".y"},
+        {"半径", ".r"},
+        {"起始角(度)", ".s_deg"},
+        {"终止角(度)", ".e_deg"},
+        enable,
+        visible}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    clear_all_obj(*w);
+    if (c.tool != 15) {
+      seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+      place_ball(200, 300);
+      place_ball(400, 300);
+    }
+    std::vector<std::pair<std::string, std::string>> shown;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      retype(d.NameEdit, "新名");
+      seam::MouseClick(d.Pages->Tab(2), 5, 5);
+      for (int row = 1; row < d.StringGrid1->RowCount; ++row)
+        shown.emplace_back(d.StringGrid1->GetCell(0, row).str(), d.StringGrid1->GetCell(1, row).str());
+      press_ok(d);
+    });
+    tool(c.tool);
+    if (c.tool == 16 || c.tool == 18) {
+      click(200, 300);
+      click(200, 150);
+    } else {
+      click(c.tool == 15 ? 300 : 200, 300);
+      click(400, 300);
+    }
+    ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(shown.size(), c.rows.size());
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(shown[i].first, c.rows[i].first);
+      EXPECT_EQ(shown[i].second, std::string("新名") + c.rows[i].second);
+      EXPECT_NE(find_bl_index(w->bl_tab, AnsiString("新名") + c.rows[i].second), -1) << c.rows[i].second;
+    }
+  }
 }
 
 }  // namespace

@@ -82,8 +82,10 @@ bool HangingLinkDialog<R>::ok() {
   const AnsiString caption = this->tr(201, "提示");
   if (!this->parse(Edit3, edit_rec.hang_x, suffix, caption) || !this->parse(Edit4, edit_rec.hang_y, suffix, caption))
     return false;
-  // The edit shows 4 digits: untouched, it stands for the stored length.
-  if (Edit2->Text() != shown_length_ && !this->parse(Edit2, edit_rec.length, suffix, caption)) return false;
+  // The edit shows 4 digits: holding what it showed, it stands for the stored
+  // length, even after another length was typed and refused in between.
+  if (Edit2->Text() == shown_length_) edit_rec.length = this->rec().length;
+  else if (!this->parse(Edit2, edit_rec.length, suffix, caption)) return false;
   if (!(edit_rec.length > 0)) {
     this->box(this->tr(texts_.length_id, texts_.length_message), caption);
     this->focus(Edit2);
