@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,39 @@ Ink ink_of(TCanvas& c, const TRect& box, TColor colour, int x0, int y0) {
   return ink.pixels ? ink : Ink{};
 }
 
+// A rod placed from the box at (400, 300) and set in its dialog, opened with
+// 属性: `fill` fills the dialog, then 确定.
+class RodSession : public Session {
+protected:
+  const FACT_TWO_OBJ& place_rod(const std::function<void(TForm27&)>& fill) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* d = dynamic_cast<TForm27*>(&form);
+      if (!d) return;
+      fill(*d);
+      d->BitBtn1->Click();
+    });
+    place_from_box("切割磁力线", 400, 300);
+    click(400, 300);
+    f->SpeedButton_props->Click();
+    EXPECT_EQ(driver.Count(), 1);
+    return w().fact_two_obj_tab[0];
+  }
+  // The rod's loop closed by a wire from its one end out 60 pixels and back
+  // to the other, by clicks; nothing left selected, then three ticks.
+  void close_loop(const FACT_TWO_OBJ& rod) {
+    Pair a, b;
+    ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
+    ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
+    click(a.x, a.y);
+    click(a.x + 60, a.y);
+    click(b.x + 60, b.y);
+    click(b.x, b.y);
+    ASSERT_EQ(wire_count(w()), 1);
+    click(700, 600);  // nothing selected: no red frame over the rod
+    tick(3);
+  }
+};
+
 // "I" written at (5, 5) on white in a font of that face and pixel height.
 Ink letter_in(const char* face, int height) {
   TBitmap scratch;
@@ -58,34 +92,15 @@ Ink letter_in(const char* face, int height) {
 
 // A rod given a speed in its dialog and wired into a loop carries a current;
 // beside the current's arrow the letter "I" stands in blue 13-pixel 宋体.
-TEST_F(Session, TheRodsCurrentLetterIsBlueThirteenPixelSongTi) {
+TEST_F(RodSession, TheRodsCurrentLetterIsBlueThirteenPixelSongTi) {
   const Ink expected = letter_in("宋体", 13);
   ASSERT_GT(expected.pixels, 0);
   // Where the letter stands in its line tells this font from the value
   // texts' 12 pixels.
   ASSERT_NE(expected, letter_in("宋体", 12));
 
-  seam::ModalDriver driver([&](TForm& form) {
-    auto* d = dynamic_cast<TForm27*>(&form);
-    if (!d) return;
-    d->Edit3->Text = "2";  // metres per second
-    d->BitBtn1->Click();
-  });
-  place_from_box("切割磁力线", 400, 300);
-  click(400, 300);
-  f->SpeedButton_props->Click();
-  ASSERT_EQ(driver.Count(), 1);
-  const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
-  ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
-  click(a.x, a.y);
-  click(a.x + 60, a.y);
-  click(b.x + 60, b.y);
-  click(b.x, b.y);
-  ASSERT_EQ(wire_count(w()), 1);
-  click(700, 600);  // nothing selected: no red frame over the rod
-  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  const FACT_TWO_OBJ& rod = place_rod([](TForm27& d) { d.Edit3->Text = "2"; });  // metres per second
+  close_loop(rod);
   ASSERT_GT(std::abs(rod.i), 0.0001);
 
   // The letter's corner at (rod - 20, y - 5), the arrow at rod - 10; the
@@ -139,30 +154,14 @@ Ink text_in(const TFont& font, TColor colour, const char* text) {
 // With both boxes of its dialog ticked, a rod moving at 2 m/s in a loop
 // writes its speed and the Ampere force on it above the rails, and draws
 // the speed's arrow ahead of it and the force's arrow against its motion.
-TEST_F(Session, TheRodShowsItsSpeedAndTheForceOnItAsTextsAndArrows) {
-  seam::ModalDriver driver([&](TForm& form) {
-    auto* d = dynamic_cast<TForm27*>(&form);
-    if (!d) return;
-    d->Edit3->Text = "2";  // metres per second, in the field of 0.1 T along 0.5 m
-    seam::MouseClick(d->CheckBox1, 5, 5);
-    seam::MouseClick(d->CheckBox2, 5, 5);
-    d->BitBtn1->Click();
+TEST_F(RodSession, TheRodShowsItsSpeedAndTheForceOnItAsTextsAndArrows) {
+  const FACT_TWO_OBJ& rod = place_rod([](TForm27& d) {
+    d.Edit3->Text = "2";  // metres per second, in the field of 0.1 T along 0.5 m
+    seam::MouseClick(d.CheckBox1, 5, 5);
+    seam::MouseClick(d.CheckBox2, 5, 5);
   });
-  place_from_box("切割磁力线", 400, 300);
-  click(400, 300);
-  f->SpeedButton_props->Click();
-  ASSERT_EQ(driver.Count(), 1);
-  const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
   ASSERT_EQ(rod.show_label, 3);
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
-  ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
-  click(a.x, a.y);
-  click(a.x + 60, a.y);
-  click(b.x + 60, b.y);
-  click(b.x, b.y);
-  click(700, 600);
-  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  close_loop(rod);
   // EMF -0.1 V over the rod's 0.1 ohm: 1 A, and 0.1 T x 1 A x 0.5 m.
   ASSERT_NEAR(std::abs(rod.i), 1.0, 1e-6);
   const char* force = rod.i < 0 ? "金属杆受到的安培力 = -0.05 牛顿" : "金属杆受到的安培力 = 0.05 牛顿";
@@ -198,33 +197,18 @@ namespace {
 // The field's direction picked in the rod's dialog: out of the page
 // (垂直向外) the same motion drives the current the other way round its
 // loop, and the dialog opens again on the direction it was given.
-TEST_F(Session, TheFieldOutOfThePageTurnsTheRodsCurrent) {
+TEST_F(RodSession, TheFieldOutOfThePageTurnsTheRodsCurrent) {
   double amperes[2] = {0, 0};
   for (const bool out : {false, true}) {
     SCOPED_TRACE(out ? "垂直向外" : "垂直向内");
     boxes.Answer(IDNO);
     choose({"文件(&F)", "新建 (&N)"});
-    {
-      seam::ModalDriver driver([&](TForm& form) {
-        auto& d = dynamic_cast<TForm27&>(form);
-        d.Edit3->Text = "2";
-        seam::MouseClick(out ? d.RadioButton2 : d.RadioButton1, 5, 5);
-        d.BitBtn1->Click();
-      });
-      place_from_box("切割磁力线", 400, 300);
-      click(400, 300);
-      f->SpeedButton_props->Click();
-    }
-    const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
+    const FACT_TWO_OBJ& rod = place_rod([&](TForm27& d) {
+      d.Edit3->Text = "2";
+      seam::MouseClick(out ? d.RadioButton2 : d.RadioButton1, 5, 5);
+    });
     EXPECT_EQ(rod.p3, out ? -0.1 : 0.1);
-    Pair a, b;
-    ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
-    ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
-    click(a.x, a.y);
-    click(a.x + 60, a.y);
-    click(b.x + 60, b.y);
-    click(b.x, b.y);
-    for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+    close_loop(rod);
     amperes[out ? 1 : 0] = rod.i;
     bool checked_out = false;
     seam::ModalDriver again([&](TForm& form) {
