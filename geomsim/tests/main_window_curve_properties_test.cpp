@@ -57,6 +57,25 @@ protected:
     return s;
   }
   void undo() { seam::MouseClick(f->SpeedButton4, 5, 5); }
+  // A graph drawn with the function tool (标准函数): the formula typed into
+  // its editor, `more` done there (if given), then 确定.
+  void draw_graph(const AnsiString& formula, const std::function<void(Tformularymain&)>& more = {}) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, formula);
+      if (more) more(e);
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  // The function graphs on the page, in their order.
+  BASE_Transfer_LIST graphs() const {
+    BASE_Transfer_LIST out;
+    for (Base_Transfer* o : f->world->object_list)
+      if (o->type_code == TYPE_STANDARD_CURVE) out.push_back(o);
+    return out;
+  }
 };
 
 TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOneUndoStep) {
@@ -71,17 +90,10 @@ TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOn
   ASSERT_NE(distance, nullptr);
 
   // The graph of y = x*2, drawn with 连线.
-  {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = dynamic_cast<Tformularymain&>(form);
-      retype(e.Memo1, "x*2");
-      e.ComboBox1->SetFocus();
-      seam::PressKey(e.ComboBox1, VK_DOWN);  // 连线
-      seam::MouseClick(e.BitBtn8, 5, 5);
-    });
-    f->SpeedButton18->Click();  // 标准函数
-    ASSERT_EQ(driver.Count(), 1);
-  }
+  draw_graph("x*2", [](Tformularymain& e) {
+    e.ComboBox1->SetFocus();
+    seam::PressKey(e.ComboBox1, VK_DOWN);  // 连线
+  });
   Standard_Curve* graph = nullptr;
   Base_Transfer* label = nullptr;
   for (Base_Transfer* o : f->world->object_list) {
@@ -143,15 +155,7 @@ TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOn
 }
 
 TEST_F(MainWindowCurvePropertiesTest, UndoBringsTheGraphsOldFormulaBack) {
-  {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = dynamic_cast<Tformularymain&>(form);
-      retype(e.Memo1, "x*2");
-      seam::MouseClick(e.BitBtn8, 5, 5);
-    });
-    f->SpeedButton18->Click();
-    ASSERT_EQ(driver.Count(), 1);
-  }
+  draw_graph("x*2");
   f->restart_undo();
   seam::MouseClick(f->Image1, 5, 5);
   seam::MouseClick(f->Image1, px(1), py(2));
@@ -174,20 +178,9 @@ TEST_F(MainWindowCurvePropertiesTest, UndoBringsTheGraphsOldFormulaBack) {
 // canvas: 扫描 lists both crossings of y = x and y = x*x-2; a start that is
 // no number is refused with its message and scans nothing.
 TEST_F(MainWindowCurvePropertiesTest, TheScanListsTheCrossingsOfTwoPickedGraphs) {
-  for (const char* formula : {"x", "x*x-2"}) {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = dynamic_cast<Tformularymain&>(form);
-      retype(e.Memo1, formula);
-      seam::MouseClick(e.BitBtn8, 5, 5);
-    });
-    f->SpeedButton18->Click();
-    ASSERT_EQ(driver.Count(), 1);
-  }
-  BASE_Transfer_LIST graphs;
-  for (Base_Transfer* o : f->world->object_list)
-    if (o->type_code == TYPE_STANDARD_CURVE) graphs.push_back(o);
-  ASSERT_EQ(graphs.size(), 2u);
-  select_by_presses(f, graphs);
+  for (const char* formula : {"x", "x*x-2"}) draw_graph(formula);
+  ASSERT_EQ(graphs().size(), 2u);
+  select_by_presses(f, graphs());
   seam::MessageBoxResponder boxes;
   std::vector<std::string> found;
   int progress = -1;
@@ -315,20 +308,9 @@ TEST_F(MainWindowCurvePropertiesTest, TheScanTakesTheValuesOfTheGraphsVariables)
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N89"));  // 变量编辑器
     ASSERT_EQ(driver.Count(), 1);
   }
-  for (const char* formula : {"a*x", "x*x"}) {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = dynamic_cast<Tformularymain&>(form);
-      retype(e.Memo1, formula);
-      seam::MouseClick(e.BitBtn8, 5, 5);
-    });
-    f->SpeedButton18->Click();
-    ASSERT_EQ(driver.Count(), 1);
-  }
-  BASE_Transfer_LIST graphs;
-  for (Base_Transfer* o : f->world->object_list)
-    if (o->type_code == TYPE_STANDARD_CURVE) graphs.push_back(o);
-  ASSERT_EQ(graphs.size(), 2u);
-  select_by_presses(f, graphs);
+  for (const char* formula : {"a*x", "x*x"}) draw_graph(formula);
+  ASSERT_EQ(graphs().size(), 2u);
+  select_by_presses(f, graphs());
   std::vector<std::string> found;
   {
     seam::ModalDriver driver([&](TForm& form) {
