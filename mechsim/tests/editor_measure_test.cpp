@@ -23,6 +23,20 @@ protected:
     tool(51);
     click(x, y);
   }
+  // A distance named "距离" measured with 度量 > 距离 between the objects at
+  // the two places clicked, its dialog answered.
+  void measure_distance(int x1, int y1, int x2, int y2) {
+    seam::ModalDriver distance([](TForm& form) {
+      auto& d = dynamic_cast<TF_duliangjl&>(form);
+      d.Edit2->Text = "距离";
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(f->N70);
+    seam::ChooseMenuItem(f->N72);
+    click(x1, y1);
+    click(x2, y2);
+    EXPECT_EQ(distance.Count(), 1);
+  }
   seam::ModalDriver driver_;
   std::vector<AnsiString> shown_;
 };
@@ -104,18 +118,7 @@ TEST_F(MeasureTest, AnAngleFromTheMenuTakesThreePicksAndItsVariable) {
 TEST_F(MeasureTest, DeletingAPointTakesTheDistanceMeasuredToIt) {
   place_ball(300, 200);
   place_point(420, 260);
-  {
-    seam::ModalDriver distance([](TForm& form) {
-      auto& d = dynamic_cast<TF_duliangjl&>(form);
-      d.Edit2->Text = "距离";
-      d.BitBtn1->Click();
-    });
-    seam::ChooseMenuItem(f->N70);
-    seam::ChooseMenuItem(f->N72);
-    click(300, 200);
-    click(420, 260);
-    ASSERT_EQ(distance.Count(), 1);
-  }
+  measure_distance(300, 200, 420, 260);
   ASSERT_EQ(w->du_liang_tab[0].kind, 2);
   ASSERT_NE(find_bl_index(w->bl_tab, "距离"), -1);
   click(420, 260);
@@ -133,18 +136,7 @@ TEST_F(MeasureTest, DeletingAPointTakesTheDistanceMeasuredToIt) {
 TEST_F(MeasureTest, ADistancesLineStaysDottedBesideFilledMarkers) {
   place_ball(300, 300);
   place_ball(500, 300);
-  {
-    seam::ModalDriver distance([](TForm& form) {
-      auto& d = dynamic_cast<TF_duliangjl&>(form);
-      d.Edit2->Text = "距离";
-      d.BitBtn1->Click();
-    });
-    seam::ChooseMenuItem(f->N70);
-    seam::ChooseMenuItem(f->N72);
-    click(300, 300);
-    click(500, 300);
-    ASSERT_EQ(distance.Count(), 1);
-  }
+  measure_distance(300, 300, 500, 300);
   ASSERT_EQ(w->du_liang_tab[0].kind, 2);
   const TColor line = w->du_liang_tab[0].colour & 0xFFFFFF;
   struct Marker {
