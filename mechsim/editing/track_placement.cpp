@@ -14,7 +14,7 @@ using track_detail::line_foot;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kTouch = 1.0000001;  // just clear of the line
+constexpr double kTouch = kPlacedClearance;  // just clear of the line
 
 // Puts (x0, y0) against the line of `seg` at r from it, on its own side.
 void put_against(S_OBJ& o, const TrackSegment& seg) {

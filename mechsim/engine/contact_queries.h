@@ -92,9 +92,18 @@ inline bool touches_segment_box(double x, double y, double r, const TrackSegment
 }
 // Signed distance of (x, y) from the line.
 inline double line_distance(const TrackLine& l, double x, double y) { return (l.a * x + l.b * y + l.c) / l.norm; }
+// A body put against a slanting track sits this many radii from its line
+// (editing/track_placement.cpp).
+constexpr double kPlacedClearance = 1.0000001;
+// A body reaches a track's line when its centre is at most its radius from
+// it, or within the clearance a body put against the track is given (with a
+// hair for rounding): such a body rests on the track from the first step,
+// with its reaction and friction, instead of falling onto it afresh in every
+// step and bouncing along it.
+inline bool reaches_line(double distance, double r) { return std::fabs(distance) <= r * kPlacedClearance * (1 + 1e-9); }
 // The full touching test of a body (x, y, r) with a segment (inclusive).
 inline bool touches_segment(double x, double y, double r, const TrackSegment& s) {
-  return touches_segment_box(x, y, r, s) && std::fabs(line_distance(s.line, x, y)) <= r;
+  return touches_segment_box(x, y, r, s) && reaches_line(line_distance(s.line, x, y), r);
 }
 // The body is leaving a horizontal line at height y1 (or a vertical one at x1).
 bool leaving_horizontal(double y, double r, double vy, double y1);

@@ -4,6 +4,7 @@
 // sliding down a track.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/objects/field_dialogs.h"
@@ -291,6 +292,68 @@ TEST_F(ClassroomRunTest, ABallDroppedOnASlantingTrackIsAskedAndSlidesDownIt) {
   EXPECT_NEAR(off_line(o.x, o.y), o.r, 1e-3);
   f->SpeedButton2->Click();
 }
+
+// The track's friction acts on a ball placed on it 紧贴在轨道上: run from rest
+// for about a second down a track at atan(1/2) with g = 10, it slides
+// (sin - mu cos) g t^2 / 2 along the line, and static friction above
+// tan(angle) holds it where it is.
+struct TrackFrictionCase {
+  const char *mu, *mu_static;
+  double mu_value;
+  bool held;
+};
+void PrintTo(const TrackFrictionCase& c, std::ostream* os) { *os << "mu " << c.mu << ", static " << c.mu_static; }
+
+class TrackFrictionTest : public ClassroomRunTest, public ::testing::WithParamInterface<TrackFrictionCase> {};
+
+TEST_P(TrackFrictionTest, TheTrackFrictionSlowsOrHoldsABallPlacedAgainstASlantingTrack) {
+  const TrackFrictionCase& c = GetParam();
+  settings(true);
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm19&>(form);
+      retype(d.Edit8, c.mu);
+      retype(d.Edit9, c.mu_static);
+      press_ok(d);
+    });
+    tool(14);
+    click(200, 200);
+    click(600, 400);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(300, 120);
+  }
+  click(700, 100);  // nothing selected
+  {
+    seam::ModalDriver user([](TForm& form) {
+      auto& q = dynamic_cast<TForm38&>(form);
+      seam::MouseClick(q.RadioButton2, 5, 5);  // 紧贴在轨道上
+      seam::MouseClick(q.BitBtn1, 5, 5);
+    });
+    drag(300, 120, 400, 292);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  const S_OBJ& o = w->s_obj_tab[0];
+  const TB_OBJ& track = w->tb_tab[0];
+  ASSERT_DOUBLE_EQ(track.mu, c.mu_value);
+  const double theta = std::atan2(track.y1 - track.y2, track.x2 - track.x1);  // downhill to the right
+
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 2000 && w->sim_time < 1; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GE(t, 1);
+  const double along = (o.x - o.x0) * std::cos(theta) - (o.y - o.y0) * std::sin(theta);
+  const double a = c.held ? 0 : 10 * (std::sin(theta) - c.mu_value * std::cos(theta));
+  EXPECT_NEAR(along, a * t * t / 2, 0.01);
+  f->SpeedButton2->Click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackFrictionTest,
+                         ::testing::Values(TrackFrictionCase{"0", "0", 0, false},
+                                           TrackFrictionCase{"0.1", "0", 0.1, false},
+                                           TrackFrictionCase{"0.1", "0.6", 0.1, true}));
 
 }  // namespace
 }  // namespace mechsim
