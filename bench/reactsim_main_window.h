@@ -38,14 +38,23 @@ inline TForm1* show_main_window(const char* folder, int width = 0, int height = 
   Form1->Show();
   seam::ProcessEvents();
   // The program maximises its window, and the window manager does so in its
-  // own time: a benchmark that began before it did timed a window of another
-  // size in some repetitions. So the window is measured once it is maximised
+  // own time; the bench's picture takes its size from the window's as it is
+  // laid out. A benchmark that began before either had timed, in some
+  // repetitions, a window of another size or a bench of no pixels at all. So
+  // the window is measured once it is maximised and its bench has its size
   // (at most two seconds are waited for the window manager).
+  auto settled = [&] {
+    if (width > 0 && Form1->WindowState == wsMaximized && Form1->Width == width) return false;
+    return !Form1->Image1->Picture->Bitmap->Empty();
+  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (width > 0 && Form1->WindowState == wsMaximized && Form1->Width == width &&
-         std::chrono::steady_clock::now() < deadline) {
+  while (!settled() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     seam::ProcessEvents();
+  }
+  if (!settled()) {
+    std::fprintf(stderr, "the main window was not laid out within two seconds\n");
+    std::exit(1);
   }
   return Form1;
 }
