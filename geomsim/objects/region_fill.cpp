@@ -41,65 +41,41 @@ Region chord_region(const TRect& box, TPoint start, TPoint end) {
   return Region::FromPolygon(pts.data(), int(pts.size()), ALTERNATE);
 }
 
-// Both write the bitmap's pixel words in place and tell of the change once,
-// at the end: a canvas pixel written through the canvas tells of it each
-// time, and a large fill has a million of them.
+// Both write the bitmap's pixel words in place, run by run of the region's
+// own rows, and tell of the change once, at the end: a canvas pixel written
+// through the canvas tells of it each time, and a large fill has a million
+// of them.
+namespace {
+
+// The canvas's clip within its picture.
+TRect drawable(TCanvas* canvas) {
+  const TRect c = canvas->ClipRect();
+  const TBitmap* p = canvas->Target();
+  return TRect{std::max(c.Left, 0), std::max(c.Top, 0), std::min(c.Right, p->Width()), std::min(c.Bottom, p->Height())};
+}
+
+}  // namespace
+
 void fill_region_masked(TCanvas* canvas, const Region& region, TColor colour) {
-  const TRect b = region.Bounds();
-  const TRect clip = canvas->ClipRect();
-  const int top = std::max(b.Top, clip.Top), bottom = std::min(b.Bottom, clip.Bottom);
-  const int left = std::max(b.Left, clip.Left), right = std::min(b.Right, clip.Right);
-  if (top >= bottom || left >= right) {
-    canvas->Changed();
-    return;
-  }
-  // The region's pixels marked black on a white picture of the canvas's
-  // size by the region itself, row by row, within what is filled, instead
-  // of asking it of each pixel of its bounds: the region is the same, so
-  // are the pixels. Each mark is made white again as it is read, so that
-  // the picture is white throughout between fills; its memory is kept from
-  // one fill to the next (a fill follows the pointer at each drag step, and
-  // fresh memory is cleared page by page). A picture larger than a
-  // screen's gets memory of its own, given back.
-  static TBitmap* const kept = new TBitmap;
-  constexpr long long kKeptPixels = 2560LL * 1600;
-  TBitmap own;
-  TBitmap& marks = static_cast<long long>(right) * bottom <= kKeptPixels ? *kept : own;
-  marks.SetSize(right, bottom);
-  marks.Canvas->SetClipRect(TRect{left, top, right, bottom});
-  region.Fill(*marks.Canvas, clBlack);
-  const std::uint32_t marked = ColorToPixel(clBlack), white = ColorToPixel(clWhite);
   TBitmap* picture = canvas->Target();
   // What a pixel read, masked and set again through the canvas becomes: its
   // colour AND the brush's, without alpha.
   const std::uint32_t mask = ColorToPixel(ColorToRGB(colour) & 0x00FFFFFF);
-  for (int y = top; y < bottom; ++y) {
-    if (marks.RowUnwritten(y)) continue;
-    std::uint32_t* in = marks.Row(y);
-    std::uint32_t* row = nullptr;
-    for (int x = left; x < right; ++x)
-      if (in[x] == marked) {
-        in[x] = white;
-        if (!row) row = picture->Row(y);
-        row[x] &= mask;
-      }
-  }
+  region.ForEachRun(drawable(canvas), [&](int y, int x0, int x1) {
+    std::uint32_t* row = picture->Row(y);
+    for (int x = x0; x < x1; ++x) row[x] &= mask;
+  });
   canvas->Changed();
 }
 
 void hatch_region(TCanvas* canvas, const Region& region) {
-  const TRect b = region.Bounds();
-  const TRect clip = canvas->ClipRect();
   TBitmap* picture = canvas->Target();
   const std::uint32_t black = ColorToPixel(ColorToRGB(clBlack));
-  for (int y = std::max(b.Top, clip.Top); y < std::min(b.Bottom, clip.Bottom); ++y) {
-    std::uint32_t* row = nullptr;
-    for (int x = std::max(b.Left, clip.Left); x < std::min(b.Right, clip.Right); ++x)
-      if (((x + y) % 8 == 0 || (((x - y) % 8) + 8) % 8 == 0) && region.Contains(x, y)) {
-        if (!row) row = picture->Row(y);
-        row[x] = black;
-      }
-  }
+  region.ForEachRun(drawable(canvas), [&](int y, int x0, int x1) {
+    std::uint32_t* row = picture->Row(y);
+    for (int x = x0; x < x1; ++x)
+      if ((x + y) % 8 == 0 || (((x - y) % 8) + 8) % 8 == 0) row[x] = black;
+  });
   canvas->Changed();
 }
 

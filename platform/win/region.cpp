@@ -138,14 +138,10 @@ void Region::Fill(TCanvas& c, TColor colour) const {
   const TRect r = raster::Intersect(bounds_, clip);
   if (r.Width() <= 0 || r.Height() <= 0) return;
   const std::uint32_t px = ColorToPixel(colour);
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    const std::size_t i = std::size_t(y - bounds_.Top);
+  ForEachRun(r, [&](int y, int x0, int x1) {
     std::uint32_t* row = bm->Row(y);
-    for (std::uint32_t k = row_start_[i]; k < row_start_[i + 1]; ++k) {
-      const int x0 = std::max(runs_[k].x0, r.Left), x1 = std::min(runs_[k].x1, r.Right);
-      for (int x = x0; x < x1; ++x) row[x] = px;
-    }
-  }
+    std::fill(row + x0, row + x1, px);
+  });
   c.Changed();
 }
 

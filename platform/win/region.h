@@ -30,6 +30,21 @@ public:
   // Paints every pixel of the region that lies inside the canvas's drawable
   // area in one colour (FillRgn).
   void Fill(TCanvas& c, TColor colour) const;
+  // visit(y, x0, x1) for each run of the region's pixels inside `within`
+  // (x0 <= x < x1), row by row from the top, left to right.
+  template <class Visit>
+  void ForEachRun(const TRect& within, Visit&& visit) const {
+    const int top = within.Top > bounds_.Top ? within.Top : bounds_.Top;
+    const int bottom = within.Bottom < bounds_.Bottom ? within.Bottom : bounds_.Bottom;
+    for (int y = top; y < bottom; ++y) {
+      const std::size_t i = std::size_t(y - bounds_.Top);
+      for (std::uint32_t k = row_start_[i]; k < row_start_[i + 1]; ++k) {
+        const int x0 = runs_[k].x0 > within.Left ? runs_[k].x0 : within.Left;
+        const int x1 = runs_[k].x1 < within.Right ? runs_[k].x1 : within.Right;
+        if (x0 < x1) visit(y, x0, x1);
+      }
+    }
+  }
 
 private:
   struct Run {
