@@ -18,6 +18,7 @@
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/vcl/valuelist.h"
@@ -285,33 +286,66 @@ struct ValueListForm {
 }  // namespace
 
 // The "..." button opens a modal dialog; its activation takes the focus from
-// the cell's editor, which the view closes and frees while the dialog runs.
-// The grid goes on with the chosen value (or the old one when cancelled).
+// the cell's editor. A grid that does not always show its editor closes it
+// and frees it while the dialog runs; a value list keeps it open. Either way
+// the grid goes on with the chosen value (or the old one when cancelled).
 TEST(ValueListEditing, TheEllipsisOutlivesItsEditorFreedWhileTheDialogRuns) {
-  for (const bool chosen : {true, false}) {
-    SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+  for (const bool always_shown : {false, true})
+    for (const bool chosen : {true, false}) {
+      SCOPED_TRACE(std::string(always_shown ? "always shown, " : "closed on leaving, ") +
+                   (chosen ? "chosen" : "cancelled"));
+      ValueListForm f;
+      TValueListEditor* v = f.v;
+      v->AlwaysShowEditor = always_shown;
+      bool editor_freed = false;
+      v->OnEditButtonClick = [&](TObject*) {
+        QPointer<QToolButton> button = OpenEditor<QToolButton>(*v, "EditButton");
+        TForm dialog(nullptr);
+        dialog.SetBounds(40, 40, 200, 100);
+        dialog.Show();
+        seam::ActivateWindow(&dialog);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        editor_freed = button.isNull();
+        dialog.Hide();
+        if (chosen) v->SetValues("colour", "65280");
+      };
+      const int row = v->FindRow("colour");
+      ASSERT_TRUE(seam::PressCellEllipsis(v, 1, row));
+      EXPECT_EQ(editor_freed, !always_shown);
+      EXPECT_EQ(v->Values("colour"), AnsiString(chosen ? "65280" : "255"));
+      EXPECT_EQ(v->Cells(1, row), v->Values("colour"));
+      // The grid still answers: its button opens the dialog again.
+      seam::ActivateWindow(&f.form);
+      EXPECT_TRUE(seam::PressCellEllipsis(v, 1, row));
+    }
+}
+
+// A value list keeps the current cell's editor shown as the focus goes to
+// another control of its form (the "..." button stays where the cell's
+// drawing leaves room for it) and opens it as the grid takes the focus; a
+// plain grid closes it on leaving and waits to be asked.
+TEST(ValueListEditing, TheEditorStaysShownWhileTheFocusIsElsewhere) {
+  for (const bool always_shown : {true, false}) {
+    SCOPED_TRACE(always_shown ? "always shown" : "closed on leaving");
     ValueListForm f;
     TValueListEditor* v = f.v;
-    bool editor_freed = false;
-    v->OnEditButtonClick = [&](TObject*) {
-      QPointer<QToolButton> button = OpenEditor<QToolButton>(*v, "EditButton");
-      TForm dialog(nullptr);
-      dialog.SetBounds(40, 40, 200, 100);
-      dialog.Show();
-      seam::ActivateWindow(&dialog);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      editor_freed = button.isNull();
-      dialog.Hide();
-      if (chosen) v->SetValues("colour", "65280");
-    };
-    const int row = v->FindRow("colour");
-    ASSERT_TRUE(seam::PressCellEllipsis(v, 1, row));
-    EXPECT_TRUE(editor_freed);
-    EXPECT_EQ(v->Values("colour"), AnsiString(chosen ? "65280" : "255"));
-    EXPECT_EQ(v->Cells(1, row), v->Values("colour"));
-    // The grid still answers: its button opens the dialog again.
-    seam::ActivateWindow(&f.form);
-    EXPECT_TRUE(seam::PressCellEllipsis(v, 1, row));
+    v->AlwaysShowEditor = always_shown;
+    auto* other = new TButton(&f.form);
+    other->Parent = &f.form;
+    other->SetBounds(200, 182, 60, 16);
+    other->SetFocus();
+    v->Col = 1;
+    v->Row = v->FindRow("colour");
+    v->SetFocus();
+    seam::ProcessEvents();
+    EXPECT_EQ(OpenEditor<QToolButton>(*v, "EditButton") != nullptr, always_shown);
+    v->ShowEditor();
+    seam::ProcessEvents();
+    ASSERT_NE(OpenEditor<QToolButton>(*v, "EditButton"), nullptr);
+    other->SetFocus();
+    seam::ProcessEvents();
+    EXPECT_TRUE(other->Focused());
+    EXPECT_EQ(OpenEditor<QToolButton>(*v, "EditButton") != nullptr, always_shown);
   }
 }
 

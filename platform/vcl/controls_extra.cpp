@@ -354,6 +354,11 @@ protected:
     clicked_current_ = false;
   }
 
+  void focusInEvent(QFocusEvent* e) override {
+    ControlWidget<QTableWidget>::focusInEvent(e);
+    if (grid_ && grid_->AlwaysShowEditor && editTriggers() != NoEditTriggers && state() != EditingState)
+      grid_->ShowEditor();
+  }
   void resizeEvent(QResizeEvent* e) override {
     ControlWidget<QTableWidget>::resizeEvent(e);
     frozen_->Follow();

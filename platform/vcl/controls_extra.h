@@ -297,6 +297,10 @@ public:
   void SetDefaultRowHeight(int h);
   bool GetEditing() const { return editing_; }
   void SetEditing(bool v);  // goEditing
+  // goAlwaysShowEditor: the current cell's editor opens as the grid takes the
+  // focus and stays open when the focus goes elsewhere.
+  bool GetAlwaysShowEditor() const { return always_show_editor_; }
+  void SetAlwaysShowEditor(bool v) { always_show_editor_ = v; }
   VCL_PROP(TStringGrid, int, ColCount);
   VCL_PROP(TStringGrid, int, RowCount);
   VCL_PROP(TStringGrid, int, FixedRows);
@@ -306,6 +310,7 @@ public:
   VCL_PROP(TStringGrid, int, DefaultColWidth);
   VCL_PROP(TStringGrid, int, DefaultRowHeight);
   VCL_PROP(TStringGrid, bool, Editing);
+  VCL_PROP(TStringGrid, bool, AlwaysShowEditor);
 
   AnsiString GetCell(int col, int row) const;
   void SetCell(int col, int row, AnsiString text);
@@ -387,6 +392,7 @@ private:
   int col_ = 1, row_ = 1;
   int default_col_width_ = 64, default_row_height_ = 24;
   bool editing_ = false;
+  bool always_show_editor_ = false;
   bool syncing_ = false;
   std::map<std::pair<int, int>, AnsiString> cells_;
 };

@@ -250,6 +250,12 @@ QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionView
 }
 
 bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
+  // A grid that always shows its editor keeps it as the focus leaves; what
+  // was typed is taken all the same.
+  if (event->type() == QEvent::FocusOut && grid_ && grid_->AlwaysShowEditor && editor == open_.data()) {
+    emit commitData(static_cast<QWidget*>(editor));
+    return false;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* box = qobject_cast<QComboBox*>(editor);

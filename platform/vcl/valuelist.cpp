@@ -6,8 +6,10 @@ TValueListEditor::TValueListEditor(TComponent* owner) : TStringGrid(owner) {
   SetColCount(2);
   SetFixedCols(0);
   SetFixedRows(1);
-  // The values are typed in place; the editor follows the current cell.
+  // The values are typed in place; the editor follows the current cell and
+  // stays shown while the focus is elsewhere in the form.
   SetEditing(true);
+  SetAlwaysShowEditor(true);
   Sync();
 }
 
