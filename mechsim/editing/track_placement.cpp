@@ -94,7 +94,7 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
     double rr = 0;
     if (choice == 2) {
       if (std::fabs(dist - c.radius) < 1e-12) rr = c.radius - o.r;
-      else if (dist < c.radius) rr = (c.radius - o.r) * 0.999999999;
+      else if (dist < c.radius) rr = (c.radius - o.r) * kPlacedInsideArc;
       else rr = c.radius + o.r;
     } else if (choice == 3) {
       rr = c.radius;

@@ -125,7 +125,7 @@ bool touches_arc_within_reach(World& w, EngineScratch& sc, int k, double x, doub
   // The distance test first: the position angle costs an asin. The distance
   // is formed as arc_position_angle forms it.
   const double dx = x - c.cx, dy = y - c.cy;
-  if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
+  if (!reaches_circle(c.radius, std::sqrt(dx * dx + dy * dy), r)) return false;
   phi = arc_position_angle(x, y, c.cx, c.cy, dist);
   return (c.start_angle <= phi && phi <= c.end_angle) ||
          (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi);

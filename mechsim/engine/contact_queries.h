@@ -101,6 +101,18 @@ constexpr double kPlacedClearance = 1.0000001;
 // with its reaction and friction, instead of falling onto it afresh in every
 // step and bouncing along it.
 inline bool reaches_line(double distance, double r) { return std::fabs(distance) <= r * kPlacedClearance * (1 + 1e-9); }
+// A body put against an arc from inside sits (R - r) x 0.999999999 from its
+// centre, a hair more than its radius from the circle; one put outside sits
+// at R + r, which the distance formed again can miss by a rounding
+// (editing/track_placement.cpp).
+constexpr double kPlacedInsideArc = 0.999999999;
+// A body reaches an arc's circle when its centre is at most its radius from
+// it, or within the hair a body put against the arc is left from it: such a
+// body rests and rolls on the arc from the first step, with its reaction and
+// friction, instead of falling onto it afresh in every step.
+inline bool reaches_circle(double radius, double dist, double r) {
+  return std::fabs(radius - dist) <= r + (std::fabs(radius) + std::fabs(r)) * (1 - kPlacedInsideArc) * 1.001;
+}
 // The full touching test of a body (x, y, r) with a segment (inclusive).
 inline bool touches_segment(double x, double y, double r, const TrackSegment& s) {
   return touches_segment_box(x, y, r, s) && reaches_line(line_distance(s.line, x, y), r);

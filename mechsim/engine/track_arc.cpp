@@ -160,7 +160,7 @@ void CT_constrain_xy(World& w, EngineScratch& sc, int i) {
   if (dx > 1e70) dx = 0;
   if (dy > 1e70) dy = 0;
   const double dist = std::sqrt(dx * dx + dy * dy);
-  if (std::fabs(c.radius - dist) > o.r) return;
+  if (!reaches_circle(c.radius, dist, o.r)) return;
   // A body on the arc's centre has no direction to be put back along.
   if (dist <= 1e-20) return;
   const double nx = dx / dist, ny = dy / dist;

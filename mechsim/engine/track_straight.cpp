@@ -71,7 +71,7 @@ inline void visit_listed_edge(World& w, FrameCopy& c, int i, int n, F& f, TrackS
   const S_OBJ& o = w.s_obj_tab[i];
   if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
   form_edge_line(seg);
-  if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
+  if (reaches_line(line_distance(seg.line, o.x, o.y), o.r)) f(p, seg);
 }
 
 template <class F>

@@ -305,7 +305,9 @@ TEST_F(FrameCopyTest, SegmentBoxTestMatchesThePlainForm) {
 // The plain distance and angle test of an arc, as the arc routines form it.
 bool plain_touches_arc(const CT_OBJ& c, double x, double y, double r) {
   const double dx = x - c.cx, dy = y - c.cy;
-  if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
+  if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) >
+      r + (std::fabs(c.radius) + std::fabs(r)) * (1 - 0.999999999) * 1.001)  // the hair of a body placed inside
+    return false;
   double dist = 0;
   const double phi = arc_position_angle(x, y, c.cx, c.cy, dist);
   return (c.start_angle <= phi && phi <= c.end_angle) ||
