@@ -17,7 +17,11 @@ struct EditingState {
   std::uint8_t left_down = 0, world_open = 0, placing_origin = 0, creating = 0, box_open = 0;
   std::uint8_t click_phase = 0;
   double first_x = 0, first_y = 0, second_x = 0, second_y = 0;
-  int pick_index[4]{}, pick_kind[4]{};  // entries 1 to 3 are used
+  // Entries from 1: the picks of the measuring tools (1 to 3); the first
+  // object of a spring, string, rope or rod; a rope's pulleys from entry 2,
+  // as many as its path holds, then its last object.
+  static constexpr int kPickEntries = 2 + 20 + 1;
+  int pick_index[kPickEntries]{}, pick_kind[kPickEntries]{};
   double pick_x = 0, pick_y = 0;
   int last_mouse_x = 0, last_mouse_y = 0;
   int mouse_skip_count = 0;

@@ -134,7 +134,7 @@ MeasureNext geometry_pick(World& w, EditingState& ed, int X, int Y, int picks) {
 }  // namespace
 
 void end_measure_picks(World& w, EditingState& ed) {
-  for (int e = 1; e < 4; ++e) ed.pick_index[e] = ed.pick_kind[e] = 0;
+  for (int e = 1; e < EditingState::kPickEntries; ++e) ed.pick_index[e] = ed.pick_kind[e] = 0;
   w.cur_tool = 0;
 }
 

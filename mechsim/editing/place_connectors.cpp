@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "mechsim/drawing/ball_bitmap.h"
 #include "mechsim/drawing/screen.h"
@@ -43,9 +44,11 @@ bool place_connector(World& w, EditingState& ed, const CreationContext& ctx, int
     if (tool == TOOL_ROPE) {
       for (int p = 0; p < HUA_LUN_CAP && w.hua_lun_tab[p].used != 0; ++p) {
         bool taken = false;
-        for (int e = 2; e <= ed.click_phase && e < 4; ++e) taken = taken || ed.pick_index[e] == p;
+        for (int e = 2; e <= ed.click_phase && e < EditingState::kPickEntries; ++e)
+          taken = taken || ed.pick_index[e] == p;
         const int px = screen_x_of(w, w.hua_lun_tab[p].x), py = screen_y_of(w, w.hua_lun_tab[p].y);
-        if (!taken && (X - px) * (X - px) + (Y - py) * (Y - py) <= 36 && ed.click_phase + 1 < 4) {
+        if (!taken && (X - px) * (X - px) + (Y - py) * (Y - py) <= 36 &&
+            ed.click_phase - 1 < static_cast<int>(std::size(E_SH_PATH{}.pulley))) {
           ed.pick_index[ed.click_phase + 1] = p;
           ++ed.click_phase;
           return true;

@@ -367,7 +367,7 @@ void select_at(World& w, EditingState& ed, int X, int Y) {
   w.cur_tool = 0;
   w.sel_kind = 0;
   ed.click_phase = 0;
-  for (int e = 1; e < 4; ++e) ed.pick_index[e] = ed.pick_kind[e] = 0;
+  for (int e = 1; e < EditingState::kPickEntries; ++e) ed.pick_index[e] = ed.pick_kind[e] = 0;
   ed.first_x = ed.first_y = ed.second_x = ed.second_y = 0;
   if (select_hits(w, ed, X, Y)) return;
   w.sel_kind = -1;

@@ -77,7 +77,7 @@ Band band_of(const World& w, const EditingState& ed) {
     case 17:
       if (phase == 1) {
         from_object(ed.pick_index[1]);
-      } else if (phase >= 2 && phase < 4) {
+      } else if (phase >= 2 && phase < EditingState::kPickEntries) {
         const int p = ed.pick_index[phase];
         if (p >= 0 && p < HUA_LUN_CAP) {
           b.figure = Figure::line;
@@ -122,7 +122,7 @@ void draw_rope_path(World& w, const EditingState& ed, TCanvas& c) {
   const int a = ed.pick_index[1];
   if (a < 0 || a >= S_OBJ_CAP) return;
   std::vector<TPoint> path{TPoint(w.s_obj_tab[a].sx, w.s_obj_tab[a].sy)};
-  for (int e = 2; e <= ed.click_phase && e < 4; ++e) {
+  for (int e = 2; e <= ed.click_phase && e < EditingState::kPickEntries; ++e) {
     const int p = ed.pick_index[e];
     if (p < 0 || p >= HUA_LUN_CAP) break;
     path.emplace_back(sx(w, w.hua_lun_tab[p].x), sy(w, w.hua_lun_tab[p].y));

@@ -74,6 +74,47 @@ TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOf
   f->SpeedButton2->Click();
 }
 
+// A rope over three pulleys: the middle one picked between the two it
+// hangs from takes its place in the rope's path, the rope's length is the
+// sum of its four straight segments, and the heavier ball pulls the lighter up
+// at a third of g as over two.
+TEST_F(ClassroomRunTest, ARopeTakesAThirdPulleyAndTheHeavierBallStillPullsAtAThirdOfG) {
+  settings(true);
+  for (const char* mass : {"1", "2"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      retype(dynamic_cast<TForm4&>(form).Edit1, mass);
+      press_ok(dynamic_cast<PropertyDialog&>(form));
+    });
+    place_ball(mass[0] == '1' ? 300 : 500, 400);
+  }
+  seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+  const int pulleys[3][2] = {{300, 150}, {400, 100}, {500, 150}};
+  for (const auto& p : pulleys) {
+    tool(21);
+    click(p[0], p[1]);
+  }
+  tool(17);
+  click(300, 400);
+  for (const auto& p : pulleys) click(p[0], p[1]);
+  click(500, 400);
+  ASSERT_FALSE(w->e_sh_names[0].IsEmpty());
+  const E_SH_PATH& path = w->e_sh_path_tab[0];
+  ASSERT_EQ(path.count, 3);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(path.pulley[k], k);
+  const double m = w->metres_per_pixel;
+  EXPECT_NEAR(w->e_sh_tab[0].length, (250 + 2 * std::hypot(100, 50) + 250) * m, 1e-9);
+
+  const S_OBJ &light = w->s_obj_tab[0], &heavy = w->s_obj_tab[1];
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 20; ++i) Timing(*w);
+  const double t = w->sim_time;
+  ASSERT_GT(t, 0.1);
+  const double fall = 10.0 / 3 * t * t / 2;
+  EXPECT_NEAR(light.y - light.y0, fall, fall * 0.02);
+  EXPECT_NEAR(heavy.y0 - heavy.y, fall, fall * 0.02);
+  f->SpeedButton2->Click();
+}
+
 // A charged ball shot into a magnetic field drawn around it goes round a
 // circle of radius m·v / (q·B) at its speed.
 TEST_F(ClassroomRunTest, AChargedBallGoesRoundInAMagneticField) {
