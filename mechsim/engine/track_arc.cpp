@@ -160,7 +160,12 @@ void CT_constrain_xy(World& w, EngineScratch& sc, int i) {
   if (dx > 1e70) dx = 0;
   if (dy > 1e70) dy = 0;
   const double dist = std::sqrt(dx * dx + dy * dy);
-  if (!reaches_circle(c.radius, dist, o.r)) return;
+  // The body touched the arc when the step began and has since gone on
+  // along the tangent, which carries a body outside the circle away from it
+  // (by v^2 dt^2 / 2d a step): it is put back while it is within the step's
+  // travel of touching, so that it runs along the outside as along the inside.
+  const double travel = std::hypot(o.vx, o.vy) * w.step_dt;
+  if (!reaches_circle(c.radius, dist, o.r + travel)) return;
   // A body on the arc's centre has no direction to be put back along.
   if (dist <= 1e-20) return;
   const double nx = dx / dist, ny = dy / dist;

@@ -91,7 +91,7 @@ TEST_P(BallOnArcTest, APlacedBallIsHeldByTheArcsFrictionOrRunsAlongIt) {
   const bool inside = placed < arc.radius;
   ASSERT_NEAR(placed, inside ? arc.radius - o.r : arc.radius + o.r, 1e-6);
 
-  run_for(c.held ? 1 : 0.3);
+  run_for(1);
   if (c.held) {
     EXPECT_EQ(o.x, o.x0);
     EXPECT_EQ(o.y, o.y0);
