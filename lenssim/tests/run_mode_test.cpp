@@ -286,5 +286,54 @@ TEST_F(RunMode, AnEnlargedIdealLensKeepsItsFocalLength) {
   EXPECT_FALSE(RayNear(f, int(centre.X) + 110, int(centre.Y)));
 }
 
+// A focal length of 0 or 1 typed into an ideal lens's properties: a beam 50
+// pixels above the lens's centre is bent through the focal point at the
+// centre by the convex lens, so it runs down the lens and past the centre,
+// and spread away from it by the concave one, so it runs up and off the
+// lens's end; a beam through the centre goes straight on. (The backward
+// extensions, red as the rays, are switched off on the page.)
+TEST_F(RunMode, AnIdealLensOfFocalLengthZeroBendsTheBeamThroughItsCentre) {
+  const struct {
+    const char* hint;
+    const char* focal;
+    int beam_y;
+    bool below, above, straight_on;
+  } rows[] = {
+      {"理想凸透镜", "0", 250, true, false, false}, {"理想凸透镜", "1", 250, true, false, false},
+      {"理想凹透镜", "0", 250, false, true, false}, {"理想凹透镜", "1", 250, false, true, false},
+      {"理想凸透镜", "0", 300, false, false, true}, {"理想凹透镜", "0", 300, false, false, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
+    seam::ChooseMenuItem(f->FileNew);
+    {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否画反向延长线"), "否"));
+        f->properties().OkButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);  // nothing selected: the page
+    }
+    tool("平行光源")->Click();
+    drag(150, r.beam_y, 250, r.beam_y);
+    tool(r.hint)->Click();
+    drag(500, 200, 500, 400);
+    {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(g->TypeValue(g->FindRow("焦距"), r.focal));
+        f->properties().OkButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);
+    }
+    ASSERT_TRUE(messages.empty());
+    seam::ChooseMenuItem(f->RunItem);
+    EXPECT_TRUE(RayNear(f, 300, r.beam_y));  // the beam on its way
+    EXPECT_EQ(RayNear(f, 501, 360), r.below);
+    EXPECT_EQ(RayNear(f, 501, 150), r.above);
+    EXPECT_EQ(RayNear(f, 700, 300), r.straight_on);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
