@@ -335,5 +335,44 @@ TEST_F(RunMode, AnIdealLensOfFocalLengthZeroBendsTheBeamThroughItsCentre) {
   }
 }
 
+// A block with no inside — a rectangle or triangle dragged flat, or a
+// rectangle given the height 0 — is no glass: a beam crossing it goes straight
+// on instead of being bent into it for good. A block of some height shifts
+// the beam sideways.
+TEST_F(RunMode, AFlatBlockLetsTheBeamThroughUnbent) {
+  const struct {
+    const char* hint;
+    TPoint from, to;
+    const char* height;  // typed into the rows, or nullptr
+    bool straight_on;
+  } rows[] = {
+      {"方形介质", {200, 300}, {600, 300}, nullptr, true},
+      {"三角介质", {350, 300}, {550, 300}, nullptr, true},
+      {"方形介质", {200, 300}, {600, 400}, "0", true},
+      {"方形介质", {200, 250}, {600, 350}, nullptr, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
+    seam::ChooseMenuItem(f->FileNew);
+    tool(r.hint)->Click();
+    drag(r.from.x, r.from.y, r.to.x, r.to.y);
+    ASSERT_EQ(scene_count(), 2);
+    if (r.height) {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(g->TypeValue(g->FindRow("高度"), r.height));
+        f->properties().OkButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);
+      ASSERT_TRUE(messages.empty());
+    }
+    tool("平行光源")->Click();
+    drag(300, 500, 320, 420);  // up and to the right, 1 across for 4 up
+    seam::ChooseMenuItem(f->RunItem);
+    EXPECT_TRUE(RayNear(f, 325, 400));  // the beam on its way
+    EXPECT_EQ(RayNear(f, 400, 100), r.straight_on);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
