@@ -540,8 +540,15 @@ void RayFibre::GetSurfaces(SurfaceList& out) {
     s.Index = Index;
     AppendSurface(out, s);
   };
-  for (int i = 0; i + 1 < n; ++i) add(RightWall[i], RightWall[i + 1]);
-  for (int i = 0; i + 1 < n; ++i) add(LeftWall[i + 1], LeftWall[i]);
+  // With no diameter the walls lie on one another and hold no glass: a ray
+  // let in through one would never meet the other to leave. A negative
+  // diameter puts each wall on the other's side; the glass between them is
+  // the same, so the walls are handed over as those of the positive one.
+  if (Diameter == 0) return;
+  const auto& right = Diameter > 0 ? RightWall : LeftWall;
+  const auto& left = Diameter > 0 ? LeftWall : RightWall;
+  for (int i = 0; i + 1 < n; ++i) add(right[i], right[i + 1]);
+  for (int i = 0; i + 1 < n; ++i) add(left[i + 1], left[i]);
 }
 
 void RayFibre::Move(int mode, int x, int y) {

@@ -374,5 +374,41 @@ TEST_F(RunMode, AFlatBlockLetsTheBeamThroughUnbent) {
   }
 }
 
+// A fibre's diameter typed as -10 guides a beam sent into its end just as 10
+// does (the walls change sides, the glass stays between them). A beam
+// crossing a thin fibre leaves it nearly as it came, and with the diameter 0
+// (no glass at all) too, instead of being bent into it for good.
+TEST_F(RunMode, AFibreOfNegativeDiameterGuidesAndOneOfNoneIsCrossedStraight) {
+  auto lesson = [&](const char* diameter, TPoint from, TPoint to) {
+    seam::ChooseMenuItem(f->FileNew);
+    tool("光导纤维")->Click();
+    seam::MousePress(image(), 300, 400);
+    for (int x = 350; x <= 800; x += 50) seam::MouseMove(image(), x, 400, ssLeft);
+    seam::MouseRelease(image(), 800, 400);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow("光导纤维直径"), diameter));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_TRUE(messages.empty());
+    tool("平行光源")->Click();
+    drag(from.x, from.y, to.x, to.y);
+    seam::ChooseMenuItem(f->RunItem);
+    return Picture(f);
+  };
+  const TPoint into_end[] = {{200, 403}, {250, 402}};
+  const std::vector<TColor> guided = lesson("10", into_end[0], into_end[1]);
+  EXPECT_TRUE(RayNear(f, 700, 398));  // still inside near the far end
+  EXPECT_EQ(lesson("-10", into_end[0], into_end[1]), guided);
+
+  const TPoint across[] = {{500, 600}, {510, 560}};  // 1 across for 4 up
+  for (const char* diameter : {"10", "0"}) {
+    SCOPED_TRACE(diameter);
+    lesson(diameter, across[0], across[1]);
+    EXPECT_TRUE(RayNear(f, 600, 200));  // out the far wall nearly as it came
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
