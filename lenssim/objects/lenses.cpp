@@ -77,6 +77,19 @@ bool radius_row(RowReader& r, float& radius) {
   return true;
 }
 
+// The concave lens's thickness on its axis. Below 0 the back would lie
+// across the arc, the glass turned inside out; it is refused.
+bool thickness_row(RowReader& r, float& thickness) {
+  float v = thickness;
+  if (!real_row(r, Translate(146, "厚度"), v, 147, "厚度,不是有用的数值型,请输入一个数值.")) return false;
+  if (v < 0) {
+    r.message(Translate(195, "厚度不能小于0,请重新输入."));
+    return false;
+  }
+  thickness = v;
+  return true;
+}
+
 bool centre_rows(RowReader& r, FloatPoint& c) {
   World& w = r.world();
   float v = 0;
@@ -578,8 +591,7 @@ bool Concave::ApplyProperties() {
                  "角度1错误, 请输入0~360之间的值.") ||
       !angle_row(r, Translate(130, "角度2"), EndAngle, 141, "角度2错误,不是有用的数值型,请输入一个数值.", 131,
                  "角度2, 请输入0~360之间的值.") ||
-      !centre_rows(r, Centre) || !index_row(r, Index) ||
-      !real_row(r, Translate(146, "厚度"), Thickness, 147, "厚度,不是有用的数值型,请输入一个数值."))
+      !centre_rows(r, Centre) || !index_row(r, Index) || !thickness_row(r, Thickness))
     return false;
   Sweep = wrap_down(EndAngle - StartAngle);
   RecomputeCorners();
