@@ -121,6 +121,13 @@ public:
       const double m = -v / u_abs;
       image = {float(o.X + (double(ray.Behind.X) - o.X) * m), float(o.Y + (double(ray.Behind.Y) - o.Y) * m)};
     }
+    // A focal length of 0 puts the image on the lens itself, where neither
+    // side tells a real image from a virtual one: the ray runs through it at
+    // the hit point, or along the lens towards it (converging) or away from
+    // it (diverging).
+    if (PointDistance(image, x) < 1e-3) return r;
+    const double image_side = (double(image.X) - o.X) * nx + (double(image.Y) - o.Y) * ny;
+    if (std::fabs(image_side) < 1e-3) return s.Orientation == 1 ? LineAngleF(x, image) : LineAngleF(image, x);
     if (SideOfLine(s, image) == k) return LineAngleF(image, x);
     return LineAngleF(x, image);
   }

@@ -62,6 +62,34 @@ bool angle_row(RowReader& r, const AnsiString& key, float& out, int bad_id, cons
   return true;
 }
 
+// The radius of a curved mirror or lens. One of 0 or below is refused: the
+// arc is drawn about the centre at the radius's size while the ends (the
+// handles, the chord, the glass's back) lie on the other side, or the part
+// shrinks to a point.
+bool radius_row(RowReader& r, float& radius) {
+  float v = radius;
+  if (!real_row(r, Translate(126, "半径"), v, 127, "半径,不是有用的数值型,请输入一个数值.")) return false;
+  if (!(v > 0)) {
+    r.message(Translate(194, "半径应大于0,请重新输入."));
+    return false;
+  }
+  radius = v;
+  return true;
+}
+
+// The concave lens's thickness on its axis. Below 0 the back would lie
+// across the arc, the glass turned inside out; it is refused.
+bool thickness_row(RowReader& r, float& thickness) {
+  float v = thickness;
+  if (!real_row(r, Translate(146, "厚度"), v, 147, "厚度,不是有用的数值型,请输入一个数值.")) return false;
+  if (v < 0) {
+    r.message(Translate(195, "厚度不能小于0,请重新输入."));
+    return false;
+  }
+  thickness = v;
+  return true;
+}
+
 bool centre_rows(RowReader& r, FloatPoint& c) {
   World& w = r.world();
   float v = 0;
@@ -197,7 +225,7 @@ void ArcElement::write_arc_rows(RowWriter& g) {
 }
 
 bool ArcElement::read_arc_rows(RowReader& r, int angle1_id, int angle2_id) {
-  return real_row(r, Translate(126, "半径"), Radius, 127, "半径,不是有用的数值型,请输入一个数值.") &&
+  return radius_row(r, Radius) &&
          angle_row(r, Translate(128, "角度1"), StartAngle, angle1_id, "角度1,不是有用的数值型,请输入一个数值.", 129,
                    "角度1错误, 请输入0~360之间的值.") &&
          angle_row(r, Translate(130, "角度2"), EndAngle, angle2_id, "角度2错误,不是有用的数值型,请输入一个数值.", 131,
@@ -558,13 +586,12 @@ bool Concave::ApplyProperties() {
   }
   if (!r.colour(Translate(58, "颜色"), LineColor) || !r.colour(Translate(112, "填充颜色"), FillColor)) return false;
   Filled = ParseYesNo(r.value(Translate(113, "是否填充")));
-  if (!real_row(r, Translate(126, "半径"), Radius, 127, "半径,不是有用的数值型,请输入一个数值.") ||
+  if (!radius_row(r, Radius) ||
       !angle_row(r, Translate(128, "角度1"), StartAngle, 140, "角度1,不是有用的数值型,请输入一个数值.", 129,
                  "角度1错误, 请输入0~360之间的值.") ||
       !angle_row(r, Translate(130, "角度2"), EndAngle, 141, "角度2错误,不是有用的数值型,请输入一个数值.", 131,
                  "角度2, 请输入0~360之间的值.") ||
-      !centre_rows(r, Centre) || !index_row(r, Index) ||
-      !real_row(r, Translate(146, "厚度"), Thickness, 147, "厚度,不是有用的数值型,请输入一个数值."))
+      !centre_rows(r, Centre) || !index_row(r, Index) || !thickness_row(r, Thickness))
     return false;
   Sweep = wrap_down(EndAngle - StartAngle);
   RecomputeCorners();

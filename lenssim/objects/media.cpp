@@ -1,5 +1,7 @@
 #include "lenssim/objects/media.h"
 
+#include <cmath>
+
 namespace lenssim {
 
 namespace {
@@ -111,6 +113,16 @@ void Prism<N>::EndCreate(int x, int y) {
 
 template <int N>
 void Prism<N>::GetSurfaces(SurfaceList& out) {
+  // A block dragged flat (or given the width or height 0) has no inside: its
+  // edges would lie on one another, and a ray let in by one would never meet
+  // the other to leave. It is no glass, so it bends no light.
+  double twice_area = 0;
+  for (int i = 0; i < N; ++i) {
+    const FloatPoint& a = Vertices[i];
+    const FloatPoint& b = Vertices[(i + 1) % N];
+    twice_area += double(a.X) * b.Y - double(b.X) * a.Y;
+  }
+  if (std::fabs(twice_area) < 1e-3) return;
   const FloatPoint r =
       N == 3 ? MidPoint(Vertices[2], MidPoint(Vertices[0], Vertices[1])) : MidPoint(Vertices[0], Vertices[2]);
   auto edge = [&](int a, int b) {
@@ -528,8 +540,15 @@ void RayFibre::GetSurfaces(SurfaceList& out) {
     s.Index = Index;
     AppendSurface(out, s);
   };
-  for (int i = 0; i + 1 < n; ++i) add(RightWall[i], RightWall[i + 1]);
-  for (int i = 0; i + 1 < n; ++i) add(LeftWall[i + 1], LeftWall[i]);
+  // With no diameter the walls lie on one another and hold no glass: a ray
+  // let in through one would never meet the other to leave. A negative
+  // diameter puts each wall on the other's side; the glass between them is
+  // the same, so the walls are handed over as those of the positive one.
+  if (Diameter == 0) return;
+  const auto& right = Diameter > 0 ? RightWall : LeftWall;
+  const auto& left = Diameter > 0 ? LeftWall : RightWall;
+  for (int i = 0; i + 1 < n; ++i) add(right[i], right[i + 1]);
+  for (int i = 0; i + 1 < n; ++i) add(left[i + 1], left[i]);
 }
 
 void RayFibre::Move(int mode, int x, int y) {

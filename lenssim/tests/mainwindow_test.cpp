@@ -492,10 +492,15 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
 
 // A number typed out of its row's range is refused with a message about that
 // row, not one saying it is no number; a text that is no number keeps its
-// message. The form stays open with the typed text and nothing changes.
+// message. The form stays open with the typed text and nothing changes. (A
+// curved mirror's or lens's radius of 0 or below would put its ends and its
+// arc apart, or shrink it to a point; a concave lens thinner than nothing
+// would have its back across its arc.)
 TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
   const char* const focal_range = "凸透镜焦距应在1到100000之间,请重新输入.";
   const char* const factor_range = "折射率倍应大于0,请重新输入.";
+  const char* const radius_range = "半径应大于0,请重新输入.";
+  const char* const thickness_range = "厚度不能小于0,请重新输入.";
   const struct {
     const char* tool;
     const char* key;
@@ -507,7 +512,12 @@ TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
                {"成像系统", "凸透镜焦距", "200000", focal_range},
                {"点光源", "折射率倍", "abc", "折射率倍,不是有用的数值型,请输入一个数值型"},
                {"点光源", "折射率倍", "0", factor_range},
-               {"点光源", "折射率倍", "-2", factor_range}};
+               {"点光源", "折射率倍", "-2", factor_range},
+               {"凹面镜", "半径", "0", radius_range},
+               {"凸面镜", "半径", "-50", radius_range},
+               {"真实凸透镜", "半径", "-120", radius_range},
+               {"真实凹透镜", "半径", "0", radius_range},
+               {"真实凹透镜", "厚度", "-40", thickness_range}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + c.typed);
     f->NewPageClick(nullptr);

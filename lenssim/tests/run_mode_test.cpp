@@ -286,5 +286,129 @@ TEST_F(RunMode, AnEnlargedIdealLensKeepsItsFocalLength) {
   EXPECT_FALSE(RayNear(f, int(centre.X) + 110, int(centre.Y)));
 }
 
+// A focal length of 0 or 1 typed into an ideal lens's properties: a beam 50
+// pixels above the lens's centre is bent through the focal point at the
+// centre by the convex lens, so it runs down the lens and past the centre,
+// and spread away from it by the concave one, so it runs up and off the
+// lens's end; a beam through the centre goes straight on. (The backward
+// extensions, red as the rays, are switched off on the page.)
+TEST_F(RunMode, AnIdealLensOfFocalLengthZeroBendsTheBeamThroughItsCentre) {
+  const struct {
+    const char* hint;
+    const char* focal;
+    int beam_y;
+    bool below, above, straight_on;
+  } rows[] = {
+      {"理想凸透镜", "0", 250, true, false, false}, {"理想凸透镜", "1", 250, true, false, false},
+      {"理想凹透镜", "0", 250, false, true, false}, {"理想凹透镜", "1", 250, false, true, false},
+      {"理想凸透镜", "0", 300, false, false, true}, {"理想凹透镜", "0", 300, false, false, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
+    seam::ChooseMenuItem(f->FileNew);
+    {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否画反向延长线"), "否"));
+        f->properties().OkButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);  // nothing selected: the page
+    }
+    tool("平行光源")->Click();
+    drag(150, r.beam_y, 250, r.beam_y);
+    tool(r.hint)->Click();
+    drag(500, 200, 500, 400);
+    {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(g->TypeValue(g->FindRow("焦距"), r.focal));
+        f->properties().OkButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);
+    }
+    ASSERT_TRUE(messages.empty());
+    seam::ChooseMenuItem(f->RunItem);
+    EXPECT_TRUE(RayNear(f, 300, r.beam_y));  // the beam on its way
+    EXPECT_EQ(RayNear(f, 501, 360), r.below);
+    EXPECT_EQ(RayNear(f, 501, 150), r.above);
+    EXPECT_EQ(RayNear(f, 700, 300), r.straight_on);
+  }
+}
+
+// A block with no inside — a rectangle or triangle dragged flat, or a
+// rectangle given the height 0 — is no glass: a beam crossing it goes straight
+// on instead of being bent into it for good. A block of some height shifts
+// the beam sideways.
+TEST_F(RunMode, AFlatBlockLetsTheBeamThroughUnbent) {
+  const struct {
+    const char* hint;
+    TPoint from, to;
+    const char* height;  // typed into the rows, or nullptr
+    bool straight_on;
+  } rows[] = {
+      {"方形介质", {200, 300}, {600, 300}, nullptr, true},
+      {"三角介质", {350, 300}, {550, 300}, nullptr, true},
+      {"方形介质", {200, 300}, {600, 400}, "0", true},
+      {"方形介质", {200, 250}, {600, 350}, nullptr, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
+    seam::ChooseMenuItem(f->FileNew);
+    tool(r.hint)->Click();
+    drag(r.from.x, r.from.y, r.to.x, r.to.y);
+    ASSERT_EQ(scene_count(), 2);
+    if (r.height) {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(g->TypeValue(g->FindRow("高度"), r.height));
+        f->properties().OkButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);
+      ASSERT_TRUE(messages.empty());
+    }
+    tool("平行光源")->Click();
+    drag(300, 500, 320, 420);  // up and to the right, 1 across for 4 up
+    seam::ChooseMenuItem(f->RunItem);
+    EXPECT_TRUE(RayNear(f, 325, 400));  // the beam on its way
+    EXPECT_EQ(RayNear(f, 400, 100), r.straight_on);
+  }
+}
+
+// A fibre's diameter typed as -10 guides a beam sent into its end just as 10
+// does (the walls change sides, the glass stays between them). A beam
+// crossing a thin fibre leaves it nearly as it came, and with the diameter 0
+// (no glass at all) too, instead of being bent into it for good.
+TEST_F(RunMode, AFibreOfNegativeDiameterGuidesAndOneOfNoneIsCrossedStraight) {
+  auto lesson = [&](const char* diameter, TPoint from, TPoint to) {
+    seam::ChooseMenuItem(f->FileNew);
+    tool("光导纤维")->Click();
+    seam::MousePress(image(), 300, 400);
+    for (int x = 350; x <= 800; x += 50) seam::MouseMove(image(), x, 400, ssLeft);
+    seam::MouseRelease(image(), 800, 400);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow("光导纤维直径"), diameter));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_TRUE(messages.empty());
+    tool("平行光源")->Click();
+    drag(from.x, from.y, to.x, to.y);
+    seam::ChooseMenuItem(f->RunItem);
+    return Picture(f);
+  };
+  const TPoint into_end[] = {{200, 403}, {250, 402}};
+  const std::vector<TColor> guided = lesson("10", into_end[0], into_end[1]);
+  EXPECT_TRUE(RayNear(f, 700, 398));  // still inside near the far end
+  EXPECT_EQ(lesson("-10", into_end[0], into_end[1]), guided);
+
+  const TPoint across[] = {{500, 600}, {510, 560}};  // 1 across for 4 up
+  for (const char* diameter : {"10", "0"}) {
+    SCOPED_TRACE(diameter);
+    lesson(diameter, across[0], across[1]);
+    EXPECT_TRUE(RayNear(f, 600, 200));  // out the far wall nearly as it came
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
