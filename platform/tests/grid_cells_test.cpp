@@ -649,3 +649,33 @@ TEST(ValueListEditing, AnEditorLeftWithTabOrEnterOrAClickIsToldOfOnlyToItsView) 
   EXPECT_EQ(v->Values("x2"), AnsiString("1"));
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
+
+// The rows filled anew right after an editor was left (Escape or a click on a
+// key), before the toolkit has freed the closed editor, close no editor the
+// view has already let go of.
+TEST(ValueListEditing, RowsFilledAnewRightAfterTheEditorWasLeftCloseNothingTwice) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "a click on a key");
+    ValueListForm f;
+    TValueListEditor* v = f.v;
+    v->InsertRow("label", "a", true);
+    ClickValue(v, "label");
+    ASSERT_NE(OpenEditor<QLineEdit>(*v), nullptr);
+    std::vector<std::string> warnings;
+    grid_warnings = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(keep_grid_warning);
+    if (escape) {
+      seam::PressKeyWhereFocused(&f.form, VK_ESCAPE);
+    } else {
+      const TRect r = v->CellRect(0, v->FindRow("colour"));
+      seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    v->Clear();
+    v->InsertRow("label", "b", true);
+    seam::ProcessEvents();
+    qInstallMessageHandler(before);
+    grid_warnings = nullptr;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(v->Values("label"), AnsiString("b"));
+  }
+}

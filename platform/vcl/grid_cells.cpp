@@ -251,8 +251,10 @@ QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionView
 
 bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
   // A grid that always shows its editor keeps it as the focus leaves; what
-  // was typed is taken all the same.
+  // was typed is taken all the same. An editor the view has just closed loses
+  // the focus as it is hidden: that one is the view's no more.
   if (event->type() == QEvent::FocusOut && grid_ && grid_->AlwaysShowEditor && editor == open_.data()) {
+    if (!EditorOpen()) return false;
     emit commitData(static_cast<QWidget*>(editor));
     return false;
   }
@@ -270,7 +272,9 @@ bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
 }
 
 void TStringGridDelegate::CloseOpenEditor() {
-  if (open_) emit closeEditor(open_.data(), QAbstractItemDelegate::NoHint);
+  // An editor the view has closed is hidden until the toolkit frees it: it is
+  // the view's no more, and told of again it only draws a warning.
+  if (EditorOpen()) emit closeEditor(open_.data(), QAbstractItemDelegate::NoHint);
 }
 
 void TStringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
