@@ -63,14 +63,14 @@ static AnsiString value_text(LineFormat format, const std::variant<int*, double*
   return AnsiString();
 }
 
-void write_lines(TStringList* list, const RecordTable& table) {
+void write_lines(LineSink& list, const RecordTable& table) {
   for (const RecordLine& l : table) {
     switch (l.format) {
-      case LineFormat::INT: list->Add(IntToStr(*std::get<int*>(l.field))); break;
-      case LineFormat::REAL: list->Add(real_text(*std::get<double*>(l.field))); break;
-      case LineFormat::FLAG: list->Add(*std::get<bool*>(l.field) ? "1" : "0"); break;
-      case LineFormat::TEXT: list->Add(*std::get<AnsiString*>(l.field)); break;
-      case LineFormat::RESERVED: list->Add(""); break;
+      case LineFormat::INT: list.add_int(*std::get<int*>(l.field)); break;
+      case LineFormat::REAL: list.add(real_text(*std::get<double*>(l.field))); break;
+      case LineFormat::FLAG: list.add_flag(*std::get<bool*>(l.field)); break;
+      case LineFormat::TEXT: list.add(*std::get<AnsiString*>(l.field)); break;
+      case LineFormat::RESERVED: list.add(""); break;
     }
   }
 }
