@@ -11,10 +11,20 @@
 namespace geomsim {
 
 void add_reserved_lines(RecordTable& table, int count) {
+  table.reserve(table.size() + std::size_t(std::max(count, 0)));
   for (int i = 0; i < count; ++i) table.push_back({LineFormat::RESERVED, std::monostate{}});
 }
 
 AnsiString real_text(double v) {
+  // A whole number below 10^15 has at most 15 digits, all of which the
+  // general form keeps, without a point or an exponent: its integer digits
+  // (and 0 for -0). A page holds many (counts, sizes, zeros), and an integer
+  // conversion is a fraction of the general one.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v)).ptr;
+    return AnsiString(digits, std::size_t(end - digits));
+  }
   AnsiString s = FloatToStr(v);
   const char sep = DecimalSeparator();
   if (sep != '.')
