@@ -308,6 +308,34 @@ double geo_polygon_area(int n, Values points) {
   std::vector<Values> ends(m), lines(m);
   for (std::size_t k = 0; k < m; ++k) ends[k] = point_head(points, n, k);
   for (std::size_t k = 0; k < m; ++k) lines[k] = geo_line_through(ends[k], ends[(k + 1) % m]);
+  // Each edge's box in x and y, widened by 1 + 1/100 of its length. A
+  // crossing the test below takes lies within sqrt(eL) + e of both edges
+  // (L an edge's length, e the test's tolerance of 1e-4 with the rounding
+  // of its single-precision sums, well under 2e-4 + 1e-6 L), which the
+  // widening exceeds: two edges whose boxes are apart have no crossing, and
+  // are left out before their lines are intersected. An unknown (NaN) end
+  // keeps its edge in.
+  struct Box {
+    double left, right, bottom, top;
+  };
+  std::vector<Box> boxes(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    const Values& a = ends[k];
+    const Values& b = ends[(k + 1) % m];
+    if (a.size() < 2 || b.size() < 2) {
+      boxes[k] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+      continue;
+    }
+    const double widen = 1 + 0.01 * geo_distance(a, b);
+    boxes[k] = {std::fmin(a[0], b[0]) - widen, std::fmax(a[0], b[0]) + widen, std::fmin(a[1], b[1]) - widen,
+                std::fmax(a[1], b[1]) + widen};
+    if (std::isnan(widen) || std::isnan(a[0] + b[0] + a[1] + b[1]))
+      boxes[k] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+  }
+  auto apart = [&](std::size_t i, std::size_t j) {
+    const Box &p = boxes[i], &q = boxes[j];
+    return p.right < q.left || q.right < p.left || p.top < q.bottom || q.top < p.bottom;
+  };
 
   for (std::size_t i = 0; i + 1 < m; ++i)
     for (std::size_t j = i + 2; j < m; ++j) {
@@ -316,6 +344,7 @@ double geo_polygon_area(int n, Values points) {
       const Values& pj = ends[j];
       const Values& pj1 = ends[(j + 1) % m];
       if (lines[i].empty() || lines[j].empty()) continue;
+      if (apart(i, j)) continue;
       const Values x = geo_line_intersection(pi, lines[i], pj, lines[j]);
       if (x.empty()) continue;
       const float a = float(geo_distance(x, pi)), b = float(geo_distance(x, pi1));
