@@ -64,43 +64,48 @@ struct HeaderFields {
 }  // namespace
 
 void write_page(World& w, TStringList* list) {
+  ListSink lines(*list);
+  write_page(w, lines);
+}
+
+void write_page(World& w, LineSink& list) {
   const NameCounters& c = w.name_counters;
-  list->Add(w.page_list.current_page_name);
-  list->Add(int_text(w.axes_shown));
-  list->Add(int_text(w.origin_x));
-  list->Add(int_text(w.origin_y));
-  list->Add(real_text(w.scale_x));
-  list->Add(real_text(w.scale_y));
-  list->Add(int_text(w.coord_kind));
-  list->Add(w.grid_shown ? "1" : "0");
-  list->Add(int_text(int(w.background_colour)));
-  list->Add(int_text(int(w.axes_colour)));
-  list->Add(int_text(int(w.current_colour)));
-  list->Add(int_text(line_style_index(w.current_line_style)));
-  list->Add(int_text(w.current_dot_style ? 1 : 0));
-  for (int v : {c.point_counter, c.line_counter, c.circle_counter, c.object_name_counter}) list->Add(int_text(v));
-  list->Add(int_text(c.button_counter) + ";" + int_text(c.picture_counter));
+  list.add(w.page_list.current_page_name);
+  list.add_int(w.axes_shown);
+  list.add_int(w.origin_x);
+  list.add_int(w.origin_y);
+  list.add(real_text(w.scale_x));
+  list.add(real_text(w.scale_y));
+  list.add_int(w.coord_kind);
+  list.add_flag(w.grid_shown);
+  list.add_int(int(w.background_colour));
+  list.add_int(int(w.axes_colour));
+  list.add_int(int(w.current_colour));
+  list.add_int(line_style_index(w.current_line_style));
+  list.add_int(w.current_dot_style ? 1 : 0);
+  for (int v : {c.point_counter, c.line_counter, c.circle_counter, c.object_name_counter}) list.add_int(v);
+  list.add(int_text(c.button_counter) + ";" + int_text(c.picture_counter));
   for (int v : {c.label_counter, c.iteration_counter, c.fill_counter, c.function_curve_counter, c.other_curve_counter})
-    list->Add(int_text(v));
+    list.add_int(v);
   const common::allcx& cx = w.cx_tab;
-  list->Add(int_text(cx.count));
+  list.add_int(cx.count);
   for (int i = 0; i < cx.count; ++i) {
     const common::cx_record& p = cx.items[std::size_t(i)];
-    list->Add(int_text(p.line_count));
-    list->Add(int_text(p.event_kind));
-    list->Add(int_text(p.reserve[0]));
-    list->Add(p.obj_name);
-    for (int k = 0; k < p.line_count; ++k) list->Add(p.lines[std::size_t(k)]);
+    list.add_int(p.line_count);
+    list.add_int(p.event_kind);
+    list.add_int(p.reserve[0]);
+    list.add(p.obj_name);
+    for (int k = 0; k < p.line_count; ++k) list.add(p.lines[std::size_t(k)]);
   }
-  list->Add(font_to_text(&w.text_font));
-  list->Add(font_to_text(&w.label_font));
-  list->Add(int_text(w.clock_interval));
-  list->Add(int_text(w.button_interval));
-  list->Add(int_text(w.clock_single_step));
-  list->Add(int_text(int(w.object_list.size())));
+  list.add(font_to_text(&w.text_font));
+  list.add(font_to_text(&w.label_font));
+  list.add_int(w.clock_interval);
+  list.add_int(w.button_interval);
+  list.add_int(w.clock_single_step);
+  list.add_int(int(w.object_list.size()));
   const ButtonsAtRest at_rest(w);
   for (Base_Transfer* o : w.object_list) o->write_record(list);
-  list->Add(kPageMarker);
+  list.add(kPageMarker);
 }
 
 ReadFailure read_page(World& w, LineCursor& lines) {
@@ -212,15 +217,42 @@ ReadFailure read_page(World& w, LineCursor& lines) {
   return ReadFailure::none;
 }
 
-void store_current_page(World& w) {
+namespace {
+
+// The live page's block, made when the list has none; a current page out
+// of range is the first.
+TStringList* current_block(World& w) {
   PageList& pl = w.page_list;
   if (pl.pages.empty()) pl.pages.push_back(std::make_unique<TStringList>());
   if (pl.current_page < 1 || pl.current_page > pl.count()) pl.current_page = 1;
-  TStringList* block = pl.pages[std::size_t(pl.current_page - 1)].get();
-  // An unchanged page whose block did not read keeps that block.
-  if (w.page_unreadable && block->Count() > 0) return;
+  return pl.pages[std::size_t(pl.current_page - 1)].get();
+}
+
+// An unchanged page whose block did not read keeps that block.
+bool keeps_unread_block(const World& w, const TStringList& block) { return w.page_unreadable && block.Count() > 0; }
+
+}  // namespace
+
+void store_current_page(World& w) {
+  TStringList* block = current_block(w);
+  if (keeps_unread_block(w, *block)) return;
   block->Clear();
   write_page(w, block);
+}
+
+void write_document(World& w, LineSink& out, bool as_read) {
+  const TStringList* live = current_block(w);
+  const bool write_live = !as_read && !keeps_unread_block(w, *live);
+  out.add(kDocumentHeader);
+  out.add_int(w.page_list.count());
+  out.add_int(w.page_list.current_page);
+  for (const auto& block : w.page_list.pages) {
+    if (block.get() == live && write_live) {
+      write_page(w, out);
+      continue;
+    }
+    for (int i = 0; i < block->Count(); ++i) out.add(block->Strings(i));
+  }
 }
 
 void assemble_document(World& w, TStringList* out) {

@@ -4,6 +4,7 @@
 // whole document (header line, page count, current page, the blocks). One
 // writer and one reader per block, both walking the same order of fields.
 #include "geomsim/model/line_cursor.h"
+#include "geomsim/model/line_sink.h"
 #include "geomsim/model/world.h"
 #include "platform/vcl/stringlist.h"
 
@@ -22,6 +23,7 @@ enum class ReadFailure {
 // Appends the block of the live page of w. A button caught running is
 // written at rest (the animation itself goes on).
 void write_page(World& w, TStringList* list);
+void write_page(World& w, LineSink& lines);
 // Reads one page block at the cursor into w, whose page must be empty. On
 // failure no object of the block stays on the page.
 ReadFailure read_page(World& w, LineCursor& lines);
@@ -38,5 +40,12 @@ ReadFailure read_document(World& w, const TStringList& lines);
 void reset_to_blank_page(World& w, int canvas_width, int canvas_height);
 // Writes the live page back into its block of page_list.
 void store_current_page(World& w);
+// The lines of assemble_document, with the live page written straight into
+// `out` instead of into its block first (`as_read`: the blocks are the text
+// just read, and the live page is not written). The live page's block keeps
+// what it held: whatever reads the blocks of a document writes the live page
+// back first (saving, switching pages, the page dialog, Run); its first line,
+// the page's name, changes only in the page dialog.
+void write_document(World& w, LineSink& out, bool as_read = false);
 
 }  // namespace geomsim

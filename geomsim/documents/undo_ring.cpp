@@ -11,24 +11,12 @@ namespace geomsim {
 
 namespace {
 
-void append_line(std::string& out, const std::string& line) {
-  const std::uint32_t n = std::uint32_t(line.size());
-  out.append(reinterpret_cast<const char*>(&n), sizeof n);
-  out += line;
-}
-
+// The whole document, every line after its length, the live page written
+// straight into the buffer.
 void pack_document(World& w, std::string& out, bool as_read) {
-  if (!as_read) store_current_page(w);
   out.clear();
-  std::size_t bytes = 64;
-  for (const auto& block : w.page_list.pages)
-    for (int i = 0; i < block->Count(); ++i) bytes += block->Strings(i).str().size() + sizeof(std::uint32_t);
-  out.reserve(bytes);
-  append_line(out, kDocumentHeader);
-  append_line(out, std::to_string(w.page_list.count()));
-  append_line(out, std::to_string(w.page_list.current_page));
-  for (const auto& block : w.page_list.pages)
-    for (int i = 0; i < block->Count(); ++i) append_line(out, block->Strings(i).str());
+  PackedSink lines(out);
+  write_document(w, lines, as_read);
 }
 
 void unpack_document(const std::string& in, TStringList& lines) {
@@ -54,6 +42,9 @@ void UndoRing::push(World& w, bool as_read) {
   current_ = (current_ + 1) % kSlots;
   auto& slot = slots_[std::size_t(current_)];
   if (!slot) slot = std::make_unique<std::string>();
+  // The last snapshot's size: the buffer grows once at most.
+  const auto& last = slots_[std::size_t((current_ + kSlots - 1) % kSlots)];
+  if (last) slot->reserve(last->size());
   pack_document(w, *slot, as_read);
   redo_end_ = (current_ + 1) % kSlots;
   if (redo_end_ == oldest_) oldest_ = (oldest_ + 1) % kSlots;
@@ -63,6 +54,7 @@ void UndoRing::push(World& w, bool as_read) {
 bool UndoRing::push_if_changed(World& w) {
   if (w.run_mode != 0) return false;
   std::string now;
+  if (const auto& shown = slots_[std::size_t(current_)]) now.reserve(shown->size());
   pack_document(w, now, false);
   const auto& shown = slots_[std::size_t(current_)];
   if (shown && now == *shown) return false;

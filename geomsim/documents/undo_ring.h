@@ -43,7 +43,8 @@ public:
 private:
   std::unique_ptr<World> restore(const World& like, int slot);
   // Each snapshot is the document's lines in one buffer, every line after
-  // its length: one copy of the bytes instead of a string per line.
+  // its length, the live page written straight into it: no list of lines
+  // and no second copy of them.
   std::array<std::unique_ptr<std::string>, kSlots> slots_;
   int current_ = 0, redo_end_ = 0, oldest_ = 0;
 };

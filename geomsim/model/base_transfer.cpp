@@ -17,7 +17,7 @@ int Base_Transfer::drag_by(Values, bool) { return 0; }
 int Base_Transfer::move_label_by(Values) { return 0; }
 void Base_Transfer::run_step(int, int) {}
 void Base_Transfer::draw(TCanvas*) {}
-void Base_Transfer::save_own(TStringList*) {}
+void Base_Transfer::save_own(LineSink&) {}
 bool Base_Transfer::load_own(LineCursor&) { return true; }
 void Base_Transfer::recompute() {}
 void Base_Transfer::mark_needed(int) {}

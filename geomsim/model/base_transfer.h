@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include "geomsim/model/line_cursor.h"
+#include "geomsim/model/line_sink.h"
 #include "geomsim/model/world.h"
 #include "geomsim/numeric/vec.h"
 #include "platform/vcl/ansistring.h"
@@ -81,7 +82,7 @@ public:
   virtual int move_label_by(Values offset);
   virtual void run_step(int canvas_width, int canvas_height);
   virtual void draw(TCanvas* canvas);
-  virtual void save_own(TStringList* list);
+  virtual void save_own(LineSink& list);
   virtual bool load_own(LineCursor& list);
   virtual void recompute();
   virtual void mark_needed(int mark);
@@ -92,6 +93,7 @@ public:
   void take_parents();
   void inherit_deletion();
   void write_record(TStringList* list);
+  void write_record(LineSink& lines);
   // Never throws; false for a damaged record. The cursor ends past the
   // lines read, including those of a damaged record.
   bool read_record(LineCursor& lines, bool keep_links);

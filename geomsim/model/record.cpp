@@ -32,35 +32,40 @@ int names_in(const AnsiString& line) {
 }  // namespace
 
 void Base_Transfer::write_record(TStringList* list) {
+  ListSink lines(*list);
+  write_record(lines);
+}
+
+void Base_Transfer::write_record(LineSink& list) {
   DecimalSeparatorScope dot('.');
-  list->Add(IntToStr(type_code));
-  list->Add(name);
-  list->Add(number_list_text(values));
-  list->Add(bound_to);
-  list->Add("0");
-  list->Add(defined ? "1" : "0");
-  list->Add(visible ? "1" : "0");
-  list->Add(deleted ? "1" : "0");
-  list->Add(draggable ? "1" : "0");
-  list->Add("0");
-  list->Add("0");
-  list->Add(moving ? "1" : "0");
-  list->Add(IntToStr(int(color)));
-  list->Add(IntToStr(int(parents.size())));
-  list->Add(names_text(parents));
-  list->Add(IntToStr(int(template_objects.size())));
-  list->Add(names_text(template_objects));
-  list->Add(IntToStr(int(template_inputs.size())));
-  list->Add(names_text(template_inputs));
-  list->Add(replace_all_text(text, "\r\n", LINE_BREAK_MARK));
-  list->Add(spare_text);
-  list->Add(number_list_text(label_top_left));
-  list->Add(number_list_text(label_bottom_right));
-  list->Add(font_to_text(font.get()));
-  list->Add(label_visible ? "1" : "0");
-  list->Add(real_text(label_pos));
-  list->Add(real_text(label_dist));
-  for (int i = 0; i < 10; ++i) list->Add("");
+  list.add_int(type_code);
+  list.add(name);
+  list.add(number_list_text(values));
+  list.add(bound_to);
+  list.add("0");
+  list.add_flag(defined);
+  list.add_flag(visible);
+  list.add_flag(deleted);
+  list.add_flag(draggable);
+  list.add("0");
+  list.add("0");
+  list.add_flag(moving);
+  list.add_int(int(color));
+  list.add_int(int(parents.size()));
+  list.add(names_text(parents));
+  list.add_int(int(template_objects.size()));
+  list.add(names_text(template_objects));
+  list.add_int(int(template_inputs.size()));
+  list.add(names_text(template_inputs));
+  list.add(replace_all_text(text, "\r\n", LINE_BREAK_MARK));
+  list.add(spare_text);
+  list.add(number_list_text(label_top_left));
+  list.add(number_list_text(label_bottom_right));
+  list.add(font_to_text(font.get()));
+  list.add_flag(label_visible);
+  list.add(real_text(label_pos));
+  list.add(real_text(label_dist));
+  for (int i = 0; i < 10; ++i) list.add("");
   save_own(list);
 }
 

@@ -11,10 +11,20 @@
 namespace geomsim {
 
 void add_reserved_lines(RecordTable& table, int count) {
+  table.reserve(table.size() + std::size_t(std::max(count, 0)));
   for (int i = 0; i < count; ++i) table.push_back({LineFormat::RESERVED, std::monostate{}});
 }
 
 AnsiString real_text(double v) {
+  // A whole number below 10^15 has at most 15 digits, all of which the
+  // general form keeps, without a point or an exponent: its integer digits
+  // (and 0 for -0). A page holds many (counts, sizes, zeros), and an integer
+  // conversion is a fraction of the general one.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v)).ptr;
+    return AnsiString(digits, std::size_t(end - digits));
+  }
   AnsiString s = FloatToStr(v);
   const char sep = DecimalSeparator();
   if (sep != '.')
@@ -63,14 +73,14 @@ static AnsiString value_text(LineFormat format, const std::variant<int*, double*
   return AnsiString();
 }
 
-void write_lines(TStringList* list, const RecordTable& table) {
+void write_lines(LineSink& list, const RecordTable& table) {
   for (const RecordLine& l : table) {
     switch (l.format) {
-      case LineFormat::INT: list->Add(IntToStr(*std::get<int*>(l.field))); break;
-      case LineFormat::REAL: list->Add(real_text(*std::get<double*>(l.field))); break;
-      case LineFormat::FLAG: list->Add(*std::get<bool*>(l.field) ? "1" : "0"); break;
-      case LineFormat::TEXT: list->Add(*std::get<AnsiString*>(l.field)); break;
-      case LineFormat::RESERVED: list->Add(""); break;
+      case LineFormat::INT: list.add_int(*std::get<int*>(l.field)); break;
+      case LineFormat::REAL: list.add(real_text(*std::get<double*>(l.field))); break;
+      case LineFormat::FLAG: list.add_flag(*std::get<bool*>(l.field)); break;
+      case LineFormat::TEXT: list.add(*std::get<AnsiString*>(l.field)); break;
+      case LineFormat::RESERVED: list.add(""); break;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 #include "geomsim/model/line_cursor.h"
+#include "geomsim/model/line_sink.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/stringlist.h"
 
@@ -32,7 +33,7 @@ inline RecordLine text_line(AnsiString& v) { return {LineFormat::TEXT, &v}; }
 // Appends the ten reserved lines that close every own record.
 void add_reserved_lines(RecordTable& table, int count = 10);
 
-void write_lines(TStringList* list, const RecordTable& table);
+void write_lines(LineSink& list, const RecordTable& table);
 // Reads the table's lines at the cursor; false at a missing line or a
 // value that does not convert (earlier fields keep their new values).
 bool read_lines(LineCursor& lines, const RecordTable& table);

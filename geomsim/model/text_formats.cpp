@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include "geomsim/model/record_lines.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -21,23 +24,31 @@ AnsiString format_number(double value, int code) {
   return AnsiString(buf, std::size_t(r.ptr - buf));
 }
 
+namespace {
+
+void append_int(std::string& s, int v) {
+  char digits[16];
+  s.append(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
+}
+
+}  // namespace
+
 AnsiString font_to_text(const TFont* f) {
-  const char* sep = "##";
-  AnsiString s = IntToStr(int(f->Charset));
-  s += sep + IntToStr(int(f->Color));
-  s += sep + IntToStr(f->Height);
-  s += sep + IntToStr(f->Size());
-  s += sep + IntToStr(int(f->Pitch));
-  s += sep;
-  s += f->Style.Contains(fsBold) ? "1" : "0";
-  s += sep;
-  s += f->Style.Contains(fsItalic) ? "1" : "0";
-  s += sep;
-  s += f->Style.Contains(fsUnderline) ? "1" : "0";
-  s += sep;
-  s += f->Style.Contains(fsStrikeOut) ? "1" : "0";
-  s += sep + f->Name;
-  return s;
+  // Every object's record holds one: written in one string, without the
+  // temporaries of a sum of texts.
+  std::string s;
+  s.reserve(48 + f->Name.str().size());
+  for (int v : {int(f->Charset), int(f->Color), f->Height, f->Size(), int(f->Pitch)}) {
+    if (!s.empty()) s += "##";
+    append_int(s, v);
+  }
+  for (TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) {
+    s += "##";
+    s += f->Style.Contains(style) ? '1' : '0';
+  }
+  s += "##";
+  s += f->Name.str();
+  return AnsiString(std::move(s));
 }
 
 std::unique_ptr<TFont> text_to_font(const AnsiString& line) {
@@ -87,12 +98,13 @@ Values parse_number_list(const AnsiString& text) {
 }
 
 AnsiString number_list_text(const Values& values) {
-  AnsiString s;
+  std::string s;
+  s.reserve(values.size() * 24);
   for (double v : values) {
-    s += real_text(v);
+    s += real_text(v).str();
     s += ';';
   }
-  return s;
+  return AnsiString(std::move(s));
 }
 
 AnsiString replace_all_text(AnsiString text, const AnsiString& old_text, const AnsiString& new_text) {

@@ -54,12 +54,20 @@ int ids_contains(const VertexIds& seq, std::uint32_t id) {
   return std::find(seq.begin(), seq.end(), id) != seq.end() ? 1 : 0;
 }
 
-bool polygon_region_holds(const std::vector<std::int64_t>& xs, const std::vector<std::int64_t>& ys, std::int64_t x,
-                          std::int64_t y) {
-  const std::size_t count = xs.size();
-  if (count < 3 || ys.size() != count) return false;
-  std::int64_t left = xs[0], right = xs[0], top = ys[0], bottom = ys[0];
-  for (std::size_t i = 1; i < count; ++i) {
+namespace {
+
+// The pixel rule of polygon_region_holds for the outline of the `count`
+// vertices without vertex `skip` (none when skip is count or more), as if it
+// had been left out of the lists; `sorted` is room for the crossings, kept
+// between calls.
+bool region_holds_without(const std::int64_t* xs, const std::int64_t* ys, std::size_t count, std::size_t skip,
+                          std::int64_t x, std::int64_t y, std::vector<double>& sorted) {
+  const std::size_t kept = skip < count ? count - 1 : count;
+  if (kept < 3) return false;
+  const std::size_t first = skip == 0 ? 1 : 0;
+  std::int64_t left = xs[first], right = xs[first], top = ys[first], bottom = ys[first];
+  for (std::size_t i = first + 1; i < count; ++i) {
+    if (i == skip) continue;
     left = std::min(left, xs[i]);
     right = std::max(right, xs[i]);
     top = std::min(top, ys[i]);
@@ -71,10 +79,12 @@ bool polygon_region_holds(const std::vector<std::int64_t>& xs, const std::vector
   bottom = std::min(bottom, REGION_LIMIT);
   if (x < left || x >= right || y < top || y >= bottom) return false;
   const double yc = double(y) + 0.5;
-  std::vector<double> sorted;
-  sorted.reserve(count);
+  sorted.clear();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::int64_t px = xs[i], py = ys[i], qx = xs[(i + 1) % count], qy = ys[(i + 1) % count];
+    if (i == skip) continue;
+    std::size_t q = (i + 1) % count;
+    if (q == skip) q = (q + 1) % count;
+    const std::int64_t px = xs[i], py = ys[i], qx = xs[q], qy = ys[q];
     if (py == qy) continue;
     const bool down = qy > py;
     const double y0 = double(down ? py : qy), y1 = double(down ? qy : py);
@@ -91,6 +101,17 @@ bool polygon_region_holds(const std::vector<std::int64_t>& xs, const std::vector
     if (x >= x0 && x < x1) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool polygon_region_holds(const std::vector<std::int64_t>& xs, const std::vector<std::int64_t>& ys, std::int64_t x,
+                          std::int64_t y) {
+  const std::size_t count = xs.size();
+  if (count < 3 || ys.size() != count) return false;
+  std::vector<double> sorted;
+  sorted.reserve(count);
+  return region_holds_without(xs.data(), ys.data(), count, count, x, y, sorted);
 }
 
 double geo_triangle_area(const Values& a, const Values& b, const Values& c) {
@@ -128,18 +149,11 @@ double geo_simple_polygon_area(int n, Values points) {
     xs[k] = to_pixel(points[k * n]);
     ys[k] = to_pixel(points[k * n + 1]);
   }
-  std::vector<std::int64_t> ox, oy;
-  ox.reserve(m - 1);
-  oy.reserve(m - 1);
+  // Each vertex is tested against the outline of the others, read in place.
+  std::vector<double> crossings;
+  crossings.reserve(m);
   for (std::size_t j = 0; j < m; ++j) {
-    ox.clear();
-    oy.clear();
-    for (std::size_t k = 0; k < m; ++k)
-      if (k != j) {
-        ox.push_back(xs[k]);
-        oy.push_back(ys[k]);
-      }
-    if (!polygon_region_holds(ox, oy, xs[j], ys[j])) continue;
+    if (!region_holds_without(xs.data(), ys.data(), m, j, xs[j], ys[j], crossings)) continue;
     const std::size_t prev = (j + m - 1) % m, next = (j + 1) % m;
     const double notch =
         geo_triangle_area(point_full(points, n, prev), point_full(points, n, j), point_full(points, n, next));
@@ -294,6 +308,34 @@ double geo_polygon_area(int n, Values points) {
   std::vector<Values> ends(m), lines(m);
   for (std::size_t k = 0; k < m; ++k) ends[k] = point_head(points, n, k);
   for (std::size_t k = 0; k < m; ++k) lines[k] = geo_line_through(ends[k], ends[(k + 1) % m]);
+  // Each edge's box in x and y, widened by 1 + 1/100 of its length. A
+  // crossing the test below takes lies within sqrt(eL) + e of both edges
+  // (L an edge's length, e the test's tolerance of 1e-4 with the rounding
+  // of its single-precision sums, well under 2e-4 + 1e-6 L), which the
+  // widening exceeds: two edges whose boxes are apart have no crossing, and
+  // are left out before their lines are intersected. An unknown (NaN) end
+  // keeps its edge in.
+  struct Box {
+    double left, right, bottom, top;
+  };
+  std::vector<Box> boxes(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    const Values& a = ends[k];
+    const Values& b = ends[(k + 1) % m];
+    if (a.size() < 2 || b.size() < 2) {
+      boxes[k] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+      continue;
+    }
+    const double widen = 1 + 0.01 * geo_distance(a, b);
+    boxes[k] = {std::fmin(a[0], b[0]) - widen, std::fmax(a[0], b[0]) + widen, std::fmin(a[1], b[1]) - widen,
+                std::fmax(a[1], b[1]) + widen};
+    if (std::isnan(widen) || std::isnan(a[0] + b[0] + a[1] + b[1]))
+      boxes[k] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+  }
+  auto apart = [&](std::size_t i, std::size_t j) {
+    const Box &p = boxes[i], &q = boxes[j];
+    return p.right < q.left || q.right < p.left || p.top < q.bottom || q.top < p.bottom;
+  };
 
   for (std::size_t i = 0; i + 1 < m; ++i)
     for (std::size_t j = i + 2; j < m; ++j) {
@@ -302,6 +344,7 @@ double geo_polygon_area(int n, Values points) {
       const Values& pj = ends[j];
       const Values& pj1 = ends[(j + 1) % m];
       if (lines[i].empty() || lines[j].empty()) continue;
+      if (apart(i, j)) continue;
       const Values x = geo_line_intersection(pi, lines[i], pj, lines[j]);
       if (x.empty()) continue;
       const float a = float(geo_distance(x, pi)), b = float(geo_distance(x, pi1));

@@ -65,10 +65,10 @@ RecordTable Active_Button::own_lines() {
   return t;
 }
 
-void Active_Button::save_own(TStringList* list) {
+void Active_Button::save_own(LineSink& list) {
   write_lines(list, own_lines());
-  list->Add(end_move ? "1" : "0");
-  for (int i = 0; i < 10; ++i) list->Add("");
+  list.add_flag(end_move);
+  for (int i = 0; i < 10; ++i) list.add("");
 }
 
 bool Active_Button::load_own(LineCursor& list) {

@@ -44,7 +44,7 @@ public:
   int drag_by(Values offset, bool flag) override;
   void run_step(int canvas_width, int canvas_height) override;
   void draw(TCanvas* canvas) override;
-  void save_own(TStringList* list) override;
+  void save_own(LineSink& list) override;
   bool load_own(LineCursor& list) override;
   void mark_needed(int mark) override;
   TStringList* get_properties(TStringList* keys) override;

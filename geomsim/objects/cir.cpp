@@ -43,7 +43,7 @@ RecordTable Cir::own_lines() {
   return t;
 }
 
-void Cir::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Cir::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Cir::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 bool Cir::in_arc(const Values& p) const {

@@ -45,7 +45,7 @@ RecordTable Dot::own_lines() {
   return t;
 }
 
-void Dot::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Dot::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Dot::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Dot::mark_needed(int m) {

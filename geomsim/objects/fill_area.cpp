@@ -44,7 +44,7 @@ RecordTable FillArea::own_lines() {
   return t;
 }
 
-void FillArea::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void FillArea::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool FillArea::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void FillArea::mark_needed(int m) { mark_parents_and_bound(m, true); }

@@ -32,7 +32,7 @@ public:
   bool select_in_region(TCanvas* canvas, TRect band) override;
   int drag_by(Values offset, bool flag) override;
   void draw(TCanvas* canvas) override;
-  void save_own(TStringList* list) override;
+  void save_own(LineSink& list) override;
   bool load_own(LineCursor& list) override;
   void recompute() override;
   void mark_needed(int mark) override;

@@ -51,7 +51,7 @@ RecordTable Labels::own_lines() {
   return t;
 }
 
-void Labels::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Labels::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Labels::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Labels::mark_needed(int m) { mark_parents_and_bound(m, false); }

@@ -42,7 +42,7 @@ RecordTable Line::own_lines() {
   return t;
 }
 
-void Line::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Line::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Line::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 const Values& Line::p1() const {

@@ -28,7 +28,7 @@ public:
   int drag_by(Values offset, bool flag) override;
   int move_label_by(Values offset) override;
   void draw(TCanvas* canvas) override;
-  void save_own(TStringList* list) override;
+  void save_own(LineSink& list) override;
   bool load_own(LineCursor& list) override;
   void recompute() override;
   void mark_needed(int mark) override;

@@ -67,7 +67,7 @@ RecordTable Other_Curve::own_lines() {
   return t;
 }
 
-void Other_Curve::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Other_Curve::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Other_Curve::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Other_Curve::mark_needed(int m) { mark_parents_and_bound(m, true); }

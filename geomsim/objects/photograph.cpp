@@ -101,10 +101,12 @@ void Photograph::load_picture() {
   }
 }
 
-void Photograph::save_own(TStringList* list) {
+void Photograph::save_own(LineSink& list) {
   write_lines(list, {int_line(type), int_line(style), int_line(width), int_line(height), text_line(connect_file_name)});
-  pack_media_bytes(picture_bytes(), picture_kind(), list);
-  for (int i = 0; i < PHOTOGRAPH_LINES_AFTER_BLOCK; ++i) list->Add("");
+  TStringList media;
+  pack_media_bytes(picture_bytes(), picture_kind(), &media);
+  for (int i = 0; i < media.Count(); ++i) list.add(media.Strings(i));
+  for (int i = 0; i < PHOTOGRAPH_LINES_AFTER_BLOCK; ++i) list.add("");
 }
 
 bool Photograph::load_own(LineCursor& list) {

@@ -45,7 +45,7 @@ RecordTable Process_Obj::own_lines() {
   return t;
 }
 
-void Process_Obj::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Process_Obj::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Process_Obj::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Process_Obj::mark_needed(int m) { mark_parents_and_bound(m, true); }

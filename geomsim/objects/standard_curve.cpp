@@ -50,7 +50,7 @@ RecordTable Standard_Curve::own_lines() {
   return t;
 }
 
-void Standard_Curve::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Standard_Curve::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Standard_Curve::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Standard_Curve::mark_needed(int m) { mark_parents_and_bound(m, true); }

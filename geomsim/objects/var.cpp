@@ -44,7 +44,7 @@ RecordTable Var::own_lines() {
   return t;
 }
 
-void Var::save_own(TStringList* list) { write_lines(list, own_lines()); }
+void Var::save_own(LineSink& list) { write_lines(list, own_lines()); }
 bool Var::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Var::mark_needed(int m) { mark_parents_and_bound(m, true); }

@@ -46,7 +46,7 @@ public:
   int type = VAR_BUILTIN;
   AnsiString v_unit;
 
-  void save_own(TStringList* list) override;
+  void save_own(LineSink& list) override;
   bool load_own(LineCursor& list) override;
   void recompute() override;
   void mark_needed(int mark) override;

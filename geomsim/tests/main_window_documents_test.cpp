@@ -239,6 +239,36 @@ TEST_F(MainWindowDocumentsTest, UndoWhileRunningIsRefusedWithItsOwnMessage) {
   EXPECT_EQ(objects(), 8);
 }
 
+// Each undo step holds the page as it was at that step, the live page written
+// into it, and a save after the steps writes the page shown.
+TEST_F(MainWindowDocumentsTest, UndoStepsAndTheSavedFileHoldThePageShown) {
+  draw_circle();
+  TMenuItem* arrows = item("N104");  // 显示起始箭头, nothing selected: a step of the same page
+  open_and_choose(arrows);
+  f->ToolButtons[TOOL_CIRCLE]->Click();
+  seam::MousePress(f->Image1, 300, 150, mbLeft);
+  seam::MouseRelease(f->Image1, 340, 150, mbLeft);
+  ASSERT_EQ(objects(), 11);
+  const struct {
+    TControl* button;  // 撤消 or 重做
+    int objects;
+  } steps[] = {{f->SpeedButton4, 8},  {f->SpeedButton4, 8},  {f->SpeedButton4, 5},
+               {f->SpeedButton24, 8}, {f->SpeedButton24, 8}, {f->SpeedButton24, 11}};
+  for (const auto& s : steps) {
+    seam::MouseClick(s.button, 5, 5);
+    EXPECT_EQ(objects(), s.objects);
+  }
+  seam::MouseClick(f->SpeedButton4, 5, 5);
+  ASSERT_EQ(objects(), 8);
+  save_as(folder + "步骤.jvq");
+  open_and_choose(item("N1"));  // 新建
+  ASSERT_EQ(objects(), 5);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder + "步骤.jvq");
+  open_and_choose(item("O1"));
+  EXPECT_EQ(objects(), 8);
+}
+
 // 保存为图片 into a folder that is there writes the picture silently; into
 // one that is not, it is said in Chinese with the path, and no file is left.
 TEST_F(MainWindowDocumentsTest, APictureThatCannotBeWrittenIsSaidInChinese) {

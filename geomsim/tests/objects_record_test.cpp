@@ -214,6 +214,8 @@ TEST(ObjectsRecord, RealsAsTheGeneralForm) {
   std::vector<double> values = {0.0, -0.0, 1, -1, 50, 37.5, 12.5, 100, 1234.5678};
   // Where the form turns to "E", and the subnormals.
   values.insert(values.end(), {1e-5, 0.0001, 0.00012345, 1e15, 1e16, -1e15, 1e300, -2.5e-300, 4.9e-324, -7e22});
+  // Whole numbers on both sides of 15 digits.
+  values.insert(values.end(), {-999999999999999, 1e15 - 1, 1e15 + 2, 4503599627370496, -123456789012, 65536});
   // Carries into a new digit, and digits past the 15th.
   values.insert(values.end(), {999999999999999, 999999999999999.4, 123456789012345.6, 0.1, 1.0 / 3, 2.0 / 3, 2.675,
                                0.1 + 0.2, 0.14142135623731, std::sqrt(2.0)});

@@ -25,6 +25,10 @@ TEST(PolygonAreaTest, Outlines) {
       {"square", with_z({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 100},
       {"convex quadrilateral", with_z({{0, 0}, {40, 0}, {50, 30}, {0, 20}}), 1100},
       {"bow-tie", with_z({{0, 0}, {2, 2}, {2, 0}, {0, 2}}), 2},
+      // Crossings at every size: a small bow-tie, a far one, a flat one.
+      {"small bow-tie", with_z({{0, 0}, {0.02, 0.02}, {0.02, 0}, {0, 0.02}}), 0.0002},
+      {"far bow-tie", with_z({{1e6, 1e6}, {1e6 + 2, 1e6 + 2}, {1e6 + 2, 1e6}, {1e6, 1e6 + 2}}), 2},
+      {"flat bow-tie", with_z({{0, 0}, {1000, 1}, {1000, 0}, {0, 1}}), 500},
       {"L-hexagon", with_z({{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}}), 30000},
       {"two points", with_z({{0, 0}, {1, 1}}), 0},
       {"empty", {}, 0},
