@@ -679,3 +679,35 @@ TEST(ValueListEditing, RowsFilledAnewRightAfterTheEditorWasLeftCloseNothingTwice
     EXPECT_EQ(v->Values("label"), AnsiString("b"));
   }
 }
+
+// A value list's editor stays open as its form is hidden (a property dialog
+// closed with OK): filled anew with the same rows for the next showing, the
+// list closes it, and a click on a value opens one there without a warning.
+TEST(ValueListEditing, AnEditorLeftOpenInAHiddenFormIsClosedWhenTheRowsAreFilledAnew) {
+  ValueListForm f;
+  TValueListEditor* v = f.v;
+  ClickValue(v, "colour");
+  ASSERT_NE(OpenEditor<QToolButton>(*v, "EditButton"), nullptr);
+  f.form.Hide();
+  seam::ProcessEvents();
+  std::vector<std::string> warnings;
+  grid_warnings = &warnings;
+  const QtMessageHandler before = qInstallMessageHandler(keep_grid_warning);
+  // The same rows again, as for the same object's dialog shown anew.
+  v->Clear();
+  for (const char* key : {"colour", "shown", "width"}) v->InsertRow(key, "1", true);
+  v->ItemProps("colour")->EditStyle = esEllipsis;
+  f.form.Show();
+  seam::ActivateWindow(&f.form);
+  ClickValue(v, "colour");
+  qInstallMessageHandler(before);
+  grid_warnings = nullptr;
+  // The offscreen display's own word on raising the shown form aside.
+  std::erase_if(warnings, [](const std::string& w) { return w.find("raise()") != std::string::npos; });
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  const QToolButton* button = OpenEditor<QToolButton>(*v, "EditButton");
+  ASSERT_NE(button, nullptr);
+  const TRect cell = v->CellRect(1, v->FindRow("colour"));
+  EXPECT_TRUE(button->parentWidget()->geometry().intersects(
+      QRect(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top)));
+}

@@ -354,10 +354,14 @@ protected:
     clicked_current_ = false;
   }
 
+  // A grid that always shows its editor opens it on the current cell as it
+  // takes the focus; a cell that has one already, or none to open, is left
+  // as it is without a word.
   void focusInEvent(QFocusEvent* e) override {
     ControlWidget<QTableWidget>::focusInEvent(e);
-    if (grid_ && grid_->AlwaysShowEditor && editTriggers() != NoEditTriggers && state() != EditingState)
-      grid_->ShowEditor();
+    if (grid_ && grid_->AlwaysShowEditor && editTriggers() != NoEditTriggers && state() != EditingState &&
+        currentIndex().isValid())
+      edit(currentIndex(), AllEditTriggers, nullptr);
   }
   void resizeEvent(QResizeEvent* e) override {
     ControlWidget<QTableWidget>::resizeEvent(e);

@@ -45,8 +45,9 @@ public:
                             const QModelIndex& index) const override;
   // The grid is going: nothing of it may be asked any more.
   void Detach() { grid_ = nullptr; }
-  // Whether an in-place editor is open.
-  bool EditorOpen() const { return open_ && open_->isVisible(); }
+  // Whether an in-place editor is open: the view hides one it closes until
+  // the toolkit frees it (an open one in a hidden window stays open).
+  bool EditorOpen() const { return open_ && !open_->isHidden(); }
   // Closes the open editor, its text not taken.
   void CloseOpenEditor();
 
