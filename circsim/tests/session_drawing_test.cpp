@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -386,6 +387,43 @@ TEST_F(Session, TheMultimetersNeedleSwingsRightWhenItsTerminalsAreJoined) {
   tick(2);
   EXPECT_TRUE(red_near(400 + 81, 300 - 62));
   EXPECT_FALSE(red_near(400 - 106, 300 - 62));
+}
+
+// The multimeter's dial is read as a scale: ten divisions of the volt and
+// milliampere ranges along its arc, and the needle, resting on the left
+// while the terminals are open and on the right once a wire joins them, lies
+// inside the dial window up to its tip, never out on the dark case.
+TEST_F(Session, TheMultimetersNeedleSweepsAScaleInsideItsDialWindow) {
+  place_from_box("万用表", 400, 300);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
+  for (int k = 0; k < 6; ++k) click(390, 385);
+  ASSERT_EQ(m.p2, 0);
+  const int px = 400 - 12, py = 300 + 32;  // the needle's hidden pivot
+  const auto along = [&](double deg, double r) {
+    const double a = deg * std::numbers::pi / 180;
+    return Pair{px + static_cast<int>(std::lround(r * std::cos(a))),
+                py - static_cast<int>(std::lround(r * std::sin(a)))};
+  };
+  const auto near = [&](Pair p, TColor c) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pixel(p.x + dx, p.y + dy) == c) return true;
+    return false;
+  };
+  const TColor the_case = RGB(40, 40, 45);
+  tick(2);
+  for (int k = 0; k <= 10; ++k) EXPECT_TRUE(near(along(135 - 9 * k, 155), clBlack)) << "division " << k;
+  EXPECT_TRUE(near(along(135, 150), clRed));
+  EXPECT_FALSE(near(along(135, 182), the_case)) << "beyond the resting needle's tip";
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), m.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), m.term_b, b));
+  click(a.x, a.y);
+  click(a.x + 80, a.y + 15);
+  click(b.x, b.y);
+  tick(2);
+  EXPECT_TRUE(near(along(45, 150), clRed));
+  EXPECT_FALSE(near(along(45, 182), the_case)) << "beyond the needle's tip at full scale";
 }
 
 // Switched to symbols with 符号, a rheostat moves its outer terminals to the

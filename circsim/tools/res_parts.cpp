@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -164,12 +165,51 @@ void digital_pic(const std::string& path, const char* unit, Pair a, Pair bb) {
 
 void multimeter_pic(const std::string& path) {
   Pic p(312, 320);
-  p.box(-150, -155, 155, 155, RGB(40, 40, 45), clBlack);  // the terminals on its right edge
-  p.box(-130, -140, 110, -20, clWhite, DARK);             // the dial window
+  p.box(-155, -157, 155, 155, RGB(40, 40, 45), clBlack);  // the terminals on its right edge
+  // The dial window holds the whole needle: it swings about the hidden pivot
+  // (-12, 32) from 140 to 40 degrees, 180 units long, so its tip reaches
+  // x -150 and 126 and, upright, y -148.
+  p.box(-153, -153, 131, -20, clWhite, DARK);
   pen(p.b, clBlack, 1);
   p.c().Brush->Style = bsClear;
-  p.c().Arc(p.cx - 12 - 150, p.cy + 32 - 150, p.cx - 12 + 150, p.cy + 32 + 150, p.cx + 110, p.cy - 60, p.cx - 130,
-            p.cy - 60);
+  const int px = p.cx - 12, py = p.cy + 32;
+  p.c().Arc(px - 150, py - 150, px + 150, py + 150, p.cx + 110, p.cy - 60, p.cx - 130, p.cy - 60);
+  // The needle rests at 135 degrees and turns 0.9 degrees per hundredth of
+  // full scale. Above the arc the scale of the volt and milliampere ranges
+  // (ten divisions, numbered in fifths: 0 to 10 on 10V, times 5 on 50V, 25
+  // on 250V); below it that of the resistance ranges, the outside resistance
+  // in units of the range (x1: ohms), 15 at mid scale as the meter's own.
+  const auto at = [&](double deg, double r, int& x, int& y) {
+    const double a = deg * std::numbers::pi / 180;
+    x = px + static_cast<int>(std::lround(r * std::cos(a)));
+    y = py - static_cast<int>(std::lround(r * std::sin(a)));
+  };
+  for (int k = 0; k <= 50; ++k) {
+    const double deg = 135 - 1.8 * k;
+    const double len = k % 5 == 0 ? 10 : 5;
+    int x0, y0, x1, y1;
+    at(deg, 150, x0, y0), at(deg, 150 + len, x1, y1);
+    line(p.b, x0, y0, x1, y1);
+    if (k % 10 == 0) {
+      static const char* volts[6] = {"0", "2", "4", "6", "8", "10"};
+      at(deg, 168, x0, y0);
+      p.text(x0 - p.cx - (k == 50 ? 7 : 3), y0 - p.cy - 6, volts[k / 10], clBlack, 11);
+    }
+  }
+  const TColor ohm_colour = RGB(0, 110, 40);
+  const struct {
+    double r;
+    const char* text;
+  } ohms[] = {{0, "0"}, {2, "2"}, {5, "5"}, {10, "10"}, {15, "15"}, {30, "30"}, {50, "50"}, {100, "100"}, {500, "500"}};
+  for (const auto& o : ohms) {
+    const double deg = 135 - 90 * 14.8 / (14.8 + o.r);
+    int x0, y0, x1, y1;
+    at(deg, 144, x0, y0), at(deg, 149, x1, y1);
+    pen(p.b, ohm_colour, 1);
+    line(p.b, x0, y0, x1, y1);
+    at(deg, 132, x0, y0);
+    p.text(x0 - p.cx - 3 * static_cast<int>(std::strlen(o.text)), y0 - p.cy - 5, o.text, ohm_colour, 10);
+  }
   p.disc(-12, 85, 40, RGB(90, 90, 95), clBlack);  // the selector knob
   const char* positions[8] = {"x10", "x1", "mA", "10V", "50V", "250V", "OFF", "x100"};
   for (int k = 0; k < 8; ++k) {
