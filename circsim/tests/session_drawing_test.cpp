@@ -426,6 +426,35 @@ TEST_F(Session, TheMultimetersNeedleSweepsAScaleInsideItsDialWindow) {
   EXPECT_FALSE(near(along(45, 182), the_case)) << "beyond the needle's tip at full scale";
 }
 
+// The pointer voltmeter, ammeter and microammeter read against their dial's
+// divisions: the figures stand on the divisions where the needle points for
+// a third, two thirds and the whole of full scale (the voltmeter's 5, 10 and
+// 15 V, the microammeter's 100, 200 and 300 uA), not between two of them.
+TEST_F(Session, APointerMetersDivisionsStandWhereItsNeedlePointsForItsFigures) {
+  {
+    seam::ModalDriver pickers([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "普通伏特表", 200, 300);
+    place("仪表", "普通安培表", 450, 300);
+  }
+  place_from_box("微安表", 700, 300);
+  const struct {
+    const char* meter;
+    int x;
+    double zero;
+  } cases[] = {{"伏特表", 200, 143.664}, {"安培表", 450, 143.664}, {"微安表", 700, 144.744}};
+  tick(2);
+  for (const auto& c : cases)
+    for (int third = 1; third <= 3; ++third) {
+      const double a = (c.zero - 107.328 * third / 3) * std::numbers::pi / 180;
+      const int tx = c.x - 1 + static_cast<int>(std::lround(53 * std::cos(a)));
+      const int ty = 300 + 16 - static_cast<int>(std::lround(53 * std::sin(a)));
+      bool division = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) division = division || pixel(tx + dx, ty + dy) == clBlack;
+      EXPECT_TRUE(division) << c.meter << " at " << third << " thirds of full scale";
+    }
+}
+
 // Switched to symbols with 符号, a rheostat moves its outer terminals to the
 // symbol's, and a wire on two of them is drawn to where they now stand.
 TEST_F(Session, ARheostatsWireFollowsItsTerminalsIntoTheSymbol) {

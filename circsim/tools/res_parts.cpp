@@ -132,17 +132,34 @@ void box_pic(const std::string& path, int w, int h, TColor body, const char* lab
   p.save_as(path);
 }
 
+// The divisions of a pointer dial: the needle's angle at the zero and its
+// sweep to full scale (degrees), in so many divisions, every `major`-th one
+// longer (none when 0).
+struct Scale {
+  double zero, span;
+  int divisions, major;
+};
+// The galvanometer's: ten divisions over the needle's whole swing, the
+// middle one upright at its zero.
+constexpr Scale WHOLE_SWING{150, 120, 10, 0};
+// The dual-range meters' and the microammeter's, whose needles turn 107.328
+// degrees from 143.664 (144.744) to full scale: fifteen divisions, so that
+// the figures the canvas prints at a third, two thirds and the whole of the
+// sweep stand at the fifth, tenth and fifteenth.
+constexpr Scale DUAL_RANGE{143.664, 107.328, 15, 5}, MICROAMPERES{144.744, 107.328, 15, 5};
+
 // A pointer meter's face: case, white dial, scale arc with ticks, terminals.
 // `side`: the width of the frame left and right of the dial's window.
 void dial_pic(const std::string& path, int w, int h, const char* unit, std::vector<Pair> posts,
-              const std::vector<const char*>& marks, int side = 7) {
+              const std::vector<const char*>& marks, const Scale& scale, int side = 7) {
   Pic p(w, h);
   p.box(-w / 2 + 1, -h / 2 + 1, w / 2 - 1, h / 2 - 1, RGB(60, 60, 70), clBlack);
   p.box(-w / 2 + side, -h / 2 + 7, w / 2 - side, h / 2 - 24, clWhite, DARK);
   pen(p.b, clBlack, 1);
-  for (int k = 0; k <= 10; ++k) {
-    const double a = (150 - 12.0 * k) * std::numbers::pi / 180;
-    const int x0 = p.cx - 1 + static_cast<int>(50 * std::cos(a)), y0 = p.cy + 16 - static_cast<int>(50 * std::sin(a));
+  for (int k = 0; k <= scale.divisions; ++k) {
+    const double a = (scale.zero - scale.span * k / scale.divisions) * std::numbers::pi / 180;
+    const int r0 = scale.major > 0 && k % scale.major == 0 ? 47 : 50;
+    const int x0 = p.cx - 1 + static_cast<int>(r0 * std::cos(a)), y0 = p.cy + 16 - static_cast<int>(r0 * std::sin(a));
     const int x1 = p.cx - 1 + static_cast<int>(56 * std::cos(a)), y1 = p.cy + 16 - static_cast<int>(56 * std::sin(a));
     line(p.b, x0, y0, x1, y1);
   }
@@ -459,12 +476,12 @@ void part_pictures(const std::string& obj) {
   box_pic(obj + "/Battery2.obj", 100, 98, RGB(40, 40, 40), "6V", {-35, -27}, {30, -42}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/9vBattery.obj", 40, 80, RGB(30, 120, 60), "9V", {-8, -34}, {8, -34}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/Super Power1.obj", 82, 72, RGB(90, 100, 120), "DC", {-31, -34}, {27, -34}, clBlack, RGB(220, 40, 40));
-  dial_pic(obj + "/3_15vdyb.obj", 120, 108, "V", {{-37, 50}, {6, 50}, {33, 50}}, {"-", "3", "15"});
-  dial_pic(obj + "/3_15vdyb2.obj", 120, 108, "V", {{33, 50}, {-7, 50}, {-37, 50}}, {"-", "3", "15"});
-  dial_pic(obj + "/06_3adlb.obj", 120, 108, "A", {{-37, 50}, {33, 50}, {6, 50}}, {"-", "3", "0.6"});
-  dial_pic(obj + "/06_3adlb2.obj", 120, 108, "A", {{33, 50}, {-37, 50}, {-8, 50}}, {"-", "3", "0.6"});
-  dial_pic(obj + "/Galvanometer1.obj", 120, 108, "G", {{-36, 50}, {34, 50}}, {"-", "+"});
-  dial_pic(obj + "/Galvanometer2.obj", 120, 108, "G", {{34, 50}, {-36, 50}}, {"-", "+"});
+  dial_pic(obj + "/3_15vdyb.obj", 120, 108, "V", {{-37, 50}, {6, 50}, {33, 50}}, {"-", "3", "15"}, DUAL_RANGE);
+  dial_pic(obj + "/3_15vdyb2.obj", 120, 108, "V", {{33, 50}, {-7, 50}, {-37, 50}}, {"-", "3", "15"}, DUAL_RANGE);
+  dial_pic(obj + "/06_3adlb.obj", 120, 108, "A", {{-37, 50}, {33, 50}, {6, 50}}, {"-", "3", "0.6"}, DUAL_RANGE);
+  dial_pic(obj + "/06_3adlb2.obj", 120, 108, "A", {{33, 50}, {-37, 50}, {-8, 50}}, {"-", "3", "0.6"}, DUAL_RANGE);
+  dial_pic(obj + "/Galvanometer1.obj", 120, 108, "G", {{-36, 50}, {34, 50}}, {"-", "+"}, WHOLE_SWING);
+  dial_pic(obj + "/Galvanometer2.obj", 120, 108, "G", {{34, 50}, {-36, 50}}, {"-", "+"}, WHOLE_SWING);
   digital_pic(obj + "/Voltmeter00.obj", "V", {-16, 30}, {18, 30});
   digital_pic(obj + "/Voltmeter01.obj", "V", {18, 30}, {-16, 30});
   digital_pic(obj + "/Ammeter00.obj", "A", {-16, 30}, {18, 30});
@@ -472,7 +489,7 @@ void part_pictures(const std::string& obj) {
   digital_pic(obj + "/Ohmmeter00.obj", "Ohm", {-16, 30}, {18, 30});
   multimeter_pic(obj + "/wanyb.obj");
   // The microammeter's scale numbers run out to the picture's sides.
-  dial_pic(obj + "/haoanbiao.obj", 120, 108, "", {{-36, 50}, {34, 50}}, {"-", "+"}, 3);
+  dial_pic(obj + "/haoanbiao.obj", 120, 108, "", {{-36, 50}, {34, 50}}, {"-", "+"}, MICROAMPERES, 3);
   switch_pic(obj + "/Switch _1 Open.obj", true);
   switch_pic(obj + "/Switch _1 Hop.obj", false);
   ddszkg_pic(obj + "/ddszkg_k.obj", 0);
