@@ -79,6 +79,27 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
 }
 
+// The gauges show their contact: the water-level gauge two probes hanging
+// from its posts, the thermometer a probe down its tube from the upper post
+// and a wire from the lower post to the bulb, each probe's tip at the mark
+// the water or the column closes the circuit at; no wire runs straight from
+// post to post.
+TEST_F(Session, AGaugesContactProbesEndWhereItsLevelClosesTheCircuit) {
+  place_from_box("水位计", 400, 300);
+  place_from_box("温度计", 700, 300);
+  const TColor contact = RGB(150, 150, 150);
+  const struct {
+    const char* gauge;
+    int x, dx, above, below;  // the probe's column, a row above and below its tip
+  } probes[] = {{"水位计", 400, -23, 3, 10}, {"水位计", 400, 22, 3, 10}, {"温度计", 700, -19, -35, -25}};
+  for (const auto& p : probes) {
+    EXPECT_EQ(pixel(p.x + p.dx, 300 + p.above), contact) << p.gauge << " " << p.dx;
+    EXPECT_NE(pixel(p.x + p.dx, 300 + p.below), contact) << p.gauge << " " << p.dx;
+  }
+  EXPECT_EQ(pixel(700 + 30, 300 + 109), contact);  // the bulb's wire
+  EXPECT_NE(pixel(700 + 52, 300), contact);
+}
+
 // The thermometer's black column runs from the level its handle was dragged
 // to down to the bulb, seen through the glass in either display mode.
 TEST_F(Session, TheThermometersColumnRisesAndFallsWithItsHandle) {

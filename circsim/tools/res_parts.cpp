@@ -332,6 +332,9 @@ void lead_pic(const std::string& path) {
   p.save_as(path);
 }
 
+// The wires of a gauge's contact.
+constexpr TColor CONTACT = RGB(150, 150, 150);
+
 void hydrograph_pic(const std::string& path) {
   Pic p(104, 144);
   // Only the vessel's outline: the water column shows through the glass.
@@ -339,6 +342,11 @@ void hydrograph_pic(const std::string& path) {
   p.c().Brush->Style = bsClear;
   p.c().Rectangle(p.cx - 50, p.cy - 60, p.cx + 50, p.cy + 72);
   p.box(-52, -72, 52, -60, RGB(90, 90, 90), DARK);
+  // The contact: two probes hang from the posts through the lid down to the
+  // level at which the water closes the circuit (its surface 4 + 2 units
+  // below the centre, the placed gauge's mark).
+  p.ln(-23, -60, -23, 6, CONTACT, 2);
+  p.ln(22, -60, 22, 6, CONTACT, 2);
   p.post(-23, -71), p.post(22, -71);
   p.save_as(path);
 }
@@ -358,7 +366,14 @@ void thermometer_pic(const std::string& path) {
   p.c().Rectangle(p.cx - 24, p.cy - 130, p.cx - 4, p.cy + 96);
   p.disc(-14, 108, 14, clBlack, DARK);
   for (int k = 0; k <= 18; ++k) p.ln(-2, -120 + 12 * k, k % 2 ? 4 : 10, -120 + 12 * k, DARK, 1);
-  p.ln(52, -110, 52, 114, RGB(150, 150, 150), 2);
+  // The contact: the lower post is wired to the bulb, the upper one to a
+  // probe down the tube whose tip is the mark the column closes the circuit
+  // at (its top 31 - 1 units above the centre, the placed thermometer's).
+  p.ln(52, 114, 52, 108, CONTACT, 2);
+  p.ln(52, 108, 0, 108, CONTACT, 2);
+  p.ln(52, -110, 52, -134, CONTACT, 2);
+  p.ln(52, -134, -19, -134, CONTACT, 2);
+  p.ln(-19, -134, -19, -30, CONTACT, 2);
   p.post(52, -110), p.post(52, 114);
   p.save_as(path);
 }
