@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,27 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   // The relay's base: its top edge at y + 16, dark grey over the brown.
   EXPECT_EQ(pixel(700, 300 + 16), TColor(0x00404040));
   EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
+}
+
+// The gauges show their contact: the water-level gauge two probes hanging
+// from its posts, the thermometer a probe down its tube from the upper post
+// and a wire from the lower post to the bulb, each probe's tip at the mark
+// the water or the column closes the circuit at; no wire runs straight from
+// post to post.
+TEST_F(Session, AGaugesContactProbesEndWhereItsLevelClosesTheCircuit) {
+  place_from_box("水位计", 400, 300);
+  place_from_box("温度计", 700, 300);
+  const TColor contact = RGB(150, 150, 150);
+  const struct {
+    const char* gauge;
+    int x, dx, above, below;  // the probe's column, a row above and below its tip
+  } probes[] = {{"水位计", 400, -23, 3, 10}, {"水位计", 400, 22, 3, 10}, {"温度计", 700, -19, -35, -25}};
+  for (const auto& p : probes) {
+    EXPECT_EQ(pixel(p.x + p.dx, 300 + p.above), contact) << p.gauge << " " << p.dx;
+    EXPECT_NE(pixel(p.x + p.dx, 300 + p.below), contact) << p.gauge << " " << p.dx;
+  }
+  EXPECT_EQ(pixel(700 + 30, 300 + 109), contact);  // the bulb's wire
+  EXPECT_NE(pixel(700 + 52, 300), contact);
 }
 
 // The thermometer's black column runs from the level its handle was dragged
@@ -386,6 +408,72 @@ TEST_F(Session, TheMultimetersNeedleSwingsRightWhenItsTerminalsAreJoined) {
   tick(2);
   EXPECT_TRUE(red_near(400 + 81, 300 - 62));
   EXPECT_FALSE(red_near(400 - 106, 300 - 62));
+}
+
+// The multimeter's dial is read as a scale: ten divisions of the volt and
+// milliampere ranges along its arc, and the needle, resting on the left
+// while the terminals are open and on the right once a wire joins them, lies
+// inside the dial window up to its tip, never out on the dark case.
+TEST_F(Session, TheMultimetersNeedleSweepsAScaleInsideItsDialWindow) {
+  place_from_box("万用表", 400, 300);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
+  for (int k = 0; k < 6; ++k) click(390, 385);
+  ASSERT_EQ(m.p2, 0);
+  const int px = 400 - 12, py = 300 + 32;  // the needle's hidden pivot
+  const auto along = [&](double deg, double r) {
+    const double a = deg * std::numbers::pi / 180;
+    return Pair{px + static_cast<int>(std::lround(r * std::cos(a))),
+                py - static_cast<int>(std::lround(r * std::sin(a)))};
+  };
+  const auto near = [&](Pair p, TColor c) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pixel(p.x + dx, p.y + dy) == c) return true;
+    return false;
+  };
+  const TColor the_case = RGB(40, 40, 45);
+  tick(2);
+  for (int k = 0; k <= 10; ++k) EXPECT_TRUE(near(along(135 - 9 * k, 155), clBlack)) << "division " << k;
+  EXPECT_TRUE(near(along(135, 150), clRed));
+  EXPECT_FALSE(near(along(135, 182), the_case)) << "beyond the resting needle's tip";
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), m.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), m.term_b, b));
+  click(a.x, a.y);
+  click(a.x + 80, a.y + 15);
+  click(b.x, b.y);
+  tick(2);
+  EXPECT_TRUE(near(along(45, 150), clRed));
+  EXPECT_FALSE(near(along(45, 182), the_case)) << "beyond the needle's tip at full scale";
+}
+
+// The pointer voltmeter, ammeter and microammeter read against their dial's
+// divisions: the figures stand on the divisions where the needle points for
+// a third, two thirds and the whole of full scale (the voltmeter's 5, 10 and
+// 15 V, the microammeter's 100, 200 and 300 uA), not between two of them.
+TEST_F(Session, APointerMetersDivisionsStandWhereItsNeedlePointsForItsFigures) {
+  {
+    seam::ModalDriver pickers([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "普通伏特表", 200, 300);
+    place("仪表", "普通安培表", 450, 300);
+  }
+  place_from_box("微安表", 700, 300);
+  const struct {
+    const char* meter;
+    int x;
+    double zero;
+  } cases[] = {{"伏特表", 200, 143.664}, {"安培表", 450, 143.664}, {"微安表", 700, 144.744}};
+  tick(2);
+  for (const auto& c : cases)
+    for (int third = 1; third <= 3; ++third) {
+      const double a = (c.zero - 107.328 * third / 3) * std::numbers::pi / 180;
+      const int tx = c.x - 1 + static_cast<int>(std::lround(53 * std::cos(a)));
+      const int ty = 300 + 16 - static_cast<int>(std::lround(53 * std::sin(a)));
+      bool division = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) division = division || pixel(tx + dx, ty + dy) == clBlack;
+      EXPECT_TRUE(division) << c.meter << " at " << third << " thirds of full scale";
+    }
 }
 
 // Switched to symbols with 符号, a rheostat moves its outer terminals to the

@@ -54,6 +54,23 @@ TEST_F(Session, TheFirstShowGreetsWithTheSplashBeforeTheTickRuns) {
   EXPECT_TRUE(by_esc);
 }
 
+// The about box's picture shows its loop as it would be: the lamp lit and
+// the switch on the bottom leg closed, its blade across the gap between its
+// contacts.
+TEST_F(Session, TheAboutBoxsLampIsLitBehindAClosedSwitch) {
+  TColor blade = clBlack, lamp = clBlack;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& box = dynamic_cast<TForm5&>(form);
+    blade = box.Image1->Picture->Bitmap->Canvas->Pixel(240, 199);
+    lamp = box.Image1->Picture->Bitmap->Canvas->Pixel(390, 125);
+    form.ModalResult = mrOk;
+  });
+  choose({"帮助(&H) ", "关于Kestavon(&A)"});
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(lamp, RGB(255, 210, 40));
+  EXPECT_EQ(blade, clWhite);
+}
+
 }  // namespace
 }  // namespace circsim::testing
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -131,17 +132,34 @@ void box_pic(const std::string& path, int w, int h, TColor body, const char* lab
   p.save_as(path);
 }
 
+// The divisions of a pointer dial: the needle's angle at the zero and its
+// sweep to full scale (degrees), in so many divisions, every `major`-th one
+// longer (none when 0).
+struct Scale {
+  double zero, span;
+  int divisions, major;
+};
+// The galvanometer's: ten divisions over the needle's whole swing, the
+// middle one upright at its zero.
+constexpr Scale WHOLE_SWING{150, 120, 10, 0};
+// The dual-range meters' and the microammeter's, whose needles turn 107.328
+// degrees from 143.664 (144.744) to full scale: fifteen divisions, so that
+// the figures the canvas prints at a third, two thirds and the whole of the
+// sweep stand at the fifth, tenth and fifteenth.
+constexpr Scale DUAL_RANGE{143.664, 107.328, 15, 5}, MICROAMPERES{144.744, 107.328, 15, 5};
+
 // A pointer meter's face: case, white dial, scale arc with ticks, terminals.
 // `side`: the width of the frame left and right of the dial's window.
 void dial_pic(const std::string& path, int w, int h, const char* unit, std::vector<Pair> posts,
-              const std::vector<const char*>& marks, int side = 7) {
+              const std::vector<const char*>& marks, const Scale& scale, int side = 7) {
   Pic p(w, h);
   p.box(-w / 2 + 1, -h / 2 + 1, w / 2 - 1, h / 2 - 1, RGB(60, 60, 70), clBlack);
   p.box(-w / 2 + side, -h / 2 + 7, w / 2 - side, h / 2 - 24, clWhite, DARK);
   pen(p.b, clBlack, 1);
-  for (int k = 0; k <= 10; ++k) {
-    const double a = (150 - 12.0 * k) * std::numbers::pi / 180;
-    const int x0 = p.cx - 1 + static_cast<int>(50 * std::cos(a)), y0 = p.cy + 16 - static_cast<int>(50 * std::sin(a));
+  for (int k = 0; k <= scale.divisions; ++k) {
+    const double a = (scale.zero - scale.span * k / scale.divisions) * std::numbers::pi / 180;
+    const int r0 = scale.major > 0 && k % scale.major == 0 ? 47 : 50;
+    const int x0 = p.cx - 1 + static_cast<int>(r0 * std::cos(a)), y0 = p.cy + 16 - static_cast<int>(r0 * std::sin(a));
     const int x1 = p.cx - 1 + static_cast<int>(56 * std::cos(a)), y1 = p.cy + 16 - static_cast<int>(56 * std::sin(a));
     line(p.b, x0, y0, x1, y1);
   }
@@ -164,12 +182,51 @@ void digital_pic(const std::string& path, const char* unit, Pair a, Pair bb) {
 
 void multimeter_pic(const std::string& path) {
   Pic p(312, 320);
-  p.box(-150, -155, 155, 155, RGB(40, 40, 45), clBlack);  // the terminals on its right edge
-  p.box(-130, -140, 110, -20, clWhite, DARK);             // the dial window
+  p.box(-155, -157, 155, 155, RGB(40, 40, 45), clBlack);  // the terminals on its right edge
+  // The dial window holds the whole needle: it swings about the hidden pivot
+  // (-12, 32) from 140 to 40 degrees, 180 units long, so its tip reaches
+  // x -150 and 126 and, upright, y -148.
+  p.box(-153, -153, 131, -20, clWhite, DARK);
   pen(p.b, clBlack, 1);
   p.c().Brush->Style = bsClear;
-  p.c().Arc(p.cx - 12 - 150, p.cy + 32 - 150, p.cx - 12 + 150, p.cy + 32 + 150, p.cx + 110, p.cy - 60, p.cx - 130,
-            p.cy - 60);
+  const int px = p.cx - 12, py = p.cy + 32;
+  p.c().Arc(px - 150, py - 150, px + 150, py + 150, p.cx + 110, p.cy - 60, p.cx - 130, p.cy - 60);
+  // The needle rests at 135 degrees and turns 0.9 degrees per hundredth of
+  // full scale. Above the arc the scale of the volt and milliampere ranges
+  // (ten divisions, numbered in fifths: 0 to 10 on 10V, times 5 on 50V, 25
+  // on 250V); below it that of the resistance ranges, the outside resistance
+  // in units of the range (x1: ohms), 15 at mid scale as the meter's own.
+  const auto at = [&](double deg, double r, int& x, int& y) {
+    const double a = deg * std::numbers::pi / 180;
+    x = px + static_cast<int>(std::lround(r * std::cos(a)));
+    y = py - static_cast<int>(std::lround(r * std::sin(a)));
+  };
+  for (int k = 0; k <= 50; ++k) {
+    const double deg = 135 - 1.8 * k;
+    const double len = k % 5 == 0 ? 10 : 5;
+    int x0, y0, x1, y1;
+    at(deg, 150, x0, y0), at(deg, 150 + len, x1, y1);
+    line(p.b, x0, y0, x1, y1);
+    if (k % 10 == 0) {
+      static const char* volts[6] = {"0", "2", "4", "6", "8", "10"};
+      at(deg, 168, x0, y0);
+      p.text(x0 - p.cx - (k == 50 ? 7 : 3), y0 - p.cy - 6, volts[k / 10], clBlack, 11);
+    }
+  }
+  const TColor ohm_colour = RGB(0, 110, 40);
+  const struct {
+    double r;
+    const char* text;
+  } ohms[] = {{0, "0"}, {2, "2"}, {5, "5"}, {10, "10"}, {15, "15"}, {30, "30"}, {50, "50"}, {100, "100"}, {500, "500"}};
+  for (const auto& o : ohms) {
+    const double deg = 135 - 90 * 14.8 / (14.8 + o.r);
+    int x0, y0, x1, y1;
+    at(deg, 144, x0, y0), at(deg, 149, x1, y1);
+    pen(p.b, ohm_colour, 1);
+    line(p.b, x0, y0, x1, y1);
+    at(deg, 132, x0, y0);
+    p.text(x0 - p.cx - 3 * static_cast<int>(std::strlen(o.text)), y0 - p.cy - 5, o.text, ohm_colour, 10);
+  }
   p.disc(-12, 85, 40, RGB(90, 90, 95), clBlack);  // the selector knob
   const char* positions[8] = {"x10", "x1", "mA", "10V", "50V", "250V", "OFF", "x100"};
   for (int k = 0; k < 8; ++k) {
@@ -275,6 +332,9 @@ void lead_pic(const std::string& path) {
   p.save_as(path);
 }
 
+// The wires of a gauge's contact.
+constexpr TColor CONTACT = RGB(150, 150, 150);
+
 void hydrograph_pic(const std::string& path) {
   Pic p(104, 144);
   // Only the vessel's outline: the water column shows through the glass.
@@ -282,6 +342,11 @@ void hydrograph_pic(const std::string& path) {
   p.c().Brush->Style = bsClear;
   p.c().Rectangle(p.cx - 50, p.cy - 60, p.cx + 50, p.cy + 72);
   p.box(-52, -72, 52, -60, RGB(90, 90, 90), DARK);
+  // The contact: two probes hang from the posts through the lid down to the
+  // level at which the water closes the circuit (its surface 4 + 2 units
+  // below the centre, the placed gauge's mark).
+  p.ln(-23, -60, -23, 6, CONTACT, 2);
+  p.ln(22, -60, 22, 6, CONTACT, 2);
   p.post(-23, -71), p.post(22, -71);
   p.save_as(path);
 }
@@ -301,7 +366,14 @@ void thermometer_pic(const std::string& path) {
   p.c().Rectangle(p.cx - 24, p.cy - 130, p.cx - 4, p.cy + 96);
   p.disc(-14, 108, 14, clBlack, DARK);
   for (int k = 0; k <= 18; ++k) p.ln(-2, -120 + 12 * k, k % 2 ? 4 : 10, -120 + 12 * k, DARK, 1);
-  p.ln(52, -110, 52, 114, RGB(150, 150, 150), 2);
+  // The contact: the lower post is wired to the bulb, the upper one to a
+  // probe down the tube whose tip is the mark the column closes the circuit
+  // at (its top 31 - 1 units above the centre, the placed thermometer's).
+  p.ln(52, 114, 52, 108, CONTACT, 2);
+  p.ln(52, 108, 0, 108, CONTACT, 2);
+  p.ln(52, -110, 52, -134, CONTACT, 2);
+  p.ln(52, -134, -19, -134, CONTACT, 2);
+  p.ln(-19, -134, -19, -30, CONTACT, 2);
   p.post(52, -110), p.post(52, 114);
   p.save_as(path);
 }
@@ -419,12 +491,12 @@ void part_pictures(const std::string& obj) {
   box_pic(obj + "/Battery2.obj", 100, 98, RGB(40, 40, 40), "6V", {-35, -27}, {30, -42}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/9vBattery.obj", 40, 80, RGB(30, 120, 60), "9V", {-8, -34}, {8, -34}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/Super Power1.obj", 82, 72, RGB(90, 100, 120), "DC", {-31, -34}, {27, -34}, clBlack, RGB(220, 40, 40));
-  dial_pic(obj + "/3_15vdyb.obj", 120, 108, "V", {{-37, 50}, {6, 50}, {33, 50}}, {"-", "3", "15"});
-  dial_pic(obj + "/3_15vdyb2.obj", 120, 108, "V", {{33, 50}, {-7, 50}, {-37, 50}}, {"-", "3", "15"});
-  dial_pic(obj + "/06_3adlb.obj", 120, 108, "A", {{-37, 50}, {33, 50}, {6, 50}}, {"-", "3", "0.6"});
-  dial_pic(obj + "/06_3adlb2.obj", 120, 108, "A", {{33, 50}, {-37, 50}, {-8, 50}}, {"-", "3", "0.6"});
-  dial_pic(obj + "/Galvanometer1.obj", 120, 108, "G", {{-36, 50}, {34, 50}}, {"-", "+"});
-  dial_pic(obj + "/Galvanometer2.obj", 120, 108, "G", {{34, 50}, {-36, 50}}, {"-", "+"});
+  dial_pic(obj + "/3_15vdyb.obj", 120, 108, "V", {{-37, 50}, {6, 50}, {33, 50}}, {"-", "3", "15"}, DUAL_RANGE);
+  dial_pic(obj + "/3_15vdyb2.obj", 120, 108, "V", {{33, 50}, {-7, 50}, {-37, 50}}, {"-", "3", "15"}, DUAL_RANGE);
+  dial_pic(obj + "/06_3adlb.obj", 120, 108, "A", {{-37, 50}, {33, 50}, {6, 50}}, {"-", "3", "0.6"}, DUAL_RANGE);
+  dial_pic(obj + "/06_3adlb2.obj", 120, 108, "A", {{33, 50}, {-37, 50}, {-8, 50}}, {"-", "3", "0.6"}, DUAL_RANGE);
+  dial_pic(obj + "/Galvanometer1.obj", 120, 108, "G", {{-36, 50}, {34, 50}}, {"-", "+"}, WHOLE_SWING);
+  dial_pic(obj + "/Galvanometer2.obj", 120, 108, "G", {{34, 50}, {-36, 50}}, {"-", "+"}, WHOLE_SWING);
   digital_pic(obj + "/Voltmeter00.obj", "V", {-16, 30}, {18, 30});
   digital_pic(obj + "/Voltmeter01.obj", "V", {18, 30}, {-16, 30});
   digital_pic(obj + "/Ammeter00.obj", "A", {-16, 30}, {18, 30});
@@ -432,7 +504,7 @@ void part_pictures(const std::string& obj) {
   digital_pic(obj + "/Ohmmeter00.obj", "Ohm", {-16, 30}, {18, 30});
   multimeter_pic(obj + "/wanyb.obj");
   // The microammeter's scale numbers run out to the picture's sides.
-  dial_pic(obj + "/haoanbiao.obj", 120, 108, "", {{-36, 50}, {34, 50}}, {"-", "+"}, 3);
+  dial_pic(obj + "/haoanbiao.obj", 120, 108, "", {{-36, 50}, {34, 50}}, {"-", "+"}, MICROAMPERES, 3);
   switch_pic(obj + "/Switch _1 Open.obj", true);
   switch_pic(obj + "/Switch _1 Hop.obj", false);
   ddszkg_pic(obj + "/ddszkg_k.obj", 0);

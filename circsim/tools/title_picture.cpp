@@ -1,5 +1,5 @@
-// The about box's picture "about.bmp" (480 x 360): a cell, a switch and a
-// lamp wired in a loop under the laboratory's name. Part of circsim_make_res.
+// The about box's picture "about.bmp" (480 x 360): a cell, a closed switch
+// and a lit lamp wired in a loop under the laboratory's name. Part of circsim_make_res.
 #include <string>
 
 #include "platform/vcl/graphics.h"
@@ -33,14 +33,15 @@ void title_picture(const std::string& dir) {
   c.Pen->Width = 7;
   c.MoveTo(78, 140);
   c.LineTo(102, 140);
-  // The open switch on the bottom leg.
+  // The switch on the bottom leg, closed (the lamp is lit): its blade lies
+  // on the far contact.
   c.Pen->Width = 4;
   c.Pen->Color = RGB(10 + 200 / 12, 40 + 200 / 5, 110 + 200 / 4);
   c.MoveTo(214, 200);
   c.LineTo(266, 200);
   c.Pen->Color = clWhite;
   c.MoveTo(214, 200);
-  c.LineTo(262, 176);
+  c.LineTo(264, 197);
   c.Brush->Color = clWhite;
   c.Ellipse(208, 194, 220, 206);
   c.Ellipse(260, 194, 272, 206);
