@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/interp/vars.h"
 
@@ -36,6 +39,68 @@ TEST(FindBlIndex, CountBoundsTheSearch) {
   t.count = 100;  // larger than the array: still no read past it
   EXPECT_EQ(find_bl_index(t, "b"), 2);
   EXPECT_EQ(find_bl_index(t, "zz"), -1);
+}
+
+// The search as a plain walk: the first record of the name or the first free
+// record, within the count.
+int plain_search(const allbl& t, const std::string& name) {
+  const int n = std::max(0, std::min(t.count, t.capacity()));
+  for (int i = 0; i < n; ++i) {
+    const std::string& have = t.items[std::size_t(i)].name.str();
+    if (have.empty()) return -1;
+    if (have == name) return i;
+  }
+  return -1;
+}
+
+// Searched often enough for the index to be built, after every kind of write
+// the tables see: each answer is the plain walk's.
+TEST(FindBlIndex, ManySearchesAnswerAsThePlainWalkThroughEveryWriteOfAName) {
+  std::mt19937 random(7);
+  auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  const char* pool[] = {"t", "a", "b", "A.x", "A.y", "B.vx", "v1", "v2", "long_name_of_a_variable", "c"};
+  auto some_name = [&] { return AnsiString(pool[pick(10)]) + (pick(4) == 0 ? AnsiString(pick(50)) : AnsiString()); };
+  allbl t(300);
+  reset_bl_tab(t);
+  for (int i = 1; i < 250; ++i) t.items[std::size_t(t.count++)].name = some_name();
+  allbl other = t;
+
+  for (int step = 0; step < 400; ++step) {
+    const std::size_t i = std::size_t(pick(t.capacity())), j = std::size_t(pick(t.capacity()));
+    switch (pick(14)) {
+      case 0: t.items[i].name = some_name(); break;
+      case 1: t.items[i].name = AnsiString(); break;  // a free record in the middle
+      case 2: t.items[i].name += "z"; break;
+      case 3: std::swap(t.items[i], t.items[j]); break;
+      case 4: t.items[i] = t.items[j]; break;
+      case 5: t.items[i].name = std::move(t.items[j].name); break;
+      case 6: t.items.shift_down(std::min(i, j), std::max(i, j) + 1); break;
+      case 7: t.count = pick(t.capacity() + 20); break;
+      case 8: other.items[i].name = some_name(); break;
+      case 9: std::swap(t, other); break;
+      case 10: t = other; break;
+      case 11: t.items = allbl(300).items; break;
+      case 12: t.items.update_all([](bl_record& r) { r.name = r.name.IsEmpty() ? AnsiString() : r.name + "1"; }); break;
+      default:
+        if (pick(8) == 0) {
+          reset_bl_tab(t);
+          for (int k = 1; k < 200; ++k) t.items[std::size_t(t.count++)].name = some_name();
+        }
+        break;
+    }
+    const allbl& read = t;
+    std::vector<std::string> names = {"missing", "t1"};
+    for (const bl_record& r : read.items) {
+      names.push_back(r.name.str());
+      names.push_back(r.name.str() + "z");
+    }
+    for (int round = 0; round < 2; ++round)
+      for (const std::string& name : names)
+        ASSERT_EQ(find_bl_index(read, name), plain_search(read, name)) << "step " << step << ": " << name;
+    EXPECT_EQ(find_bl_index(read, ""), -1);
+    EXPECT_EQ(find_bl_index(read, "A,x"), plain_search(read, "A.x"));
+    EXPECT_EQ(find_bl_index(read, "A,x", true), plain_search(read, "A,x"));
+  }
 }
 
 TEST(ResetTables, VariablesAndPrograms) {
