@@ -495,6 +495,7 @@ void TForm1::FormShow(TObject*) {
 
 void TForm1::fit_view() {
   scene.Resize(float(View->Width > 0 ? View->Width : 1), float(View->Height > 0 ? View->Height : 1));
+  if (RotationPanel->Visible) place_rotation_bar();  // the view's edge may have moved
 }
 
 void TForm1::FormResize(TObject*) {

@@ -238,5 +238,50 @@ TEST(SpecialRotation, ClicksOnTheBarsArrowTurnTheBranchADegreeEach) {
   EXPECT_SOUND(m);
 }
 
+// The angle bar stands over the view's right edge: the view keeps its width
+// when a rotation starts and ends, so the molecule stays where it was drawn
+// instead of jumping sideways with the bar.
+TEST(SpecialRotation, TheAngleBarLeavesTheViewAndTheMoleculeWhereTheyWere) {
+  Window win;
+  TForm1& f = *win.f;
+  f.View->Align = alClient;  // laid out as the program lays it
+  idle(f);
+  const Molecule& m = f.world->Molecules[0];
+  const int width = f.View->Width;
+  const TOGLObject* far_c = win.object(str(m.Rows[1].Name), OBJ_SPHERE);
+  ASSERT_NE(far_c, nullptr);
+  int cx = 0, cy = 0;
+  win.pixel(far_c->points[0], cx, cy);
+
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
+  const TOGLObject* bond = win.object(str(m.Rows[0].Slots[0].BondName), OBJ_CYLINDER);
+  ASSERT_NE(bond, nullptr);
+  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                        (bond->points[0][2] + bond->points[1][2]) / 2};
+  int x = 0, y = 0;
+  win.pixel(mid, x, y);
+  win.press(x, y);
+  win.release(x, y);
+  ASSERT_TRUE(f.ScrollBar1->Visible);
+  idle(f);
+  EXPECT_EQ(f.View->Width, width) << "the bar takes no width from the view";
+  const TRect bar = f.RotationPanel->BoundsRect;
+  EXPECT_EQ(bar.Right, f.View->Left + f.View->Width) << "the bar stands at the view's right edge";
+  EXPECT_GT(bar.Left, f.View->Left);
+  EXPECT_EQ(bar.Top, f.View->Top);
+  EXPECT_EQ(bar.Bottom, f.View->Top + f.View->Height);
+  far_c = win.object(str(m.Rows[1].Name), OBJ_SPHERE);
+  ASSERT_NE(far_c, nullptr);
+  int cx2 = 0, cy2 = 0;
+  win.pixel(far_c->points[0], cx2, cy2);
+  EXPECT_EQ(cx2, cx);
+  EXPECT_EQ(cy2, cy);
+
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // the end
+  idle(f);
+  EXPECT_FALSE(f.RotationPanel->Visible);
+  EXPECT_EQ(f.View->Width, width);
+}
+
 }  // namespace
 }  // namespace molecule::test
