@@ -500,6 +500,7 @@ void TForm1::fit_view() {
 
 void TForm1::FormResize(TObject*) {
   if (Closed) return;
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   fit_view();
   RebuildScene();
 }

@@ -283,5 +283,43 @@ TEST(SpecialRotation, TheAngleBarLeavesTheViewAndTheMoleculeWhereTheyWere) {
   EXPECT_EQ(f.View->Width, width);
 }
 
+// The window resized while a branch is being turned (maximised, say) keeps
+// the turn shown and ends the rotation, as a model style chosen then does,
+// instead of drawing the branch back where it was under a bar that goes on
+// counting degrees and turns nothing.
+TEST(SpecialRotation, ResizingTheWindowKeepsTheTurnAndEndsTheRotation) {
+  Window win;
+  TForm1& f = *win.f;
+  const Molecule& m = f.world->Molecules[0];
+  const Atom& c1 = m.Rows[0];
+  const int h = first_h(c1);
+  const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
+  const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+  ASSERT_NE(bond, nullptr);
+  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                        (bond->points[0][2] + bond->points[1][2]) / 2};
+  int x = 0, y = 0;
+  win.pixel(mid, x, y);
+  win.press(x, y);
+  win.release(x, y);
+  ASSERT_TRUE(f.ScrollBar1->Visible);
+  f.ScrollBar1->Position = 60;
+  idle(f);
+
+  f.SetBounds(f.Left, f.Top, f.Width + 120, f.Height + 80);  // the window made larger
+  f.DispatchResize();                                        // what the toolkit tells a shown window of it
+  idle(f);
+  EXPECT_FALSE(f.ScrollBar1->Visible);
+  EXPECT_FALSE(f.SpeedButtonTurn->Down);
+  const Point3 h_after = end_pos(c1.Slots[h]);
+  EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_after)), 60.0, 0.05) << "the turn is kept";
+  const TOGLObject* h_sphere = win.object(str(c1.Slots[h].NeighbourName), OBJ_SPHERE);
+  ASSERT_NE(h_sphere, nullptr);
+  EXPECT_LT(dist(Point3{h_sphere->points[0][0], h_sphere->points[0][1], h_sphere->points[0][2]}, h_after), 1e-3)
+      << "the view shows the hydrogen where the tables have it";
+  EXPECT_SOUND(m);
+}
+
 }  // namespace
 }  // namespace molecule::test
