@@ -406,6 +406,7 @@ void TForm1::BuildTemplateBar() {
   };
   SpeedButton2 = button("SpeedButton2", "CH4", "新建甲烷分子", [this](TObject*) {
     Timer1->Enabled = false;
+    EndSpecialRotation();  // picking mode ends, and with it a turn under way
     SpeedButton1->Down = false;
     SelectMode = false;
     PlaceBenzeneArmed = false;
@@ -420,6 +421,7 @@ void TForm1::BuildTemplateBar() {
       group_tool(8);
       return;
     }
+    EndSpecialRotation();  // picking mode ends, and with it a turn under way
     PlaceMethaneArmed = false;
     SpeedButton1->Down = false;
     SelectMode = false;
@@ -705,6 +707,9 @@ void TForm1::N94Click(TObject*) {
 }
 
 void TForm1::group_tool(uint8_t mode) {
+  // The attachment rebuilds the scene, which would take a turning branch
+  // away with its turn: the rotation ends first, the turn stored.
+  end_rotation_keeping_pick();
   std::string selected;
   for (const TOGLObject& o : scene.objects)
     if (o.selected) {

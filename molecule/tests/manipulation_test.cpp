@@ -321,5 +321,67 @@ TEST(SpecialRotation, ResizingTheWindowKeepsTheTurnAndEndsTheRotation) {
   EXPECT_SOUND(m);
 }
 
+// Leaving picking mode by another way than 选取 while a branch is being
+// turned (a template, a spin, 恢复初始状态), or a group's button, keeps the
+// turn shown and ends the rotation: the tables take the turn, so the undo
+// step and the saved document hold what the view shows, and no angle bar is
+// left turning nothing.
+TEST(SpecialRotation, ATemplateSpinResetOrGroupButtonKeepsTheTurnAndEndsTheRotation) {
+  static const struct {
+    const char* what;
+    const char* name;  // a button, or the menu item 恢复初始状态
+  } cases[] = {{"CH4", "SpeedButton2"},
+               {"苯环", "SpeedButton6"},
+               {"绕Y", "SpeedButton18"},
+               {"-CH3", "SpeedButton3"},
+               {"恢复初始状态", "N62"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seam::MessageBoxResponder boxes;
+    Window win;
+    TForm1& f = *win.f;
+    const Molecule& m = f.world->Molecules[0];
+    const Atom& c1 = m.Rows[0];
+    const int h = first_h(c1);
+    const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+    seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
+    const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+    ASSERT_NE(bond, nullptr);
+    const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                          (bond->points[0][2] + bond->points[1][2]) / 2};
+    int x = 0, y = 0;
+    win.pixel(mid, x, y);
+    win.press(x, y);
+    win.release(x, y);
+    ASSERT_TRUE(f.ScrollBar1->Visible);
+    f.ScrollBar1->Position = 60;
+    idle(f);
+
+    if (std::string(c.name) == "N62") {
+      seam::ChooseMenuItem(menu(f, c.name));
+    } else {
+      auto* button = dynamic_cast<TControl*>(f.FindComponent(c.name));
+      ASSERT_NE(button, nullptr);
+      seam::MouseClick(button, 5, 5);
+    }
+    f.Timer1->Enabled = false;  // a spin's turns of the view are not the point here
+    idle(f);
+    EXPECT_FALSE(f.ScrollBar1->Visible);
+    EXPECT_FALSE(f.SpeedButtonTurn->Down);
+    // The group's button centres the molecules: the turn is read with the
+    // hydrogen taken back by the carbon's shift.
+    const Point3 h_after = end_pos(c1.Slots[h]), c1_after = pos(c1);
+    const Point3 h_back{h_after.x - c1_after.x + c1_before.x, h_after.y - c1_after.y + c1_before.y,
+                        h_after.z - c1_after.z + c1_before.z};
+    EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_back)), 60.0, 0.05)
+        << "the tables hold the turn";
+    const TOGLObject* h_sphere = win.object(str(c1.Slots[h].NeighbourName), OBJ_SPHERE);
+    ASSERT_NE(h_sphere, nullptr);
+    EXPECT_LT(dist(Point3{h_sphere->points[0][0], h_sphere->points[0][1], h_sphere->points[0][2]}, h_after), 1e-3)
+        << "the view shows the hydrogen where the tables have it";
+    EXPECT_SOUND(m);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
