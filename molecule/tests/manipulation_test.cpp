@@ -383,5 +383,41 @@ TEST(SpecialRotation, ATemplateSpinResetOrGroupButtonKeepsTheTurnAndEndsTheRotat
   }
 }
 
+// A document saved while a branch is being turned holds the turn the view
+// shows: opened again, the hydrogens stand where they were turned to.
+TEST(SpecialRotation, ADocumentSavedDuringARotationHoldsTheTurnShown) {
+  ProgramCopy folder("turnsave");
+  seam::MessageBoxResponder boxes;
+  Window win;
+  TForm1& f = *win.f;
+  const Molecule& m = f.world->Molecules[0];
+  const Atom& c1 = m.Rows[0];
+  const int h = first_h(c1);
+  const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
+  const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+  ASSERT_NE(bond, nullptr);
+  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                        (bond->points[0][2] + bond->points[1][2]) / 2};
+  int x = 0, y = 0;
+  win.pixel(mid, x, y);
+  win.press(x, y);
+  win.release(x, y);
+  ASSERT_TRUE(f.ScrollBar1->Visible);
+  f.ScrollBar1->Position = 60;
+  idle(f);
+
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("3dmode/转动.mzd"));
+  seam::ChooseMenuItem(menu(f, "N5"));  // 另存为
+  ASSERT_TRUE(fs::exists(folder.on_disk("3dmode/转动.mzd")));
+
+  auto again = main_window();
+  ASSERT_TRUE(again->ReadDocument(folder.at("3dmode/转动.mzd")));
+  const Atom& opened = again->world->Molecules[0].Rows[0];
+  EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, end_pos(opened.Slots[h]))), 60.0, 0.05);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 }  // namespace
 }  // namespace molecule::test
