@@ -134,6 +134,23 @@ struct Window {
   }
   void press(int x, int y) { seam::MousePress(f->View, x, y); }
   void release(int x, int y) { seam::MouseRelease(f->View, x, y); }
+  // 旋转, a click on the middle of the C-C bond, and the angle bar taken to
+  // `position`: row 0's hydrogens turned about the bond.
+  void turn_about_cc(int position) {
+    seam::MouseClick(f->SpeedButtonTurn, 5, 5);  // 旋转
+    const Atom& c1 = f->world->Molecules[0].Rows[0];
+    const TOGLObject* bond = object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+    ASSERT_NE(bond, nullptr);
+    const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                          (bond->points[0][2] + bond->points[1][2]) / 2};
+    int x = 0, y = 0;
+    pixel(mid, x, y);
+    press(x, y);
+    release(x, y);
+    ASSERT_TRUE(f->ScrollBar1->Visible) << "picking the C-C bond starts the rotation";
+    f->ScrollBar1->Position = position;
+    idle(*f);
+  }
 };
 
 TEST(MoleculeDrag, TheWholeMoleculeMovesInTheTablesByThePointersTravel) {
@@ -294,18 +311,8 @@ TEST(SpecialRotation, ResizingTheWindowKeepsTheTurnAndEndsTheRotation) {
   const Atom& c1 = m.Rows[0];
   const int h = first_h(c1);
   const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
-  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
-  const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
-  ASSERT_NE(bond, nullptr);
-  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
-                        (bond->points[0][2] + bond->points[1][2]) / 2};
-  int x = 0, y = 0;
-  win.pixel(mid, x, y);
-  win.press(x, y);
-  win.release(x, y);
-  ASSERT_TRUE(f.ScrollBar1->Visible);
-  f.ScrollBar1->Position = 60;
-  idle(f);
+  win.turn_about_cc(60);
+  if (HasFatalFailure()) return;
 
   f.SetBounds(f.Left, f.Top, f.Width + 120, f.Height + 80);  // the window made larger
   f.DispatchResize();                                        // what the toolkit tells a shown window of it
@@ -344,18 +351,8 @@ TEST(SpecialRotation, ATemplateSpinResetOrGroupButtonKeepsTheTurnAndEndsTheRotat
     const Atom& c1 = m.Rows[0];
     const int h = first_h(c1);
     const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
-    seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
-    const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
-    ASSERT_NE(bond, nullptr);
-    const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
-                          (bond->points[0][2] + bond->points[1][2]) / 2};
-    int x = 0, y = 0;
-    win.pixel(mid, x, y);
-    win.press(x, y);
-    win.release(x, y);
-    ASSERT_TRUE(f.ScrollBar1->Visible);
-    f.ScrollBar1->Position = 60;
-    idle(f);
+    win.turn_about_cc(60);
+    if (HasFatalFailure()) return;
 
     if (std::string(c.name) == "N62") {
       seam::ChooseMenuItem(menu(f, c.name));
@@ -394,18 +391,8 @@ TEST(SpecialRotation, ADocumentSavedDuringARotationHoldsTheTurnShown) {
   const Atom& c1 = m.Rows[0];
   const int h = first_h(c1);
   const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
-  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
-  const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
-  ASSERT_NE(bond, nullptr);
-  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
-                        (bond->points[0][2] + bond->points[1][2]) / 2};
-  int x = 0, y = 0;
-  win.pixel(mid, x, y);
-  win.press(x, y);
-  win.release(x, y);
-  ASSERT_TRUE(f.ScrollBar1->Visible);
-  f.ScrollBar1->Position = 60;
-  idle(f);
+  win.turn_about_cc(60);
+  if (HasFatalFailure()) return;
 
   seam::DialogResponder dialogs;
   dialogs.FileName(folder.at("3dmode/转动.mzd"));
