@@ -406,6 +406,7 @@ void TForm1::BuildTemplateBar() {
   };
   SpeedButton2 = button("SpeedButton2", "CH4", "新建甲烷分子", [this](TObject*) {
     Timer1->Enabled = false;
+    EndSpecialRotation();  // picking mode ends, and with it a turn under way
     SpeedButton1->Down = false;
     SelectMode = false;
     PlaceBenzeneArmed = false;
@@ -420,6 +421,7 @@ void TForm1::BuildTemplateBar() {
       group_tool(8);
       return;
     }
+    EndSpecialRotation();  // picking mode ends, and with it a turn under way
     PlaceMethaneArmed = false;
     SpeedButton1->Down = false;
     SelectMode = false;
@@ -495,10 +497,12 @@ void TForm1::FormShow(TObject*) {
 
 void TForm1::fit_view() {
   scene.Resize(float(View->Width > 0 ? View->Width : 1), float(View->Height > 0 ? View->Height : 1));
+  if (RotationPanel->Visible) place_rotation_bar();  // the view's edge may have moved
 }
 
 void TForm1::FormResize(TObject*) {
   if (Closed) return;
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   fit_view();
   RebuildScene();
 }
@@ -703,6 +707,9 @@ void TForm1::N94Click(TObject*) {
 }
 
 void TForm1::group_tool(uint8_t mode) {
+  // The attachment rebuilds the scene, which would take a turning branch
+  // away with its turn: the rotation ends first, the turn stored.
+  end_rotation_keeping_pick();
   std::string selected;
   for (const TOGLObject& o : scene.objects)
     if (o.selected) {

@@ -176,6 +176,7 @@ public:
   void HideRotationBar();
   void EndSpecialRotation();  // before the document is replaced
   void ShowRotationBar(bool on);
+  void place_rotation_bar();  // over the view's right edge
   void BuildManipulationControls();
   void DragPickedMolecule(int X, int Y);
   void EndMoleculeDrag();

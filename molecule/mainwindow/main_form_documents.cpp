@@ -118,6 +118,9 @@ bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name
 }
 
 bool TForm1::SaveDocument(const AnsiString& path) {
+  // A turn under way lives only in the scene: the rotation ends, its turn
+  // stored, so that the document holds what the view shows.
+  end_rotation_keeping_pick();
   try {
     WriteFileAtomically(path, document_text(*world, settings, scene, structures));
   } catch (const std::exception&) {
@@ -370,6 +373,7 @@ void TForm1::C1Click(TObject*) {
     stub = ReadFileBytes(Beside("res/data.obj"));
   } catch (const std::exception&) { stub.clear(); }
   AnsiString error;
+  end_rotation_keeping_pick();  // the viewer shows the turn the view shows
   if (stub.empty() || !common::write_packed_program(
                           d.FileName, pack_viewer(stub, document_text(*world, settings, scene, structures)), &error)) {
     ShowMessage(failed);

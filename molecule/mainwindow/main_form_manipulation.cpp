@@ -35,14 +35,16 @@ void TForm1::BuildManipulationControls() {
   SpeedButtonTurn = button("SpeedButtonTurn", "旋转", "进入特殊旋转模式", 3);
   SpeedButtonTurn->OnClick = [this](TObject* s) { SpeedButtonTurnClick(s); };
 
-  // The angle bar and its read-out stand at the view's right while a
-  // special rotation runs.
+  // The angle bar and its read-out stand over the view's right edge while a
+  // special rotation runs. They cover the view rather than take its width:
+  // a narrower view would move the whole molecule sideways as the rotation
+  // starts and back as it ends.
   RotationPanel = new TPanel(this);
   RotationPanel->Name = "RotationPanel";
   RotationPanel->Parent = this;
   RotationPanel->BevelOuter = bvNone;
   RotationPanel->Width = 44;
-  RotationPanel->Align = alRight;
+  RotationPanel->Color = clBtnFace;  // opaque over the view, so the read-out shows
   RotationPanel->Visible = false;
 
   Label3 = new TLabel(this);
@@ -69,7 +71,16 @@ void TForm1::BuildManipulationControls() {
 void TForm1::ShowRotationBar(bool on) {
   ScrollBar1->Visible = on;
   ScrollBar1->Enabled = on;
+  if (on) {
+    place_rotation_bar();
+    RotationPanel->BringToFront();
+  }
   RotationPanel->Visible = on;
+}
+
+void TForm1::place_rotation_bar() {
+  const int width = RotationPanel->Width;
+  RotationPanel->SetBounds(View->Left + View->Width - width, View->Top, width, View->Height);
 }
 
 void TForm1::SpeedButton14Click(TObject*) {

@@ -161,6 +161,7 @@ void TForm1::SpeedButton15Click(TObject*) {
 }
 
 void TForm1::spin(int axis) {
+  EndSpecialRotation();  // picking mode ends, and with it a turn under way
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   // Each spin begins where the view stands, also when it takes over from
   // another: 停止 goes back there and keeps what the one before turned.
@@ -179,6 +180,7 @@ void TForm1::N65Click(TObject*) {
 }
 
 void TForm1::N62Click(TObject*) {
+  EndSpecialRotation();  // picking mode ends, and with it a turn under way
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
   // Back at the first scale, both ways of zooming are open again.

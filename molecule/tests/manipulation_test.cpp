@@ -134,6 +134,23 @@ struct Window {
   }
   void press(int x, int y) { seam::MousePress(f->View, x, y); }
   void release(int x, int y) { seam::MouseRelease(f->View, x, y); }
+  // 旋转, a click on the middle of the C-C bond, and the angle bar taken to
+  // `position`: row 0's hydrogens turned about the bond.
+  void turn_about_cc(int position) {
+    seam::MouseClick(f->SpeedButtonTurn, 5, 5);  // 旋转
+    const Atom& c1 = f->world->Molecules[0].Rows[0];
+    const TOGLObject* bond = object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+    ASSERT_NE(bond, nullptr);
+    const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                          (bond->points[0][2] + bond->points[1][2]) / 2};
+    int x = 0, y = 0;
+    pixel(mid, x, y);
+    press(x, y);
+    release(x, y);
+    ASSERT_TRUE(f->ScrollBar1->Visible) << "picking the C-C bond starts the rotation";
+    f->ScrollBar1->Position = position;
+    idle(*f);
+  }
 };
 
 TEST(MoleculeDrag, TheWholeMoleculeMovesInTheTablesByThePointersTravel) {
@@ -236,6 +253,157 @@ TEST(SpecialRotation, ClicksOnTheBarsArrowTurnTheBranchADegreeEach) {
   const Point3 h_after = end_pos(c1.Slots[h]);
   EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_after)), 30.0, 0.05);
   EXPECT_SOUND(m);
+}
+
+// The angle bar stands over the view's right edge: the view keeps its width
+// when a rotation starts and ends, so the molecule stays where it was drawn
+// instead of jumping sideways with the bar.
+TEST(SpecialRotation, TheAngleBarLeavesTheViewAndTheMoleculeWhereTheyWere) {
+  Window win;
+  TForm1& f = *win.f;
+  f.View->Align = alClient;  // laid out as the program lays it
+  idle(f);
+  const Molecule& m = f.world->Molecules[0];
+  const int width = f.View->Width;
+  const TOGLObject* far_c = win.object(str(m.Rows[1].Name), OBJ_SPHERE);
+  ASSERT_NE(far_c, nullptr);
+  int cx = 0, cy = 0;
+  win.pixel(far_c->points[0], cx, cy);
+
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
+  const TOGLObject* bond = win.object(str(m.Rows[0].Slots[0].BondName), OBJ_CYLINDER);
+  ASSERT_NE(bond, nullptr);
+  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                        (bond->points[0][2] + bond->points[1][2]) / 2};
+  int x = 0, y = 0;
+  win.pixel(mid, x, y);
+  win.press(x, y);
+  win.release(x, y);
+  ASSERT_TRUE(f.ScrollBar1->Visible);
+  idle(f);
+  EXPECT_EQ(f.View->Width, width) << "the bar takes no width from the view";
+  const TRect bar = f.RotationPanel->BoundsRect;
+  EXPECT_EQ(bar.Right, f.View->Left + f.View->Width) << "the bar stands at the view's right edge";
+  EXPECT_GT(bar.Left, f.View->Left);
+  EXPECT_EQ(bar.Top, f.View->Top);
+  EXPECT_EQ(bar.Bottom, f.View->Top + f.View->Height);
+  far_c = win.object(str(m.Rows[1].Name), OBJ_SPHERE);
+  ASSERT_NE(far_c, nullptr);
+  int cx2 = 0, cy2 = 0;
+  win.pixel(far_c->points[0], cx2, cy2);
+  EXPECT_EQ(cx2, cx);
+  EXPECT_EQ(cy2, cy);
+
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // the end
+  idle(f);
+  EXPECT_FALSE(f.RotationPanel->Visible);
+  EXPECT_EQ(f.View->Width, width);
+}
+
+// The window resized while a branch is being turned (maximised, say) keeps
+// the turn shown and ends the rotation, as a model style chosen then does,
+// instead of drawing the branch back where it was under a bar that goes on
+// counting degrees and turns nothing.
+TEST(SpecialRotation, ResizingTheWindowKeepsTheTurnAndEndsTheRotation) {
+  Window win;
+  TForm1& f = *win.f;
+  const Molecule& m = f.world->Molecules[0];
+  const Atom& c1 = m.Rows[0];
+  const int h = first_h(c1);
+  const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+  win.turn_about_cc(60);
+  if (HasFatalFailure()) return;
+
+  f.SetBounds(f.Left, f.Top, f.Width + 120, f.Height + 80);  // the window made larger
+  f.DispatchResize();                                        // what the toolkit tells a shown window of it
+  idle(f);
+  EXPECT_FALSE(f.ScrollBar1->Visible);
+  EXPECT_FALSE(f.SpeedButtonTurn->Down);
+  const Point3 h_after = end_pos(c1.Slots[h]);
+  EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_after)), 60.0, 0.05) << "the turn is kept";
+  const TOGLObject* h_sphere = win.object(str(c1.Slots[h].NeighbourName), OBJ_SPHERE);
+  ASSERT_NE(h_sphere, nullptr);
+  EXPECT_LT(dist(Point3{h_sphere->points[0][0], h_sphere->points[0][1], h_sphere->points[0][2]}, h_after), 1e-3)
+      << "the view shows the hydrogen where the tables have it";
+  EXPECT_SOUND(m);
+}
+
+// Leaving picking mode by another way than 选取 while a branch is being
+// turned (a template, a spin, 恢复初始状态), or a group's button, keeps the
+// turn shown and ends the rotation: the tables take the turn, so the undo
+// step and the saved document hold what the view shows, and no angle bar is
+// left turning nothing.
+TEST(SpecialRotation, ATemplateSpinResetOrGroupButtonKeepsTheTurnAndEndsTheRotation) {
+  static const struct {
+    const char* what;
+    const char* name;  // a button, or the menu item 恢复初始状态
+  } cases[] = {{"CH4", "SpeedButton2"},
+               {"苯环", "SpeedButton6"},
+               {"绕Y", "SpeedButton18"},
+               {"-CH3", "SpeedButton3"},
+               {"恢复初始状态", "N62"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seam::MessageBoxResponder boxes;
+    Window win;
+    TForm1& f = *win.f;
+    const Molecule& m = f.world->Molecules[0];
+    const Atom& c1 = m.Rows[0];
+    const int h = first_h(c1);
+    const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+    win.turn_about_cc(60);
+    if (HasFatalFailure()) return;
+
+    if (std::string(c.name) == "N62") {
+      seam::ChooseMenuItem(menu(f, c.name));
+    } else {
+      auto* button = dynamic_cast<TControl*>(f.FindComponent(c.name));
+      ASSERT_NE(button, nullptr);
+      seam::MouseClick(button, 5, 5);
+    }
+    f.Timer1->Enabled = false;  // a spin's turns of the view are not the point here
+    idle(f);
+    EXPECT_FALSE(f.ScrollBar1->Visible);
+    EXPECT_FALSE(f.SpeedButtonTurn->Down);
+    // The group's button centres the molecules: the turn is read with the
+    // hydrogen taken back by the carbon's shift.
+    const Point3 h_after = end_pos(c1.Slots[h]), c1_after = pos(c1);
+    const Point3 h_back{h_after.x - c1_after.x + c1_before.x, h_after.y - c1_after.y + c1_before.y,
+                        h_after.z - c1_after.z + c1_before.z};
+    EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_back)), 60.0, 0.05)
+        << "the tables hold the turn";
+    const TOGLObject* h_sphere = win.object(str(c1.Slots[h].NeighbourName), OBJ_SPHERE);
+    ASSERT_NE(h_sphere, nullptr);
+    EXPECT_LT(dist(Point3{h_sphere->points[0][0], h_sphere->points[0][1], h_sphere->points[0][2]}, h_after), 1e-3)
+        << "the view shows the hydrogen where the tables have it";
+    EXPECT_SOUND(m);
+  }
+}
+
+// A document saved while a branch is being turned holds the turn the view
+// shows: opened again, the hydrogens stand where they were turned to.
+TEST(SpecialRotation, ADocumentSavedDuringARotationHoldsTheTurnShown) {
+  ProgramCopy folder("turnsave");
+  seam::MessageBoxResponder boxes;
+  Window win;
+  TForm1& f = *win.f;
+  const Molecule& m = f.world->Molecules[0];
+  const Atom& c1 = m.Rows[0];
+  const int h = first_h(c1);
+  const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+  win.turn_about_cc(60);
+  if (HasFatalFailure()) return;
+
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("3dmode/转动.mzd"));
+  seam::ChooseMenuItem(menu(f, "N5"));  // 另存为
+  ASSERT_TRUE(fs::exists(folder.on_disk("3dmode/转动.mzd")));
+
+  auto again = main_window();
+  ASSERT_TRUE(again->ReadDocument(folder.at("3dmode/转动.mzd")));
+  const Atom& opened = again->world->Molecules[0].Rows[0];
+  EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, end_pos(opened.Slots[h]))), 60.0, 0.05);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
