@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/font_chooser_p.h"
 
 namespace {
@@ -47,6 +48,10 @@ TEST(FontChooser, TheColourChosenIsTheFontsAndAnUntouchedOneStaysAsItWas) {
     }
     dialog.Apply(font);
     EXPECT_EQ(font.Color, c.after);
+    // The sample is written in the colour the list shows.
+    ASSERT_NE(dialog.Sample(), nullptr);
+    EXPECT_EQ(dialog.Sample()->palette().color(QPalette::Text).rgb(),
+              ToQColor(static_cast<TColor>(list.currentData().toInt())).rgb());
   }
 }
 

@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -62,6 +64,8 @@ FontChooser::FontChooser(const TFont& font, const QString& title, QWidget* paren
     first_colour_ = colour_->count() - 1;
   }
   colour_->setCurrentIndex(first_colour_);
+  connect(colour_, &QComboBox::currentIndexChanged, this, [this] { ShowColourInSample(); });
+  ShowColourInSample();
   auto* label = new QLabel(QStringLiteral("颜色(&C):"), this);
   label->setBuddy(colour_);
   auto* colour_row = new QHBoxLayout;
@@ -75,6 +79,21 @@ FontChooser::FontChooser(const TFont& font, const QString& title, QWidget* paren
   layout->addWidget(face_);
   layout->addLayout(colour_row);
   layout->addWidget(buttons);
+}
+
+QLineEdit* FontChooser::Sample() const {
+  // The only line of the toolkit's part that stands in a group box of its own.
+  for (QLineEdit* e : face_->findChildren<QLineEdit*>())
+    if (qobject_cast<QGroupBox*>(e->parentWidget())) return e;
+  return nullptr;
+}
+
+void FontChooser::ShowColourInSample() {
+  QLineEdit* sample = Sample();
+  if (!sample) return;
+  QPalette p = sample->palette();
+  p.setColor(QPalette::Text, ToQColor(static_cast<TColor>(colour_->currentData().toInt())));
+  sample->setPalette(p);
 }
 
 bool FontChooser::eventFilter(QObject* watched, QEvent* e) {

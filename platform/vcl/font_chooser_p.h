@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QFontDialog;
+class QLineEdit;
 
 class FontChooser : public QDialog {
 public:
@@ -20,11 +21,14 @@ public:
 
   QFontDialog* FacePart() const { return face_; }
   QComboBox* ColourList() const { return colour_; }
+  // The toolkit's sample line, written in the colour chosen below it.
+  QLineEdit* Sample() const;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+  void ShowColourInSample();
   QFontDialog* face_;
   QComboBox* colour_;
   int first_colour_ = 0;
