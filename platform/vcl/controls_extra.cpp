@@ -349,8 +349,10 @@ protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
     ControlWidget<QTableWidget>::mouseReleaseEvent(e);
     const QModelIndex at = indexAt(e->position().toPoint());
+    // The editor a value list keeps shown may be open on it by now: then
+    // there is nothing to open, and nothing to say of it.
     if (clicked_current_ && at == currentIndex() && editTriggers() != NoEditTriggers && state() != EditingState)
-      edit(at);
+      edit(at, AllEditTriggers, nullptr);
     clicked_current_ = false;
   }
 
