@@ -2,9 +2,14 @@
 // and through a real nested loop ended by a timer.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QWidget>
+
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/timer.h"
@@ -123,6 +128,36 @@ TEST(ModalLoop, CloseEndsAModalFormWithCancel) {
   closer.Interval = 1;
   closer.OnTimer = [&](TObject*) { dlg.Close(); };
   EXPECT_EQ(dlg.ShowModal(), mrCancel);
+}
+
+// A modal dialog takes the pointer from the window beneath it. A button the
+// pointer had entered there (under the menu item that opened the dialog) is
+// no longer lit once the dialog closes with the pointer elsewhere, and stays
+// lit where the pointer is still over it.
+TEST(ModalLoop, AButtonThePointerLeftWhileADialogRanIsNoLongerLit) {
+  for (const bool pointer_stays : {false, true}) {
+    SCOPED_TRACE(pointer_stays ? "the pointer back over the button" : "the pointer elsewhere");
+    TForm main(nullptr);
+    main.SetBounds(0, 0, 300, 200);
+    auto* button = new TSpeedButton(&main);
+    button->Parent = &main;
+    button->SetBounds(10, 10, 40, 24);
+    main.Show();
+    seam::ProcessEvents();
+    QWidget* w = button->Impl()->widget.data();
+    // What the toolkit does as the pointer enters the button.
+    w->setAttribute(Qt::WA_UnderMouse, true);
+    TInputDlg dlg(nullptr);
+    TTimer closer(nullptr);
+    closer.Interval = 1;
+    closer.OnTimer = [&](TObject*) {
+      QCursor::setPos(pointer_stays ? w->mapToGlobal(QPoint(5, 5)) : w->mapToGlobal(QPoint(250, 150)));
+      dlg.Close();
+    };
+    dlg.ShowModal();
+    seam::ProcessEvents();
+    EXPECT_EQ(w->underMouse(), pointer_stays);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QPainter>
@@ -47,6 +48,22 @@ protected:
 void FollowMainWindow(QWidget* main, bool minimised);
 bool GoneWithMainWindow(const QWidget* w);
 
+// A modal dialog takes the pointer from the windows beneath it, and the
+// toolkit does not always tell the widget the pointer last entered there: a
+// tool button under the menu item that opened the dialog stayed lit after it
+// closed, until the pointer passed over it again. As the window takes input
+// again, what the pointer is no longer over is told it has left.
+void ForgetStaleHover(QWidget* window) {
+  const QPoint at = QCursor::pos();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->testAttribute(Qt::WA_UnderMouse) || w->rect().contains(w->mapFromGlobal(at))) continue;
+    w->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &leave);
+    w->update();
+  }
+}
+
 // The window: holds the menu bar above the client area and reports closing
 // and activation.
 class FormWindow : public ControlWidget<QWidget> {
@@ -79,6 +96,10 @@ protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();  // the form hides or frees itself as its close handlers decide
     if (auto* f = static_cast<TForm*>(ctl_)) f->DispatchCloseRequest();
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowUnblocked) ForgetStaleHover(this);
+    return ControlWidget<QWidget>::event(e);
   }
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
