@@ -129,8 +129,8 @@ private:
     TBitmap zoomed;
   };
   std::unordered_map<const TBitmap*, Still> still_;
-  // Each vessel's contents laid into its glass, by its work picture.
-  std::unordered_map<const TBitmap*, GlassBlend> blends_;
+  // The vessels' contents laid into their glass.
+  GlassBlend glass_blend_;
   TBitmap layer_;
   FlameFlicker flicker_;
   std::shared_ptr<TBitmap> solid_texture_, wood_grain_;

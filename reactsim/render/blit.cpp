@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace reactsim {
@@ -377,16 +381,16 @@ enum class GlassBlend::Kind : unsigned char {
   other,          // a mask of another shade: as blend_rq_contents works it out (both kept)
 };
 
-void GlassBlend::plan(const TBitmap& glass, const TBitmap* mask) {
-  const int W = glass.Width(), H = glass.Height();
-  runs_.clear(), glass_px_.clear(), mask_px_.clear();
-  row_runs_.assign(static_cast<std::size_t>(H) + 1, 0);
+GlassBlend::Plan::Plan(const std::shared_ptr<TBitmap>& g, const std::shared_ptr<TBitmap>& m)
+    : glass(g), mask(m), width(g->Width()), height(g->Height()) {
+  const int W = width, H = height;
+  row_runs.assign(static_cast<std::size_t>(H) + 1, 0);
   for (int y = 0; y < H; ++y) {
-    row_runs_[static_cast<std::size_t>(y)] = runs_.size();
-    const std::uint32_t* c = glass.Row(y);
-    const std::uint32_t* m = mask ? mask->Row(y) : nullptr;
+    row_runs[static_cast<std::size_t>(y)] = runs.size();
+    const std::uint32_t* c = glass->Row(y);
+    const std::uint32_t* mr = mask ? mask->Row(y) : nullptr;
     auto kind_at = [&](int x) {
-      const std::uint32_t mv = m ? m[x] & 0x00ffffff : 0, cv = c[x] & 0x00ffffff;
+      const std::uint32_t mv = mr ? mr[x] & 0x00ffffff : 0, cv = c[x] & 0x00ffffff;
       if (mv == kWhite) return cv == kWhite ? Kind::outside_white : Kind::outside;
       if (mv == 0) return cv == kWhite ? Kind::under_white : Kind::under_glass;
       return Kind::other;
@@ -395,38 +399,70 @@ void GlassBlend::plan(const TBitmap& glass, const TBitmap* mask) {
       const Kind k = kind_at(x);
       int end = x + 1;
       while (end < W && kind_at(end) == k) ++end;
-      runs_.push_back({x, end, k, glass_px_.size(), mask_px_.size()});
+      runs.push_back({x, end, k, glass_px.size(), mask_px.size()});
       for (int i = x; i < end; ++i) {
-        if (k == Kind::outside || k == Kind::under_glass || k == Kind::other) glass_px_.push_back(c[i] & 0x00ffffff);
-        if (k == Kind::other) mask_px_.push_back(m[i] & 0x00ffffff);
+        if (k == Kind::outside || k == Kind::under_glass || k == Kind::other) glass_px.push_back(c[i] & 0x00ffffff);
+        if (k == Kind::other) mask_px.push_back(mr[i] & 0x00ffffff);
       }
       x = end;
     }
   }
-  row_runs_[static_cast<std::size_t>(H)] = runs_.size();
+  row_runs[static_cast<std::size_t>(H)] = runs.size();
   // A row whose runs and kept pixels are those of the row above blends as
   // that row does.
-  like_above_.assign(static_cast<std::size_t>(H), 0);
+  like_above.assign(static_cast<std::size_t>(H), 0);
   for (int y = 1; y < H; ++y) {
-    const std::size_t a0 = row_runs_[static_cast<std::size_t>(y) - 1], b0 = row_runs_[static_cast<std::size_t>(y)],
-                      b1 = row_runs_[static_cast<std::size_t>(y) + 1];
+    const std::size_t a0 = row_runs[static_cast<std::size_t>(y) - 1], b0 = row_runs[static_cast<std::size_t>(y)],
+                      b1 = row_runs[static_cast<std::size_t>(y) + 1];
     if (b1 - b0 != b0 - a0) continue;
     bool same = true;
     for (std::size_t i = 0; same && i < b1 - b0; ++i) {
-      const Run &a = runs_[a0 + i], &b = runs_[b0 + i];
+      const Run &a = runs[a0 + i], &b = runs[b0 + i];
       same = a.x0 == b.x0 && a.x1 == b.x1 && a.kind == b.kind;
       const std::size_t n = static_cast<std::size_t>(a.x1 - a.x0);
       if (same && b.glass_at != a.glass_at)
-        same = std::equal(glass_px_.begin() + static_cast<std::ptrdiff_t>(a.glass_at),
-                          glass_px_.begin() + static_cast<std::ptrdiff_t>(a.glass_at + n),
-                          glass_px_.begin() + static_cast<std::ptrdiff_t>(b.glass_at));
+        same = std::equal(glass_px.begin() + static_cast<std::ptrdiff_t>(a.glass_at),
+                          glass_px.begin() + static_cast<std::ptrdiff_t>(a.glass_at + n),
+                          glass_px.begin() + static_cast<std::ptrdiff_t>(b.glass_at));
       if (same && b.kind == Kind::other)
-        same = std::equal(mask_px_.begin() + static_cast<std::ptrdiff_t>(a.mask_at),
-                          mask_px_.begin() + static_cast<std::ptrdiff_t>(a.mask_at + n),
-                          mask_px_.begin() + static_cast<std::ptrdiff_t>(b.mask_at));
+        same = std::equal(mask_px.begin() + static_cast<std::ptrdiff_t>(a.mask_at),
+                          mask_px.begin() + static_cast<std::ptrdiff_t>(a.mask_at + n),
+                          mask_px.begin() + static_cast<std::ptrdiff_t>(b.mask_at));
     }
-    like_above_[static_cast<std::size_t>(y)] = same;
+    like_above[static_cast<std::size_t>(y)] = same;
   }
+}
+
+bool GlassBlend::Plan::made_from(const TBitmap& g, const TBitmap* m) const {
+  auto same = [](const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+      if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
+    return true;
+  };
+  if ((m != nullptr) != (mask != nullptr)) return false;
+  return same(g, *glass) && (!m || same(*m, *mask));
+}
+
+std::shared_ptr<const GlassBlend::Plan> GlassBlend::plan_for(const std::shared_ptr<TBitmap>& glass,
+                                                             const std::shared_ptr<TBitmap>& mask) {
+  const auto key = std::make_pair(glass.get(), mask.get());
+  if (auto it = known_.find(key);
+      it != known_.end() && it->second.plan->width == glass->Width() && it->second.plan->height == glass->Height())
+    return it->second.plan;
+  // Pictures gone from their slots since (held only here) are let go.
+  for (auto it = known_.begin(); it != known_.end();) {
+    const Known& k = it->second;
+    const long own = (k.plan->glass == k.glass ? 1 : 0) + 1;
+    it = k.glass.use_count() <= own ? known_.erase(it) : std::next(it);
+  }
+  std::erase_if(plans_, [](const std::shared_ptr<const Plan>& p) { return p.use_count() == 1; });
+  std::shared_ptr<const Plan> plan;
+  for (const auto& p : plans_)
+    if (p->made_from(*glass, mask.get())) plan = p;
+  if (!plan) plan = plans_.emplace_back(std::make_shared<const Plan>(glass, mask));
+  known_[key] = {glass, mask, plan};
+  return plan;
 }
 
 void GlassBlend::blend(const std::shared_ptr<TBitmap>& glass, const std::shared_ptr<TBitmap>& mask, TBitmap& work,
@@ -435,16 +471,13 @@ void GlassBlend::blend(const std::shared_ptr<TBitmap>& glass, const std::shared_
   // Glass or a mask of another size than the contents, and weights the
   // table does not serve, blend as the plain blend does them.
   if (!glass) return;
-  const TBitmap* m = mask && !mask->Empty() ? mask.get() : nullptr;  // an empty mask is none
-  if (glass->Width() != W || glass->Height() != H || (m && (m->Width() != W || m->Height() != H)) ||
+  const bool masked = mask && !mask->Empty();  // an empty mask is none
+  if (glass->Width() != W || glass->Height() != H || (masked && (mask->Width() != W || mask->Height() != H)) ||
       !(weight >= 0 && weight <= 1)) {
-    blend_rq_contents(0, 0, *glass, work, weight, m);
+    blend_rq_contents(0, 0, *glass, work, weight, masked ? mask.get() : nullptr);
     return;
   }
-  if (glass != glass_ || mask != mask_ || W != width_ || H != height_ || (m != nullptr) != masked_) {
-    glass_ = glass, mask_ = mask, width_ = W, height_ = H, masked_ = m != nullptr;
-    plan(*glass, m);
-  }
+  const Plan& plan = *plan_for(glass, masked ? mask : nullptr);
   ContentsMix mix(weight);
   // The contents come in rows alike (the liquid, the gas above it): a row
   // given as the one above it, under glass like that row's, takes its result.
@@ -452,23 +485,24 @@ void GlassBlend::blend(const std::shared_ptr<TBitmap>& glass, const std::shared_
   above_in_.resize(width), above_out_.resize(width);
   for (int y = 0; y < H; ++y) {
     std::uint32_t* p = work.Row(y);
-    if (y > 0 && like_above_[static_cast<std::size_t>(y)] && std::equal(p, p + width, above_in_.begin())) {
+    if (y > 0 && plan.like_above[static_cast<std::size_t>(y)] && std::equal(p, p + width, above_in_.begin())) {
       std::copy_n(above_out_.begin(), width, p);
       continue;
     }
     std::copy_n(p, width, above_in_.begin());
-    for (std::size_t n = row_runs_[static_cast<std::size_t>(y)]; n < row_runs_[static_cast<std::size_t>(y) + 1]; ++n) {
-      const Run& r = runs_[n];
+    for (std::size_t n = plan.row_runs[static_cast<std::size_t>(y)]; n < plan.row_runs[static_cast<std::size_t>(y) + 1];
+         ++n) {
+      const Run& r = plan.runs[n];
       // The run's pixels from its first column, its kept pixels from their start.
       std::uint32_t* at = p + r.x0;
       const int len = r.x1 - r.x0;
-      const std::uint32_t* c = glass_px_.data() + r.glass_at;
+      const std::uint32_t* c = plan.glass_px.data() + r.glass_at;
       switch (r.kind) {
         case Kind::outside_white: std::fill_n(at, len, kWhite); break;
         case Kind::outside: std::copy_n(c, len, at); break;
         case Kind::under_white: mix.under_white_glass(at, 0, len); break;
         case Kind::under_glass: mix.row(at, c, nullptr, 0, len); break;
-        case Kind::other: mix.row(at, c, mask_px_.data() + r.mask_at, 0, len); break;
+        case Kind::other: mix.row(at, c, plan.mask_px.data() + r.mask_at, 0, len); break;
       }
     }
     std::copy_n(p, width, above_out_.begin());

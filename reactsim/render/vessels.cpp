@@ -185,11 +185,8 @@ void BenchRenderer::draw_vessel(World& w, int k) {
     }
   }
   if (r.type == 108) blend_bmp(0, 0, *glass, work, 0.3);
-  // Kept per work picture, as its scaled copy is: pictures gone since are let
-  // go when they pile up.
-  if (blends_.size() > 2 * MAX_RQ) blends_.clear();
-  blends_[&work].blend(slot(w, BMP_RQ, k), slot(w, BMP_RQ_MASK, k), work,
-                       (r.type == 201 || r.type == 202) && r.variant == 1000 ? 0.3 : 1.0);
+  glass_blend_.blend(slot(w, BMP_RQ, k), slot(w, BMP_RQ_MASK, k), work,
+                     (r.type == 201 || r.type == 202) && r.variant == 1000 ? 0.3 : 1.0);
   put_centred(w, &work, r.x, r.y, 0.5);
   frame_selected(w, k);
 }

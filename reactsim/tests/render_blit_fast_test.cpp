@@ -233,14 +233,26 @@ TEST(FastBlit, KeptGlassBlendGivesThePlainBlendRepaintAfterRepaint) {
         c.Row(y)[x] = p;
       }
   };
-  const auto glass = glass_picture(5), other = glass_picture(9);
-  const auto mask = mask_picture(33, 40), small_mask = mask_picture(20, 40);
+  // A second vessel's glass of the same pixels shares the plan; under
+  // another mask it has its own.
+  const auto glass = glass_picture(5), same_glass = glass_picture(5), other = glass_picture(9);
+  const auto mask = mask_picture(33, 40), small_mask = mask_picture(20, 40), other_mask = mask_picture(33, 40);
+  for (int y = 0; y < 40; ++y) other_mask->Row(y)[10] = 0x00ffffff;
   struct Step {
     std::shared_ptr<TBitmap> glass, mask;
     double weight;
-  } steps[] = {{glass, mask, 1.0}, {glass, mask, 1.0}, {glass, mask, 1.0},    {glass, mask, 1.0},
-               {other, mask, 1.0}, {other, mask, 0.3}, {other, nullptr, 0.3}, {other, small_mask, 1.0},
-               {glass, mask, 1.5}, {glass, mask, 1.0}};
+  } steps[] = {{glass, mask, 1.0},
+               {glass, mask, 1.0},
+               {same_glass, mask, 1.0},
+               {glass, mask, 1.0},
+               {same_glass, other_mask, 1.0},
+               {glass, mask, 1.0},
+               {other, mask, 1.0},
+               {other, mask, 0.3},
+               {other, nullptr, 0.3},
+               {other, small_mask, 1.0},
+               {glass, mask, 1.5},
+               {glass, mask, 1.0}};
   GlassBlend kept;
   int frame = 0;
   for (const Step& s : steps) {
