@@ -577,7 +577,10 @@ void put_on_bench(TBitmap& bench, const TBitmap& pic, int left, int top, double 
       }
     }
   };
-  if (wq == 128) {
+  if (wq == 256) {
+    // Whole: the picture's pixel, as the 256ths give it.
+    lay([](std::uint32_t, std::uint32_t q) { return q; });
+  } else if (wq == 128) {
     // A half: (b + q) / 2 per channel, as the 256ths give it.
     lay([](std::uint32_t u, std::uint32_t q) {
       return (((u & RB) + (q & RB)) >> 1 & RB) | (((u & G) + (q & G)) >> 1 & G);

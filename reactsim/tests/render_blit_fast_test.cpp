@@ -84,7 +84,7 @@ TEST(FastBlit, BenchCompositingBlendsByWeightAndSkipsWhite) {
 TEST(FastBlit, BenchCompositingOfWholeRowsAsPixelByPixel) {
   // Rows long enough to be laid on several pixels at a time, at the bench's
   // edges too: each pixel as the single-pixel cases above have it.
-  for (double weight : {0.5, 0.3}) {
+  for (double weight : {0.5, 0.3, 1.0, 0.0}) {
     for (int left : {-5, 3, 20}) {
       TBitmap bench, pic, before;
       fill_sample(bench, 41, 9, 3);
