@@ -15,6 +15,7 @@
 #include "platform/vcl/graphics.h"
 #include "reactsim/model/world.h"
 #include "reactsim/ports/rendering.h"
+#include "reactsim/render/blit.h"
 #include "reactsim/render/flame.h"
 
 namespace reactsim {
@@ -128,6 +129,8 @@ private:
     TBitmap zoomed;
   };
   std::unordered_map<const TBitmap*, Still> still_;
+  // The vessels' contents laid into their glass.
+  GlassBlend glass_blend_;
   TBitmap layer_;
   FlameFlicker flicker_;
   std::shared_ptr<TBitmap> solid_texture_, wood_grain_;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace reactsim {
@@ -265,6 +269,88 @@ void blend_bmp_rows(const TBitmap& lower, TBitmap& upper, double weight, int y0,
   blend_rows(0, 0, lower, upper, weight, x0, x1, y0, y1);
 }
 
+namespace {
+
+// One pixel of contents laid into its glass, worked out row by row with what
+// a call needs once: the table of results under white glass by weight.
+class ContentsMix {
+public:
+  explicit ContentsMix(double weight) : weight_(weight), by_table_(weight >= 0 && weight <= 1) {
+    if (!by_table_) return;
+    double e = 1 - 255 * 0.00392 + 0.65;
+    if (e > 1) e = 1;
+    for (int v = 0; v < 256; ++v) {
+      const auto b = static_cast<std::uint32_t>(
+          static_cast<std::uint8_t>(static_cast<int>((1 - weight * e) * 255 + weight * e * v)));
+      under_white_[0][v] = b, under_white_[1][v] = b << 8, under_white_[2][v] = b << 16;
+    }
+  }
+  // Pixels x0 to x1 (excluded) of contents row p over glass row c, the mask
+  // row m (null: none) laid on as they blend.
+  void row(std::uint32_t* p, const std::uint32_t* c, const std::uint32_t* m, int x0, int x1) {
+    for (int i = x0; i < x1; ++i) {
+      const std::uint32_t pv = (m ? p[i] | m[i] : p[i]) & 0x00ffffff, cv = c[i] & 0x00ffffff;
+      if (pv != kWhite && (cv != kWhite || !by_table_)) {
+        p[i] = mixed(pv, cv);
+        continue;
+      }
+      // White contents take the glass; under white glass, the table (the
+      // contents come in runs of one colour: the last result is kept).
+      if (pv == kWhite) {
+        p[i] = cv;
+        continue;
+      }
+      if (pv != last_in_) {
+        last_in_ = pv;
+        last_out_ = under_white_[0][pv & 0xff] | under_white_[1][(pv >> 8) & 0xff] | under_white_[2][pv >> 16];
+      }
+      p[i] = last_out_;
+    }
+  }
+
+  // The same for contents under white glass inside the mask: row() with a
+  // white glass row and a black mask row.
+  void under_white_glass(std::uint32_t* p, int x0, int x1) {
+    if (!by_table_) {
+      for (int i = x0; i < x1; ++i) {
+        const std::uint32_t pv = p[i] & 0x00ffffff;
+        p[i] = pv == kWhite ? kWhite : mixed(pv, kWhite);
+      }
+      return;
+    }
+    for (int i = x0; i < x1; ++i) {
+      const std::uint32_t pv = p[i] & 0x00ffffff;
+      if (pv == kWhite) {
+        p[i] = kWhite;
+        continue;
+      }
+      if (pv != last_in_) {
+        last_in_ = pv;
+        last_out_ = under_white_[0][pv & 0xff] | under_white_[1][(pv >> 8) & 0xff] | under_white_[2][pv >> 16];
+      }
+      p[i] = last_out_;
+    }
+  }
+
+private:
+  std::uint32_t mixed(std::uint32_t pv, std::uint32_t cv) const {
+    double e = 1 - byte_of(cv, 2) * 0.00392 + 0.65;
+    if (e > 1) e = 1;
+    const double keep = 1 - weight_ * e, take = weight_ * e;
+    const int b = static_cast<int>(keep * byte_of(cv, 0) + take * byte_of(pv, 0));
+    const int g = static_cast<int>(keep * byte_of(cv, 1) + take * byte_of(pv, 1));
+    const int r = static_cast<int>(keep * byte_of(cv, 2) + take * byte_of(pv, 2));
+    return pack(b, g, r);
+  }
+
+  double weight_;
+  bool by_table_;
+  std::uint32_t under_white_[3][256];
+  std::uint32_t last_in_ = kWhite, last_out_ = kWhite;
+};
+
+}  // namespace
+
 int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight, const TBitmap* mask) {
   int x0, x1, y0, y1;
   if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) {
@@ -280,54 +366,148 @@ int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, doub
     or_mask(upper, *mask);
     mask = nullptr;
   }
-  // Under white glass (the inside of most vessels) each channel's result
-  // depends on the contents' byte alone: worked out once for all 256, each
-  // in its place in the pixel.
-  const bool by_table = weight >= 0 && weight <= 1;
-  std::uint32_t under_white[3][256];
-  if (by_table) {
-    double e = 1 - 255 * 0.00392 + 0.65;
-    if (e > 1) e = 1;
-    for (int v = 0; v < 256; ++v) {
-      const auto b = static_cast<std::uint32_t>(
-          static_cast<std::uint8_t>(static_cast<int>((1 - weight * e) * 255 + weight * e * v)));
-      under_white[0][v] = b, under_white[1][v] = b << 8, under_white[2][v] = b << 16;
-    }
-  }
-  auto mixed = [&](std::uint32_t pv, std::uint32_t cv) {
-    double e = 1 - byte_of(cv, 2) * 0.00392 + 0.65;
-    if (e > 1) e = 1;
-    int v[3];
-    for (int k = 0; k < 3; ++k)
-      v[k] = static_cast<int>((1 - weight * e) * byte_of(cv, k) + weight * e * byte_of(pv, k));
-    return pack(v[0], v[1], v[2]);
-  };
-  std::uint32_t last_in = kWhite, last_out = kWhite;
-  for (int r = y0; r < y1; ++r) {
-    std::uint32_t* p = upper.Row(r);
-    const std::uint32_t* c = lower.Row(r + dy) + dx;
-    const std::uint32_t* m = mask ? mask->Row(r) : nullptr;
-    for (int i = x0; i < x1; ++i) {
-      const std::uint32_t pv = (m ? p[i] | m[i] : p[i]) & 0x00ffffff, cv = c[i] & 0x00ffffff;
-      if (pv != kWhite && (cv != kWhite || !by_table)) {
-        p[i] = mixed(pv, cv);
-        continue;
-      }
-      // White contents take the glass; under white glass, the table (the
-      // contents come in runs of one colour: the last result is kept).
-      if (pv == kWhite) {
-        p[i] = cv;
-        continue;
-      }
-      if (pv != last_in) {
-        last_in = pv;
-        last_out = under_white[0][pv & 0xff] | under_white[1][(pv >> 8) & 0xff] | under_white[2][pv >> 16];
-      }
-      p[i] = last_out;
-    }
-  }
+  ContentsMix mix(weight);
+  for (int r = y0; r < y1; ++r) mix.row(upper.Row(r), lower.Row(r + dy) + dx, mask ? mask->Row(r) : nullptr, x0, x1);
   upper.Changed();
   return 0;
+}
+
+// Where a row of the work picture lies against its glass and mask.
+enum class GlassBlend::Kind : unsigned char {
+  outside_white,  // the mask white, the glass white: white
+  outside,        // the mask white: the glass's pixel (kept)
+  under_white,    // the mask black, the glass white: the contents by the table
+  under_glass,    // the mask black: the contents mixed with the glass's pixel (kept)
+  other,          // a mask of another shade: as blend_rq_contents works it out (both kept)
+};
+
+GlassBlend::Plan::Plan(const std::shared_ptr<TBitmap>& g, const std::shared_ptr<TBitmap>& m)
+    : glass(g), mask(m), width(g->Width()), height(g->Height()) {
+  const int W = width, H = height;
+  row_runs.assign(static_cast<std::size_t>(H) + 1, 0);
+  for (int y = 0; y < H; ++y) {
+    row_runs[static_cast<std::size_t>(y)] = runs.size();
+    const std::uint32_t* c = glass->Row(y);
+    const std::uint32_t* mr = mask ? mask->Row(y) : nullptr;
+    auto kind_at = [&](int x) {
+      const std::uint32_t mv = mr ? mr[x] & 0x00ffffff : 0, cv = c[x] & 0x00ffffff;
+      if (mv == kWhite) return cv == kWhite ? Kind::outside_white : Kind::outside;
+      if (mv == 0) return cv == kWhite ? Kind::under_white : Kind::under_glass;
+      return Kind::other;
+    };
+    for (int x = 0; x < W;) {
+      const Kind k = kind_at(x);
+      int end = x + 1;
+      while (end < W && kind_at(end) == k) ++end;
+      runs.push_back({x, end, k, glass_px.size(), mask_px.size()});
+      for (int i = x; i < end; ++i) {
+        if (k == Kind::outside || k == Kind::under_glass || k == Kind::other) glass_px.push_back(c[i] & 0x00ffffff);
+        if (k == Kind::other) mask_px.push_back(mr[i] & 0x00ffffff);
+      }
+      x = end;
+    }
+  }
+  row_runs[static_cast<std::size_t>(H)] = runs.size();
+  // A row whose runs and kept pixels are those of the row above blends as
+  // that row does.
+  like_above.assign(static_cast<std::size_t>(H), 0);
+  for (int y = 1; y < H; ++y) {
+    const std::size_t a0 = row_runs[static_cast<std::size_t>(y) - 1], b0 = row_runs[static_cast<std::size_t>(y)],
+                      b1 = row_runs[static_cast<std::size_t>(y) + 1];
+    if (b1 - b0 != b0 - a0) continue;
+    bool same = true;
+    for (std::size_t i = 0; same && i < b1 - b0; ++i) {
+      const Run &a = runs[a0 + i], &b = runs[b0 + i];
+      same = a.x0 == b.x0 && a.x1 == b.x1 && a.kind == b.kind;
+      const std::size_t n = static_cast<std::size_t>(a.x1 - a.x0);
+      if (same && b.glass_at != a.glass_at)
+        same = std::equal(glass_px.begin() + static_cast<std::ptrdiff_t>(a.glass_at),
+                          glass_px.begin() + static_cast<std::ptrdiff_t>(a.glass_at + n),
+                          glass_px.begin() + static_cast<std::ptrdiff_t>(b.glass_at));
+      if (same && b.kind == Kind::other)
+        same = std::equal(mask_px.begin() + static_cast<std::ptrdiff_t>(a.mask_at),
+                          mask_px.begin() + static_cast<std::ptrdiff_t>(a.mask_at + n),
+                          mask_px.begin() + static_cast<std::ptrdiff_t>(b.mask_at));
+    }
+    like_above[static_cast<std::size_t>(y)] = same;
+  }
+}
+
+bool GlassBlend::Plan::made_from(const TBitmap& g, const TBitmap* m) const {
+  auto same = [](const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+      if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
+    return true;
+  };
+  if ((m != nullptr) != (mask != nullptr)) return false;
+  return same(g, *glass) && (!m || same(*m, *mask));
+}
+
+std::shared_ptr<const GlassBlend::Plan> GlassBlend::plan_for(const std::shared_ptr<TBitmap>& glass,
+                                                             const std::shared_ptr<TBitmap>& mask) {
+  const auto key = std::make_pair(glass.get(), mask.get());
+  if (auto it = known_.find(key);
+      it != known_.end() && it->second.plan->width == glass->Width() && it->second.plan->height == glass->Height())
+    return it->second.plan;
+  // Pictures gone from their slots since (held only here) are let go.
+  for (auto it = known_.begin(); it != known_.end();) {
+    const Known& k = it->second;
+    const long own = (k.plan->glass == k.glass ? 1 : 0) + 1;
+    it = k.glass.use_count() <= own ? known_.erase(it) : std::next(it);
+  }
+  std::erase_if(plans_, [](const std::shared_ptr<const Plan>& p) { return p.use_count() == 1; });
+  std::shared_ptr<const Plan> plan;
+  for (const auto& p : plans_)
+    if (p->made_from(*glass, mask.get())) plan = p;
+  if (!plan) plan = plans_.emplace_back(std::make_shared<const Plan>(glass, mask));
+  known_[key] = {glass, mask, plan};
+  return plan;
+}
+
+void GlassBlend::blend(const std::shared_ptr<TBitmap>& glass, const std::shared_ptr<TBitmap>& mask, TBitmap& work,
+                       double weight) {
+  const int W = work.Width(), H = work.Height();
+  // Glass or a mask of another size than the contents, and weights the
+  // table does not serve, blend as the plain blend does them.
+  if (!glass) return;
+  const bool masked = mask && !mask->Empty();  // an empty mask is none
+  if (glass->Width() != W || glass->Height() != H || (masked && (mask->Width() != W || mask->Height() != H)) ||
+      !(weight >= 0 && weight <= 1)) {
+    blend_rq_contents(0, 0, *glass, work, weight, masked ? mask.get() : nullptr);
+    return;
+  }
+  const Plan& plan = *plan_for(glass, masked ? mask : nullptr);
+  ContentsMix mix(weight);
+  // The contents come in rows alike (the liquid, the gas above it): a row
+  // given as the one above it, under glass like that row's, takes its result.
+  const std::size_t width = static_cast<std::size_t>(W);
+  above_in_.resize(width), above_out_.resize(width);
+  for (int y = 0; y < H; ++y) {
+    std::uint32_t* p = work.Row(y);
+    if (y > 0 && plan.like_above[static_cast<std::size_t>(y)] && std::equal(p, p + width, above_in_.begin())) {
+      std::copy_n(above_out_.begin(), width, p);
+      continue;
+    }
+    std::copy_n(p, width, above_in_.begin());
+    for (std::size_t n = plan.row_runs[static_cast<std::size_t>(y)]; n < plan.row_runs[static_cast<std::size_t>(y) + 1];
+         ++n) {
+      const Run& r = plan.runs[n];
+      // The run's pixels from its first column, its kept pixels from their start.
+      std::uint32_t* at = p + r.x0;
+      const int len = r.x1 - r.x0;
+      const std::uint32_t* c = plan.glass_px.data() + r.glass_at;
+      switch (r.kind) {
+        case Kind::outside_white: std::fill_n(at, len, kWhite); break;
+        case Kind::outside: std::copy_n(c, len, at); break;
+        case Kind::under_white: mix.under_white_glass(at, 0, len); break;
+        case Kind::under_glass: mix.row(at, c, nullptr, 0, len); break;
+        case Kind::other: mix.row(at, c, plan.mask_px.data() + r.mask_at, 0, len); break;
+      }
+    }
+    std::copy_n(p, width, above_out_.begin());
+  }
+  work.Changed();
 }
 
 int tint_bmp(TBitmap& b, TColor colour, double weight) {
@@ -384,19 +564,31 @@ void put_on_bench(TBitmap& bench, const TBitmap& pic, int left, int top, double 
       std::isfinite(weight) ? static_cast<std::uint32_t>(std::clamp(std::lround(weight * 256), 0L, 256L)) : 256;
   const std::uint32_t wb = 256 - wq;
   constexpr std::uint32_t RB = 0x00ff00ff, G = 0x0000ff00;
-  for (int y = y0; y < y1; ++y) {
-    std::uint32_t* b = bench.Row(y);
-    const std::uint32_t* p = pic.Row(y - top) - left;
-    for (int x = x0; x < x1; ++x) {
-      const std::uint32_t q = p[x] & 0x00ffffff;
-      if (q == kWhite) continue;
-      const std::uint32_t under = b[x] & 0x00ffffff;
-      if (under == kWhite) {
-        b[x] = q;
-        continue;
+  // Each pixel worked out without a branch (white takes nothing, white under
+  // takes the picture's pixel), so that the rows go as vector loops.
+  auto lay = [&](auto mix) {
+    for (int y = y0; y < y1; ++y) {
+      std::uint32_t* __restrict b = bench.Row(y);
+      const std::uint32_t* __restrict p = pic.Row(y - top) - left;
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t q = p[x] & 0x00ffffff, under = b[x] & 0x00ffffff;
+        const std::uint32_t over = under == kWhite ? q : mix(under, q);
+        b[x] = q == kWhite ? b[x] : over;
       }
-      b[x] = (((under & RB) * wb + (q & RB) * wq) >> 8 & RB) | (((under & G) * wb + (q & G) * wq) >> 8 & G);
     }
+  };
+  if (wq == 256) {
+    // Whole: the picture's pixel, as the 256ths give it.
+    lay([](std::uint32_t, std::uint32_t q) { return q; });
+  } else if (wq == 128) {
+    // A half: (b + q) / 2 per channel, as the 256ths give it.
+    lay([](std::uint32_t u, std::uint32_t q) {
+      return (((u & RB) + (q & RB)) >> 1 & RB) | (((u & G) + (q & G)) >> 1 & G);
+    });
+  } else {
+    lay([&](std::uint32_t u, std::uint32_t q) {
+      return (((u & RB) * wb + (q & RB) * wq) >> 8 & RB) | (((u & G) * wb + (q & G) * wq) >> 8 & G);
+    });
   }
   bench.Changed();
 }

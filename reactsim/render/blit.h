@@ -3,6 +3,11 @@
 // two factors, laying a picture over the bench (white transparent), laying a
 // vessel's contents into its glass, tinting and turning. Every one works on
 // the 32-bit rows of the bitmaps; white (all three colour bytes 255) is empty.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/graphics.h"
@@ -38,6 +43,49 @@ void blend_bmp_rows(const TBitmap& lower, TBitmap& upper, double weight, int y0,
 // made white wherever the mask is (outside the glass), as clip_by_mask does.
 int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight,
                       const TBitmap* mask = nullptr);
+// blend_rq_contents(0, 0, glass, work, weight, mask) for the vessels' work
+// pictures repaint after repaint: where each row lies outside the mask, under
+// white glass or under the glass's own pixels is worked out once for a glass
+// and a mask (a plan), so that a repaint reads only the contents and the few
+// glass pixels that are not white. Vessels whose glass and mask have the same
+// pixels share one plan. The pictures are held, and taken to be unchanged
+// while they are the same pictures of the same size (a slot's pictures are
+// replaced, never drawn on). Glass or a mask of another size than the work
+// picture blend as the plain blend does them.
+class GlassBlend {
+public:
+  void blend(const std::shared_ptr<TBitmap>& glass, const std::shared_ptr<TBitmap>& mask, TBitmap& work, double weight);
+
+private:
+  enum class Kind : unsigned char;
+  struct Run {
+    int x0, x1;
+    Kind kind;
+    std::size_t glass_at, mask_at;  // where the run's kept pixels begin
+  };
+  struct Plan {
+    Plan(const std::shared_ptr<TBitmap>& glass, const std::shared_ptr<TBitmap>& mask);
+    // Made from pictures of these pixels.
+    bool made_from(const TBitmap& glass, const TBitmap* mask) const;
+    std::shared_ptr<TBitmap> glass, mask;  // what it was made from (mask null: none)
+    int width, height;
+    std::vector<Run> runs;
+    std::vector<std::size_t> row_runs;  // row y's runs: row_runs[y] to row_runs[y + 1]
+    std::vector<std::uint32_t> glass_px, mask_px;
+    std::vector<unsigned char> like_above;  // row y's runs and kept pixels are row y - 1's
+  };
+  // The plan of a glass and mask (null: none), found or made.
+  std::shared_ptr<const Plan> plan_for(const std::shared_ptr<TBitmap>& glass, const std::shared_ptr<TBitmap>& mask);
+
+  struct Known {
+    std::shared_ptr<TBitmap> glass, mask;  // held, so that their addresses stay theirs
+    std::shared_ptr<const Plan> plan;
+  };
+  std::map<std::pair<const TBitmap*, const TBitmap*>, Known> known_;
+  std::vector<std::shared_ptr<const Plan>> plans_;
+  std::vector<std::uint32_t> above_in_, above_out_;  // the row above as given and as blended
+};
+
 // Every non-white pixel moves towards colour (k (1 - weight) + p weight).
 int tint_bmp(TBitmap& b, TColor colour, double weight);
 // Turns src about its centre by angle degrees (positive counter-clockwise on

@@ -291,8 +291,15 @@ void TDeposit::draw(TCanvas& c, bool running) {
   // neighbourhood, a little every frame while the run goes.
   const std::uint32_t set = to_pixel(colour_), before = to_pixel(previous_);
   for (int r = 1; r < H; ++r) {
-    const std::uint32_t* up = scratch_.Row(r - 1);
     const std::uint32_t* mid = scratch_.Row(r);
+    // A row without a grain in it, while the liquid keeps its colour, leaves
+    // the precipitate as it is (most rows: the grains are few).
+    if (set == before) {
+      std::uint32_t other = 0;
+      for (int x = 1; x < W - 1; ++x) other |= (mid[x] ^ set) & 0xffffff;
+      if (other == 0) continue;
+    }
+    const std::uint32_t* up = scratch_.Row(r - 1);
     const std::uint32_t* down = scratch_.Row(r + 1 < H ? r + 1 : r);
     std::uint32_t* out = settled_.Row(r);
     for (int x = 1; x < W - 1; ++x) {

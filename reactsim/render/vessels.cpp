@@ -28,7 +28,6 @@ void BenchRenderer::draw_vessel(World& w, int k) {
   RONGQI& r = w.rq[k];
   auto work_p = slot(w, BMP_RQ_WORK, k);
   const TBitmap* glass = pic(w, BMP_RQ, k);
-  const TBitmap* mask = pic(w, BMP_RQ_MASK, k);
   if (!work_p || !glass) {
     frame_selected(w, k);
     return;
@@ -186,7 +185,8 @@ void BenchRenderer::draw_vessel(World& w, int k) {
     }
   }
   if (r.type == 108) blend_bmp(0, 0, *glass, work, 0.3);
-  blend_rq_contents(0, 0, *glass, work, (r.type == 201 || r.type == 202) && r.variant == 1000 ? 0.3 : 1.0, mask);
+  glass_blend_.blend(slot(w, BMP_RQ, k), slot(w, BMP_RQ_MASK, k), work,
+                     (r.type == 201 || r.type == 202) && r.variant == 1000 ? 0.3 : 1.0);
   put_centred(w, &work, r.x, r.y, 0.5);
   frame_selected(w, k);
 }

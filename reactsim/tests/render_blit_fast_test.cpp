@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/graphics.h"
@@ -77,6 +78,35 @@ TEST(FastBlit, BenchCompositingBlendsByWeightAndSkipsWhite) {
     put_on_bench(bench, pic, 1, 1, c.weight);
     EXPECT_EQ(bench.Row(1)[1] & 0x00ffffff, c.expected) << std::hex << c.under << " " << c.pic << " " << c.weight;
     EXPECT_EQ(bench.Row(0)[1] & 0x00ffffff, c.under);  // outside the picture: untouched
+  }
+}
+
+TEST(FastBlit, BenchCompositingOfWholeRowsAsPixelByPixel) {
+  // Rows long enough to be laid on several pixels at a time, at the bench's
+  // edges too: each pixel as the single-pixel cases above have it.
+  for (double weight : {0.5, 0.3, 1.0, 0.0}) {
+    for (int left : {-5, 3, 20}) {
+      TBitmap bench, pic, before;
+      fill_sample(bench, 41, 9, 3);
+      fill_sample(pic, 37, 6, 8);
+      before.Assign(&bench);
+      put_on_bench(bench, pic, left, 2, weight);
+      const std::uint32_t wq = static_cast<std::uint32_t>(weight * 256 + 0.5), wb = 256 - wq;
+      for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 41; ++x) {
+          const std::uint32_t under = before.Row(y)[x] & 0x00ffffff;
+          std::uint32_t want = under;
+          if (y >= 2 && y < 8 && x >= left && x < left + 37) {
+            const std::uint32_t q = pic.Row(y - 2)[x - left] & 0x00ffffff;
+            if (q != 0x00ffffff) {
+              want = under == 0x00ffffff ? q : 0;
+              for (int k = 0; under != 0x00ffffff && k < 3; ++k)
+                want |= ((channel(under, k) * wb + channel(q, k) * wq) >> 8) << (8 * k);
+            }
+          }
+          ASSERT_EQ(bench.Row(y)[x] & 0x00ffffff, want) << weight << " at " << x << "," << y << " left " << left;
+        }
+    }
   }
 }
 
@@ -171,6 +201,72 @@ TEST(FastBlit, RezoomingChangedRowsGivesTheWholeScaling) {
   ASSERT_EQ(small.Height(), 15);
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 30; ++x) ASSERT_EQ(small.Row(y)[x] & 0x00ffffff, whole.Row(y)[x] & 0x00ffffff);
+}
+
+TEST(FastBlit, KeptGlassBlendGivesThePlainBlendRepaintAfterRepaint) {
+  // Glass with walls and marks on some rows, a mask white outside, black
+  // inside and grey on one column; contents that change from one repaint to
+  // the next in some rows, then under other glass, other weights and masks
+  // of another size (the plain blend's own).
+  auto glass_picture = [](unsigned seed) {
+    auto g = std::make_shared<TBitmap>();
+    fill_sample(*g, 33, 40, seed);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 3; x < 30; ++x)
+        if (y % 9 != 0) g->Row(y)[x] = 0x00ffffff;  // white inside but for the marks
+    return g;
+  };
+  auto mask_picture = [](int w, int h) {
+    auto m = std::make_shared<TBitmap>();
+    m->SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) m->Row(y)[x] = x < 2 || x > 30 || y > 37 ? 0x00ffffff : (x == 16 ? 0x00808080 : 0);
+    return m;
+  };
+  auto contents_at = [](TBitmap& c, int frame) {
+    c.SetSize(33, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 33; ++x) {
+        std::uint32_t p = y < 12 ? 0x00ffffff : (y < 14 ? 0x00406080 : 0x0030a0c0);  // gas, edge, liquid
+        if (y == 20 + frame % 5 && x > 5 && x < 9) p = 0x00102030;                   // a grain that moves down
+        if (frame >= 3 && y > 30) p = 0x00c08040;  // the liquid's colour changes below
+        c.Row(y)[x] = p;
+      }
+  };
+  // A second vessel's glass of the same pixels shares the plan; under
+  // another mask it has its own.
+  const auto glass = glass_picture(5), same_glass = glass_picture(5), other = glass_picture(9);
+  const auto mask = mask_picture(33, 40), small_mask = mask_picture(20, 40), other_mask = mask_picture(33, 40);
+  for (int y = 0; y < 40; ++y) other_mask->Row(y)[10] = 0x00ffffff;
+  struct Step {
+    std::shared_ptr<TBitmap> glass, mask;
+    double weight;
+  } steps[] = {{glass, mask, 1.0},
+               {glass, mask, 1.0},
+               {same_glass, mask, 1.0},
+               {glass, mask, 1.0},
+               {same_glass, other_mask, 1.0},
+               {glass, mask, 1.0},
+               {other, mask, 1.0},
+               {other, mask, 0.3},
+               {other, nullptr, 0.3},
+               {other, small_mask, 1.0},
+               {glass, mask, 1.5},
+               {glass, mask, 1.0}};
+  GlassBlend kept;
+  int frame = 0;
+  for (const Step& s : steps) {
+    TBitmap work, plain;
+    contents_at(work, frame);
+    contents_at(plain, frame);
+    kept.blend(s.glass, s.mask, work, s.weight);
+    blend_rq_contents(0, 0, *s.glass, plain, s.weight, s.mask.get());
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 33; ++x) differing += (work.Row(y)[x] ^ plain.Row(y)[x]) & 0x00ffffff ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "repaint " << frame;
+    ++frame;
+  }
 }
 
 }  // namespace
