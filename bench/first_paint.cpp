@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,12 @@ int main(int argc, char** argv) {
     if (eq) programs.push_back({nullptr, eq + 1, {}, nullptr, true});
     if (eq) programs.back().name = strndup(entry, std::size_t(eq - entry));
   }
+  // Each start is killed once it has painted, before a program could remove
+  // what it unpacked for itself (the player's folder of the experiment): the
+  // programs' temporary files go into a folder of this run's, removed at its end.
+  char temp[] = "/tmp/first_paint-XXXXXX";
+  const bool own_temp = mkdtemp(temp) != nullptr;
+  if (own_temp) setenv("TMPDIR", temp, 1);
   for (int round = 0; round < rounds; ++round)
     for (Program& p : programs) {
       if (cold) empty_file_cache();
@@ -166,6 +173,10 @@ int main(int argc, char** argv) {
       const double ms = time_to_first_paint(p.path, p.arg);
       if (ms >= 0) p.ms.push_back(ms);
     }
+  if (own_temp) {
+    std::error_code ignored;
+    std::filesystem::remove_all(temp, ignored);
+  }
   const double bare = median(programs[0].ms);
   const double text = median(programs[1].ms);
   std::printf("%-12s %10s %10s %8s %8s\n", "program", "least ms", "median ms", "x bare", "x text");
