@@ -3,7 +3,9 @@
 // behind glass, meters' readings and wires on a rheostat in either mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -202,6 +204,59 @@ TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
       EXPECT_EQ(differs_from_text(*f, pack.x - half.x, pack.y - half.y - 45 + 15 * k, lines[k].c_str()), 0) << lines[k];
     x += 400;
   }
+}
+
+// A battery pack's picture tells no number of cells or voltage of its own,
+// whatever its dialog sets: the dry-cell pack shows a cell at each end with
+// dots between (two cells in a row through their bodies), the storage pack's
+// case no lettering (the white ground never shows through it).
+TEST_F(Session, ABatteryPacksPictureClaimsNoCountOrVoltage) {
+  int x = 200;
+  for (const char* part : {"干电池组", "蓄电池组"})
+    for (const char* cells : {"2", "6"}) {
+      SCOPED_TRACE(std::string(part) + " " + cells);
+      place("电源", part, x, 300);
+      click(x, 300);
+      seam::ModalDriver dialog([&](TForm& form) {
+        auto& d = dynamic_cast<TPackForm&>(form);
+        d.Edit2->Text = cells;
+        d.BitBtn1->Click();
+      });
+      f->SpeedButton_props->Click();
+      ASSERT_EQ(dialog.Count(), 1);
+      const FACT_TWO_OBJ& pack = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+      ASSERT_EQ(pack.p2, std::atof(cells));
+      click(x, 500);  // nothing selected: no frame over the picture
+      if (std::string(part) == "干电池组") {
+        int runs = 0;
+        for (int i = -47; i <= 47; ++i)
+          runs += pixel(x + i, 308) == RGB(40, 90, 170) && pixel(x + i - 1, 308) != RGB(40, 90, 170);
+        EXPECT_EQ(runs, 2);
+      } else {
+        int ground = 0;
+        for (int j = -40; j <= 44; ++j)
+          for (int i = -45; i <= 45; ++i) ground += pixel(x + i, 300 + j) == clWhite;
+        EXPECT_EQ(ground, 0);
+      }
+      x += 220;
+    }
+}
+
+// The rheostat's winding runs just where its slider's contact goes, from
+// the middle of the slider at the left stop (46 units left of the centre)
+// to the middle at the right stop (47 right): it reaches neither beyond.
+TEST_F(Session, ARheostatsWindingEndsWhereItsSliderStops) {
+  place("电阻", "滑动变阻器", 500, 300);
+  click(500, 500);
+  const TColor winding = RGB(170, 110, 40);
+  int left = 100, right = -100;
+  for (int j = -6; j <= 10; ++j)
+    for (int i = -96; i <= 96; ++i)
+      if (pixel(500 + i, 300 + j) == winding) left = std::min(left, i), right = std::max(right, i);
+  EXPECT_GE(left, -47);
+  EXPECT_LE(left, -44);
+  EXPECT_GE(right, 45);
+  EXPECT_LE(right, 48);
 }
 
 // A cell, a battery or the supply set with its dialog to show its values

@@ -67,13 +67,19 @@ void resistor_pic(const std::string& path) {
 
 void rheostat_pic(const std::string& path) {
   Pic p(192, 68);
+  // The slider's contact (the middle of its picture) runs from -46 at the
+  // left stop to 47 at the right one: the winding spans just that, so at a
+  // stop the slider stands on the winding's end, and the two brackets that
+  // hold the rod are the stops the slider's sides meet.
+  const TColor winding = RGB(170, 110, 40);
   p.box(-90, 10, 90, 30, RGB(120, 90, 60), DARK);                  // base
-  p.box(-70, -8, 70, 12, RGB(240, 230, 210), RGB(150, 130, 100));  // ceramic tube
-  pen(p.b, RGB(170, 110, 40), 1);
-  for (int x = -68; x < 68; x += 3) line(p.b, p.cx + x, p.cy - 8, p.cx + x + 2, p.cy + 12);
-  p.ln(-94, -23, 95, -23, RGB(100, 100, 110), 4);  // slider rod
-  p.box(-82, -28, -72, 14, RGB(90, 90, 90), DARK);
-  p.box(72, -28, 82, 14, RGB(90, 90, 90), DARK);
+  p.box(-52, -8, 53, 12, RGB(240, 230, 210), RGB(150, 130, 100));  // ceramic tube
+  pen(p.b, winding, 1);
+  for (int x = -46; x + 2 <= 47; x += 3) line(p.b, p.cx + x, p.cy - 8, p.cx + x + 2, p.cy + 12);
+  p.ln(-46, 11, -46, 16, winding, 2), p.ln(47, 11, 48, 16, winding, 2);  // the winding's ends to the posts
+  p.ln(-94, -23, 95, -23, RGB(100, 100, 110), 4);                        // slider rod
+  p.box(-63, -28, -53, 14, RGB(90, 90, 90), DARK);
+  p.box(54, -28, 64, 14, RGB(90, 90, 90), DARK);
   p.post(-94, -23), p.post(95, -23), p.post(-46, 19), p.post(48, 19);
   p.save_as(path);
 }
@@ -109,13 +115,23 @@ void res_box_pic(const std::string& path) {
   p.save_as(path);
 }
 
-void cell_pic(const std::string& path, int w, int h, int cells, TColor body, Pair a, Pair bb) {
+// `cells` places of a cell across the picture. A pack (`pack`), whose number
+// of cells its dialog sets, shows a cell in the first and the last place and
+// dots between them, as the circuit symbol of a battery of cells does: a
+// picture counting cells would contradict every other count.
+void cell_pic(const std::string& path, int w, int h, int cells, TColor body, Pair a, Pair bb, bool pack = false) {
   Pic p(w, h);
   const int cw = (w - 8) / cells;
   for (int k = 0; k < cells; ++k) {
     const int l = -w / 2 + 4 + k * cw;
+    if (pack && k > 0 && k < cells - 1) continue;
     p.box(l, -h / 2 + 6, l + cw - 3, h / 2 - 4, body, DARK);
     p.box(l + cw - 3, -4, l + cw, 4, RGB(200, 200, 200), DARK);
+  }
+  if (pack) {
+    const int from = -w / 2 + 4 + cw, to = -w / 2 + 4 + (cells - 1) * cw;
+    p.ln(from, 0, from + 4, 0, DARK, 2), p.ln(to - 4, 0, to, 0, DARK, 2);
+    for (int k = 1; k <= 3; ++k) p.disc(from + (to - from) * k / 4, 0, 2, DARK, DARK);
   }
   // "+" on the side of terminal b: the solver's, the symbol's and the meters' positive end.
   p.text(w / 2 - 16, -h / 2 + 6, "+", clWhite, 10);
@@ -127,7 +143,7 @@ void box_pic(const std::string& path, int w, int h, TColor body, const char* lab
              TColor tb) {
   Pic p(w, h);
   p.box(-w / 2 + 2, -h / 2 + 6, w / 2 - 2, h / 2 - 2, body, DARK);
-  p.text(-w / 2 + 8, -h / 2 + 10, label, clWhite, 12);
+  if (*label != 0) p.text(-w / 2 + 8, -h / 2 + 10, label, clWhite, 12);
   p.disc(a.x, a.y, 5, ta, DARK), p.disc(bb.x, bb.y, 5, tb, DARK);
   p.save_as(path);
 }
@@ -487,8 +503,10 @@ void part_pictures(const std::string& obj) {
   res_box_pic(obj + "/Variable Resistance Box.obj");
   cell_pic(obj + "/Batteries1.obj", 84, 26, 1, RGB(40, 90, 170), {-44, 0}, {43, 0});
   box_pic(obj + "/Battery.obj", 80, 76, RGB(40, 40, 40), "2V", {-32, -37}, {24, -32}, clBlack, RGB(220, 40, 40));
-  cell_pic(obj + "/Dry battery.obj", 94, 36, 4, RGB(40, 90, 170), {-48, 0}, {48, 0});
-  box_pic(obj + "/Battery2.obj", 100, 98, RGB(40, 40, 40), "6V", {-35, -27}, {30, -42}, clBlack, RGB(220, 40, 40));
+  cell_pic(obj + "/Dry battery.obj", 94, 36, 4, RGB(40, 90, 170), {-48, 0}, {48, 0}, true);
+  // The pack's voltage is its dialog's number of cells times 2 V: its case
+  // names no voltage.
+  box_pic(obj + "/Battery2.obj", 100, 98, RGB(40, 40, 40), "", {-35, -27}, {30, -42}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/9vBattery.obj", 40, 80, RGB(30, 120, 60), "9V", {-8, -34}, {8, -34}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/Super Power1.obj", 82, 72, RGB(90, 100, 120), "DC", {-31, -34}, {27, -34}, clBlack, RGB(220, 40, 40));
   dial_pic(obj + "/3_15vdyb.obj", 120, 108, "V", {{-37, 50}, {6, 50}, {33, 50}}, {"-", "3", "15"}, DUAL_RANGE);
