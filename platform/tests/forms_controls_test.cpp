@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 
 #include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
+#include "platform/vcl/clipboard.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_p.h"
@@ -220,6 +224,29 @@ TEST(Controls, MemoLinesAndTypedTextStayInStep) {
   ASSERT_EQ(memo->Lines->Count(), 1);
   EXPECT_EQ(memo->Lines->Strings(0), "速度v");
   EXPECT_GE(changes, 3);
+}
+
+// Ctrl+V in a memo pastes the clipboard's text, and with a clipboard that
+// holds nothing at all (as one a program emptied, or that no program owns,
+// reads) it pastes nothing and the program goes on.
+TEST(Controls, MemoPastesTextAndNothingFromAnEmptyClipboard) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  auto* memo = new TMemo(&form);
+  memo->Parent = &form;
+  memo->SetBounds(10, 10, 200, 100);
+  form.Show();
+  memo->SetFocus();
+  seam::ProcessEvents();
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  seam::PressKeyWhereFocused(&form, 'V', ssCtrl);
+  EXPECT_EQ(memo->Text(), "");
+  Clipboard()->SetAsText("速度");
+  seam::PressKeyWhereFocused(&form, 'V', ssCtrl);
+  EXPECT_EQ(memo->Text(), "速度\r\n");
+  Clipboard()->Clear();
+  seam::PressKeyWhereFocused(&form, 'V', ssCtrl);
+  EXPECT_EQ(memo->Text(), "速度\r\n");
 }
 
 TEST(Controls, MemoSelTextGoesInAtTheCaretAndReplacesTheSelection) {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -206,8 +207,29 @@ void TEdit::SelectAll() { WidgetAs<QLineEdit>(this)->selectAll(); }
 
 // ---- TMemo ------------------------------------------------------------------
 
+namespace {
+
+// The toolkit's own insertion of pasted or dropped data reads the first of
+// the data's formats without asking whether there is one: Ctrl+V in a memo
+// with a clipboard that holds nothing (emptied by a program, or owned by no
+// program at all) ended the program. Data of no format inserts nothing.
+class MemoWidget : public ControlWidget<QPlainTextEdit> {
+public:
+  using ControlWidget<QPlainTextEdit>::ControlWidget;
+
+protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return source && !source->formats().isEmpty() && ControlWidget<QPlainTextEdit>::canInsertFromMimeData(source);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source && !source->formats().isEmpty()) ControlWidget<QPlainTextEdit>::insertFromMimeData(source);
+  }
+};
+
+}  // namespace
+
 TMemo::TMemo(TComponent* owner) : TWinControl(owner), Lines(new TStringList) {
-  auto* w = new ControlWidget<QPlainTextEdit>(this);
+  auto* w = new MemoWidget(this);
   SetCaptionTranslatable(false);
   AttachWidget(this, w);
   Lines->SetChangeHook([this] {
