@@ -1,0 +1,134 @@
+// Copy-mode lines are put straight onto the bitmap: these tests hold them to
+// the general drawing (pixel lists and masks), pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/tests/canvas_test_util.h"
+#include "platform/vcl/canvas_paint_p.h"
+
+namespace {
+
+struct PenCase {
+  const char* name;
+  TPenMode mode;
+  TPenStyle style;
+  int bkMode;
+};
+
+// Pens that take the direct paths (copy mode, solid or inside-frame) and
+// pens that do not (other modes, dashes with and without their background,
+// no pen at all).
+const PenCase kPens[] = {
+    {"copy solid", pmCopy, psSolid, TRANSPARENT}, {"copy inside frame", pmCopy, psInsideFrame, OPAQUE},
+    {"copy dot opaque", pmCopy, psDot, OPAQUE},   {"copy dash", pmCopy, psDash, TRANSPARENT},
+    {"xor solid", pmXor, psSolid, TRANSPARENT},   {"merge solid", pmMerge, psSolid, OPAQUE},
+    {"copy clear", pmCopy, psClear, TRANSPARENT}, {"not copy", pmNotCopy, psSolid, TRANSPARENT},
+};
+
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    if (std::memcmp(a.Row(y), b.Row(y), sizeof(std::uint32_t) * std::size_t(a.Width())) != 0) return false;
+  return true;
+}
+
+std::string FirstDifference(const TBitmap& a, const TBitmap& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if ((a.Row(y)[x] & 0xFFFFFFu) != (b.Row(y)[x] & 0xFFFFFFu)) return std::to_string(x) + "," + std::to_string(y);
+  return "none";
+}
+
+class DirectLines : public ::testing::Test {
+protected:
+  void TearDown() override { paint::SetDirectLines(true); }
+};
+
+}  // namespace
+
+// Every direction (the eight octants and the axes), lengths 0, 1, 2, 4 and
+// long, from the middle, from beside each edge and from outside it, with
+// pens 0 to 4 pixels wide, with and without a clip: drawn by LineTo and by a
+// polyline turning at its end, each line in a colour of its own so that a
+// pixel set by the wrong line shows too.
+TEST_F(DirectLines, LinesDrawTheSamePixelsAsThroughTheirMasks) {
+  constexpr int kW = 40, kH = 36;
+  const TPoint starts[] = {{20, 18}, {0, 18},  {1, 17},  {39, 18}, {38, 19}, {20, 0},  {19, 1}, {20, 35}, {21, 34},
+                           {-3, 12}, {43, 20}, {18, -3}, {22, 40}, {-2, -2}, {41, 38}, {6, 5},  {33, 30}};
+  const int steps[] = {0, 1, 2, 17};
+  const TRect clips[] = {{0, 0, kW, kH}, {6, 5, 33, 30}};
+  int drawn = 0;
+  for (const TRect& clip : clips)
+    for (const PenCase& pen : kPens)
+      for (int width = 0; width <= 4; ++width) {
+        auto direct = MakeBitmap(kW, kH, TColor(0x204060)), general = MakeBitmap(kW, kH, TColor(0x204060));
+        for (TBitmap* b : {direct.get(), general.get()}) {
+          TCanvas* c = b->Canvas;
+          c->SetClipRect(clip);
+          c->Pen->Width = width;
+          c->Pen->Mode = pen.mode;
+          c->Pen->Style = pen.style;
+          c->SetBkMode(pen.bkMode);
+          c->Brush->Color = TColor(0x30C050);
+          c->Brush->Style = bsSolid;
+        }
+        unsigned colour = 0x123456;
+        for (const TPoint& s : starts)
+          for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+              for (int m : steps) {
+                if (dx == 0 && dy == 0 && m != 0) continue;
+                const TPoint e{s.x + dx * m, s.y + dy * m};
+                const TPoint poly[] = {s, e, {e.x + dy * m, e.y - dx * m}};
+                colour = colour * 1664525u + 1013904223u;
+                for (TBitmap* b : {direct.get(), general.get()}) {
+                  paint::SetDirectLines(b == direct.get());
+                  b->Canvas->Pen->Color = TColor(colour & 0xFFFFFF);
+                  b->Canvas->MoveTo(s.x, s.y);
+                  b->Canvas->LineTo(e.x, e.y);
+                  b->Canvas->Pen->Color = TColor((colour >> 8) & 0xFFFFFF);
+                  b->Canvas->Polyline(poly, 3);
+                }
+                ++drawn;
+                ASSERT_TRUE(SamePixels(*direct, *general))
+                    << pen.name << " width " << width << " clip " << clip.Left << " from " << s.x << "," << s.y
+                    << " to " << e.x << "," << e.y << ": first differing pixel " << FirstDifference(*direct, *general);
+              }
+      }
+  EXPECT_GT(drawn, 10000);
+}
+
+// Segments far longer than the picture (brought back near it before they are
+// walked) and polylines that leave and come back.
+TEST_F(DirectLines, LongSegmentsAndPolylinesDrawTheSamePixels) {
+  const std::vector<std::vector<TPoint>> lines = {
+      {{-200000, 10}, {200000, 12}},
+      {{15, -300000}, {17, 300000}},
+      {{-100000, -100000}, {100000, 100000}},
+      {{300000, -5}, {-300000, 30}},
+      {{10, 10}, {40000, 30000}, {50000, -30000}, {20, 30}, {-30000, 60000}, {-40000, -20}},
+      {{5, 5}, {30, 5}, {30, 30}, {5, 30}, {5, 5}, {29, 29}},
+      {{-5, 20}, {45, 21}, {44, 22}, {-6, 23}},
+  };
+  for (const PenCase& pen : kPens)
+    for (int width : {1, 2, 3, 4})
+      for (const auto& pts : lines) {
+        auto direct = MakeBitmap(40, 36), general = MakeBitmap(40, 36);
+        for (TBitmap* b : {direct.get(), general.get()}) {
+          paint::SetDirectLines(b == direct.get());
+          TCanvas* c = b->Canvas;
+          c->Pen->Width = width;
+          c->Pen->Mode = pen.mode;
+          c->Pen->Style = pen.style;
+          c->Pen->Color = TColor(0x3366CC);
+          c->SetBkMode(pen.bkMode);
+          c->Polyline(pts.data(), int(pts.size()));
+          c->MoveTo(pts.back().x, pts.back().y);
+          c->LineTo(pts.front().x, pts.front().y);
+        }
+        ASSERT_TRUE(SamePixels(*direct, *general)) << pen.name << " width " << width << " from " << pts[0].x << ","
+                                                   << pts[0].y << ": " << FirstDifference(*direct, *general);
+      }
+}
