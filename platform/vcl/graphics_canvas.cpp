@@ -273,22 +273,43 @@ bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const TPoint* pts0, int co
     }
   };
   // Along an upright one, each row takes the widest disc row that reaches it.
+  int wideLo = kMaxPenWidth, wideHi = -kMaxPenWidth;  // the widest disc row
+  for (int dy = -k; dy <= last; ++dy) {
+    if (lo[dy + k] > hi[dy + k]) continue;
+    wideLo = std::min(wideLo, lo[dy + k]);
+    wideHi = std::max(wideHi, hi[dy + k]);
+  }
+  auto joined = [&](int cx, int ya, int yb, int y) {
+    // The disc rows are nested spans, so those reaching y join into one.
+    int a = kMaxPenWidth, b = -kMaxPenWidth;
+    for (int dy = std::max(-k, y - yb); dy <= std::min(last, y - ya); ++dy) {
+      if (lo[dy + k] > hi[dy + k]) continue;
+      a = std::min(a, lo[dy + k]);
+      b = std::max(b, hi[dy + k]);
+    }
+    if (a > b) return;
+    const int x0 = std::max(cx + a, clip.Left), x1 = std::min(cx + b, clip.Right - 1);
+    if (x0 > x1) return;
+    std::uint32_t* row = bmp.Row(y);
+    std::fill(row + x0, row + x1 + 1, colour);
+  };
   auto upright = [&](int cx, int ya, int yb) {
     const int y0 = std::max(ya - k, clip.Top), y1 = std::min(yb + last, clip.Bottom - 1);
-    for (int y = y0; y <= y1; ++y) {
-      // The disc rows are nested spans, so those reaching y join into one.
-      int a = kMaxPenWidth, b = -kMaxPenWidth;
-      for (int dy = std::max(-k, y - yb); dy <= std::min(last, y - ya); ++dy) {
-        if (lo[dy + k] > hi[dy + k]) continue;
-        a = std::min(a, lo[dy + k]);
-        b = std::max(b, hi[dy + k]);
-      }
-      if (a > b) continue;
-      const int x0 = std::max(cx + a, clip.Left), x1 = std::min(cx + b, clip.Right - 1);
-      if (x0 > x1) continue;
-      std::uint32_t* row = bmp.Row(y);
-      std::fill(row + x0, row + x1 + 1, colour);
+    // The rows every disc row reaches take the widest row's span: the line's
+    // body is one rectangle, only its round ends are joined row by row.
+    const int bodyTop = std::max(ya + last, y0), bodyBottom = std::min(yb - k, y1);
+    if (bodyTop > bodyBottom) {
+      for (int y = y0; y <= y1; ++y) joined(cx, ya, yb, y);
+      return;
     }
+    for (int y = y0; y < bodyTop; ++y) joined(cx, ya, yb, y);
+    const int x0 = std::max(cx + wideLo, clip.Left), x1 = std::min(cx + wideHi, clip.Right - 1);
+    if (x0 <= x1)
+      for (int y = bodyTop; y <= bodyBottom; ++y) {
+        std::uint32_t* row = bmp.Row(y);
+        std::fill(row + x0, row + x1 + 1, colour);
+      }
+    for (int y = bodyBottom + 1; y <= y1; ++y) joined(cx, ya, yb, y);
   };
   const TRect win = Grow(clip, w + 2);
   for (int i = 0; i + 1 < count; ++i) {
