@@ -1,5 +1,6 @@
-// Copy-mode lines are put straight onto the bitmap: these tests hold them to
-// the general drawing (pixel lists and masks), pixel for pixel.
+// Copy-mode lines are put straight onto the bitmap and ellipses' runs are
+// found by a square root: these tests hold both to the general drawing
+// (pixel lists and masks; a binary search on each row), pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "platform/tests/canvas_test_util.h"
 #include "platform/vcl/canvas_paint_p.h"
+#include "platform/vcl/raster_p.h"
 
 namespace {
 
@@ -131,4 +133,45 @@ TEST_F(DirectLines, LongSegmentsAndPolylinesDrawTheSamePixels) {
         ASSERT_TRUE(SamePixels(*direct, *general)) << pen.name << " width " << width << " from " << pts[0].x << ","
                                                    << pts[0].y << ": " << FirstDifference(*direct, *general);
       }
+}
+
+// Every ellipse 0 to 40 pixels wide and high, odd and even, placed so that
+// its centre falls on each parity, whole and cut by windows at each edge;
+// then boxes about the size where the search takes over again.
+TEST(EllipseRuns, RunsBySquareRootEqualTheSearch) {
+  const TRect windows[] = {raster::kNoWindow, {3, 2, 1000, 1000}, {-1000, -1000, 14, 11}, {4, 5, 9, 8}};
+  auto same = [](const TRect& box, const TRect& window) {
+    const raster::Spans a = raster::EllipseSpans(box, window), b = raster::EllipseSpansBySearch(box, window);
+    EXPECT_EQ(a.bounds, b.bounds);
+    ASSERT_EQ(a.left.size(), b.left.size());
+    for (std::size_t i = 0; i < a.left.size(); ++i) {
+      const bool emptyA = a.left[i] >= a.right[i], emptyB = b.left[i] >= b.right[i];
+      ASSERT_EQ(emptyA, emptyB) << "row " << i;
+      if (emptyA) continue;
+      ASSERT_EQ(a.left[i], b.left[i]) << "row " << i;
+      ASSERT_EQ(a.right[i], b.right[i]) << "row " << i;
+    }
+  };
+  for (int w = 0; w <= 40; ++w)
+    for (int h = 0; h <= 40; ++h)
+      for (const TPoint at : {TPoint{0, 0}, TPoint{1, -1}, TPoint{-7, 3}, TPoint{-20, -21}})
+        for (const TRect& window : windows) {
+          SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(at.x) + "," +
+                       std::to_string(at.y));
+          same(TRect{at.x, at.y, at.x + w, at.y + h}, window);
+        }
+  const TRect big[] = {{0, 0, 16384, 9},
+                       {-3, -8192, 4, 8192},
+                       {-8193, -8192, 8191, 8192},
+                       {0, 0, 16385, 16385},
+                       {-20000, -3, 20000, 5},
+                       {100000, 100000, 100031, 100017},
+                       {-2000000000, 0, 2000000000, 40},
+                       {0, 0, -5, 10}};
+  for (const TRect& box : big) {
+    SCOPED_TRACE(std::to_string(box.Left) + "," + std::to_string(box.Top) + "," + std::to_string(box.Right) + "," +
+                 std::to_string(box.Bottom));
+    same(box, TRect{box.Left - 2, box.Top - 2, box.Left + 300, box.Top + 300});
+    same(box, TRect{box.Right - 300, box.Bottom - 300, box.Right + 2, box.Bottom + 2});
+  }
 }

@@ -162,7 +162,7 @@ Mask RectRegion(const TRect& box, const TRect& window) {
   return m;
 }
 
-Spans EllipseSpans(const TRect& box, const TRect& window) {
+Spans EllipseSpansBySearch(const TRect& box, const TRect& window) {
   Spans s;
   s.bounds = Intersect(box, window);
   const std::size_t rows = std::size_t(s.bounds.Height());
@@ -181,6 +181,44 @@ Spans EllipseSpans(const TRect& box, const TRect& window) {
     }
     const int x0 = std::max(lo, s.bounds.Left);
     const int x1 = std::min(int(Wide(box.Left) + box.Right - lo), s.bounds.Right);  // mirror of lo, exclusive
+    if (x0 < x1) {
+      s.left[std::size_t(y - s.bounds.Top)] = x0;
+      s.right[std::size_t(y - s.bounds.Top)] = x1;
+    }
+  }
+  return s;
+}
+
+Spans EllipseSpans(const TRect& box, const TRect& window) {
+  const long long w = (long long)box.Right - box.Left, h = (long long)box.Bottom - box.Top;
+  // Past this size the products below leave 64 bits: the search in wide
+  // integers answers.
+  constexpr long long kExact = 1 << 14;
+  if (w > kExact || h > kExact) return EllipseSpansBySearch(box, window);
+  Spans s;
+  s.bounds = Intersect(box, window);
+  const std::size_t rows = std::size_t(s.bounds.Height());
+  s.left.assign(rows, 0);
+  s.right.assign(rows, 0);
+  if (w <= 0 || h <= 0 || s.bounds.Width() <= 0) return s;
+  // Pixel x of row y is inside when u^2 h^2 + v^2 w^2 <= w^2 h^2, with
+  // u = 2x + 1 - (Left + Right) and v = 2y + 1 - (Top + Bottom). On a row the
+  // inside is |u| <= U, U the largest of u's parity with U^2 h^2 <= w^2 (h^2 - v^2),
+  // which a square root finds and exact products confirm.
+  const long long sumX = (long long)box.Left + box.Right, sumY = (long long)box.Top + box.Bottom;
+  const long long hh = h * h, ww = w * w;
+  const long long u0 = (sumX + 1) & 1;  // the smallest |u|: u has the parity of 1 - sumX
+  for (int y = s.bounds.Top; y < s.bounds.Bottom; ++y) {
+    const long long v = 2LL * y + 1 - sumY;
+    const long long room = ww * (hh - v * v);
+    if (room < u0 * u0 * hh) continue;
+    long long u = (long long)std::sqrt(double(room) / double(hh));
+    while ((u + 1) * (u + 1) * hh <= room) ++u;
+    while (u * u * hh > room) --u;
+    if ((u & 1) != u0) --u;
+    const long long lo = (sumX - 1 - u) / 2;  // u(lo) = -u
+    const int x0 = int(std::max<long long>(lo, s.bounds.Left));
+    const int x1 = int(std::min<long long>(sumX - lo, s.bounds.Right));  // mirror of lo, exclusive
     if (x0 < x1) {
       s.left[std::size_t(y - s.bounds.Top)] = x0;
       s.right[std::size_t(y - s.bounds.Top)] = x1;
