@@ -3,7 +3,9 @@
 // (pixel lists and masks; a binary search on each row), pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -174,4 +176,54 @@ TEST(EllipseRuns, RunsBySquareRootEqualTheSearch) {
     same(box, TRect{box.Left - 2, box.Top - 2, box.Left + 300, box.Top + 300});
     same(box, TRect{box.Right - 300, box.Bottom - 300, box.Right + 2, box.Bottom + 2});
   }
+}
+
+// A polygon's runs are found going down its rows with the edges each row
+// meets; they must be the pixels of its mask, found row by row over every
+// edge: combs, stars whose edges cross between rows, random polygons of many
+// corners (level and upright edges, corners shared), both fill rules, whole
+// and cut by windows.
+TEST(PolygonRuns, RunsDownTheRowsEqualTheMask) {
+  std::vector<std::vector<TPoint>> polygons;
+  std::vector<TPoint> comb{{0, 50}, {50, 50}};
+  for (int x = 50; x > 2; x -= 4) comb.insert(comb.end(), {{x, 0}, {x - 2, 0}, {x - 2, 40}, {x - 4, 40}});
+  comb.push_back({0, 0});
+  polygons.push_back(comb);
+  for (int n : {5, 7, 17, 60}) {  // stars: every edge crosses others
+    std::vector<TPoint> star;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * 3.14159265358979 * (i * (n / 2) % n) / n;
+      star.push_back({int(std::lround(25 + 24 * std::cos(a))), int(std::lround(25 + 24 * std::sin(a)))});
+    }
+    polygons.push_back(star);
+  }
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> coord(-10, 60), corners(3, 80);
+  for (int i = 0; i < 150; ++i) {
+    std::vector<TPoint> pts(std::size_t(corners(rng)));
+    for (auto& p : pts) p = {coord(rng), coord(rng)};
+    // Some corners repeat the one before in x or in y: level and upright edges.
+    for (std::size_t k = 1; k < pts.size(); k += 3) (k % 2 ? pts[k].x : pts[k].y) = k % 2 ? pts[k - 1].x : pts[k - 1].y;
+    polygons.push_back(pts);
+  }
+  const TRect windows[] = {raster::kNoWindow, {5, 7, 41, 33}, {-3, 20, 25, 70}};
+  for (std::size_t n = 0; n < polygons.size(); ++n)
+    for (int fillMode : {ALTERNATE, WINDING})
+      for (const TRect& window : windows) {
+        const auto& pts = polygons[n];
+        const raster::PolygonRuns runs = raster::PolygonRegionRuns(pts.data(), int(pts.size()), fillMode, window);
+        const raster::Mask mask = raster::PolygonRegion(pts.data(), int(pts.size()), fillMode, window);
+        const TRect& b = mask.Bounds();
+        for (int y = b.Top; y < b.Bottom; ++y) {
+          std::vector<bool> row(std::size_t(b.Width()), false);
+          if (y >= runs.bounds.Top && y < runs.bounds.Bottom) {
+            const std::size_t i = std::size_t(y - runs.bounds.Top);
+            for (std::uint32_t r = runs.row_start[i]; r < runs.row_start[i + 1]; ++r)
+              for (int x = runs.runs[r].x0; x < runs.runs[r].x1; ++x) row[std::size_t(x - b.Left)] = true;
+          }
+          for (int x = b.Left; x < b.Right; ++x)
+            ASSERT_EQ(row[std::size_t(x - b.Left)], mask.Get(x, y))
+                << "polygon " << n << " fill " << fillMode << " window " << window.Left << " at " << x << "," << y;
+        }
+      }
 }
