@@ -1,6 +1,7 @@
-// Copy-mode lines are put straight onto the bitmap and ellipses' runs are
-// found by a square root: these tests hold both to the general drawing
-// (pixel lists and masks; a binary search on each row), pixel for pixel.
+// The canvas's direct paths held to its general ones, pixel for pixel:
+// copy-mode lines put straight onto the bitmap against their pixel lists and
+// masks, ellipses' runs from a square root against the search on each row,
+// polygons' runs going down the rows against their masks.
 #include <gtest/gtest.h>
 
 #include <cmath>
