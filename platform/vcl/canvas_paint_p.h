@@ -38,4 +38,9 @@ struct Blit {
 };
 bool DoBlit(TBitmap& dst, const Blit& b);
 
+// Whether the canvas puts copy-mode lines straight onto the bitmap (on unless
+// turned off). Off, every line goes through its pen's pixel lists and masks,
+// so that a test can hold the direct drawing to those.
+void SetDirectLines(bool on);
+
 }  // namespace paint

@@ -46,6 +46,8 @@ private:
   int left_;
 };
 
+bool directLines = true;  // paint::SetDirectLines
+
 // The widest pen drawn: a wider one is drawn at this width, so that a line
 // never costs more than this square per pixel along it (the pens of the
 // laboratories are a few pixels wide).
@@ -173,6 +175,8 @@ TRect Normalised(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+void paint::SetDirectLines(bool on) { directLines = on; }
+
 TCanvas::TCanvas(TBitmap* target)
     : Pen(new TPen),
       Brush(new TBrush),
@@ -226,9 +230,11 @@ void PaintPoints(TBitmap& bmp, const std::vector<TPoint>& pts, std::uint32_t col
 // so a line of it is stamped straight onto the bitmap, disc row by disc row,
 // with the pixels a mask would give (every disc pixel inside the clip).
 // False, with nothing drawn, for any other pen.
-bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>& pts0, const TRect& clip) {
+bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const TPoint* pts0, int count, const TRect& clip) {
   const int w = StrokeWidth(pen);
-  if (w <= 1 || pen.Style == psClear || raster::PenModeToRop2(pen.Mode) != raster::PenModeToRop2(pmCopy)) return false;
+  if (!directLines || w <= 1 || pen.Style == psClear ||
+      raster::PenModeToRop2(pen.Mode) != raster::PenModeToRop2(pmCopy))
+    return false;
   const std::uint32_t colour = ColorToPixel(ColorToRGB(pen.Color)) & 0x00FFFFFFu;
   // The disc's rows: for each dy its dx range, as StampDisc sets them.
   const int k = w / 2, last = w % 2 ? k : k - 1;
@@ -267,25 +273,46 @@ bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>&
     }
   };
   // Along an upright one, each row takes the widest disc row that reaches it.
+  int wideLo = kMaxPenWidth, wideHi = -kMaxPenWidth;  // the widest disc row
+  for (int dy = -k; dy <= last; ++dy) {
+    if (lo[dy + k] > hi[dy + k]) continue;
+    wideLo = std::min(wideLo, lo[dy + k]);
+    wideHi = std::max(wideHi, hi[dy + k]);
+  }
+  auto joined = [&](int cx, int ya, int yb, int y) {
+    // The disc rows are nested spans, so those reaching y join into one.
+    int a = kMaxPenWidth, b = -kMaxPenWidth;
+    for (int dy = std::max(-k, y - yb); dy <= std::min(last, y - ya); ++dy) {
+      if (lo[dy + k] > hi[dy + k]) continue;
+      a = std::min(a, lo[dy + k]);
+      b = std::max(b, hi[dy + k]);
+    }
+    if (a > b) return;
+    const int x0 = std::max(cx + a, clip.Left), x1 = std::min(cx + b, clip.Right - 1);
+    if (x0 > x1) return;
+    std::uint32_t* row = bmp.Row(y);
+    std::fill(row + x0, row + x1 + 1, colour);
+  };
   auto upright = [&](int cx, int ya, int yb) {
     const int y0 = std::max(ya - k, clip.Top), y1 = std::min(yb + last, clip.Bottom - 1);
-    for (int y = y0; y <= y1; ++y) {
-      // The disc rows are nested spans, so those reaching y join into one.
-      int a = kMaxPenWidth, b = -kMaxPenWidth;
-      for (int dy = std::max(-k, y - yb); dy <= std::min(last, y - ya); ++dy) {
-        if (lo[dy + k] > hi[dy + k]) continue;
-        a = std::min(a, lo[dy + k]);
-        b = std::max(b, hi[dy + k]);
-      }
-      if (a > b) continue;
-      const int x0 = std::max(cx + a, clip.Left), x1 = std::min(cx + b, clip.Right - 1);
-      if (x0 > x1) continue;
-      std::uint32_t* row = bmp.Row(y);
-      std::fill(row + x0, row + x1 + 1, colour);
+    // The rows every disc row reaches take the widest row's span: the line's
+    // body is one rectangle, only its round ends are joined row by row.
+    const int bodyTop = std::max(ya + last, y0), bodyBottom = std::min(yb - k, y1);
+    if (bodyTop > bodyBottom) {
+      for (int y = y0; y <= y1; ++y) joined(cx, ya, yb, y);
+      return;
     }
+    for (int y = y0; y < bodyTop; ++y) joined(cx, ya, yb, y);
+    const int x0 = std::max(cx + wideLo, clip.Left), x1 = std::min(cx + wideHi, clip.Right - 1);
+    if (x0 <= x1)
+      for (int y = bodyTop; y <= bodyBottom; ++y) {
+        std::uint32_t* row = bmp.Row(y);
+        std::fill(row + x0, row + x1 + 1, colour);
+      }
+    for (int y = bodyBottom + 1; y <= y1; ++y) joined(cx, ya, yb, y);
   };
   const TRect win = Grow(clip, w + 2);
-  for (std::size_t i = 0; i + 1 < pts0.size(); ++i) {
+  for (int i = 0; i + 1 < count; ++i) {
     TPoint a = pts0[i], b = pts0[i + 1];
     ClipLong(a, b, win);
     // A segment whose discs all lie outside the clip puts down no pixel.
@@ -299,6 +326,58 @@ bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>&
     } else {
       for (const TPoint& p : raster::LinePixels(a, b)) stamp(p.x, p.y);
       stamp(b.x, b.y);  // round cap at the end of a wide line
+    }
+  }
+  return true;
+}
+
+// A one-pixel solid pen in copy mode: each segment's pixels are walked
+// straight onto the bitmap, the same walk LinePixels makes (last pixel left
+// out), with the pixels StrokePolyline and PaintPoints would keep (inside the
+// window around the clip and inside the bitmap's clip). False, with nothing
+// drawn, for any other pen.
+bool PaintThinCopyLine(TBitmap& bmp, const TPen& pen, const TPoint* pts, int count, const TRect& clip) {
+  if (!directLines || StrokeWidth(pen) != 1 || pen.Style == psClear || DashPattern(pen) ||
+      raster::PenModeToRop2(pen.Mode) != raster::PenModeToRop2(pmCopy))
+    return false;
+  const std::uint32_t colour = ColorToPixel(ColorToRGB(pen.Color)) & 0x00FFFFFFu;
+  const TRect win = Grow(clip, 3);
+  const TRect keep = raster::Intersect(win, bmp.Canvas->ClipRect());
+  for (int i = 0; i + 1 < count; ++i) {
+    TPoint a = pts[i], b = pts[i + 1];
+    ClipLong(a, b, win);
+    if (a == b || Beside(a, b, keep)) continue;
+    if (a.y == b.y) {  // a level run from a towards b, b left out
+      const int x0 = std::max(a.x < b.x ? a.x : b.x + 1, keep.Left);
+      const int x1 = std::min(a.x < b.x ? b.x : a.x + 1, keep.Right);
+      if (x0 < x1) std::fill(bmp.Row(a.y) + x0, bmp.Row(a.y) + x1, colour);
+      continue;
+    }
+    if (a.x == b.x) {
+      const int y0 = std::max(a.y < b.y ? a.y : b.y + 1, keep.Top);
+      const int y1 = std::min(a.y < b.y ? b.y : a.y + 1, keep.Bottom);
+      for (int y = y0; y < y1; ++y) bmp.Row(y)[a.x] = colour;
+      continue;
+    }
+    const long long dx = std::llabs((long long)b.x - a.x), dy = std::llabs((long long)b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    const long long n = std::max(dx, dy);
+    // Ends inside the clip: every pixel between them is too.
+    const bool inside = std::min(a.x, b.x) >= keep.Left && std::max(a.x, b.x) < keep.Right &&
+                        std::min(a.y, b.y) >= keep.Top && std::max(a.y, b.y) < keep.Bottom;
+    long long err = dx - dy;
+    int x = a.x, y = a.y;
+    for (long long j = 0; j < n; ++j) {
+      if (inside || (x >= keep.Left && x < keep.Right && y >= keep.Top && y < keep.Bottom)) bmp.Row(y)[x] = colour;
+      const long long e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        x += sx;
+      }
+      if (e2 < dx) {
+        err += dx;
+        y += sy;
+      }
     }
   }
   return true;
@@ -352,7 +431,9 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
 void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
   if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Line, {penPos_, to}, {}, {}});
-  if (PaintWideCopyLine(*target_, *Pen, {penPos_, to}, ClipRect())) {
+  const TPoint ends[2] = {penPos_, to};
+  if (PaintThinCopyLine(*target_, *Pen, ends, 2, ClipRect()) ||
+      PaintWideCopyLine(*target_, *Pen, ends, 2, ClipRect())) {
     penPos_ = to;
     Changed();
     return;
@@ -368,7 +449,8 @@ void TCanvas::Polyline(const TPoint* pts, int count) {
   if (count < 2) return;
   if (Recorder)
     Recorder->Record(*this, CanvasCall{CanvasCall::Polyline, std::vector<TPoint>(pts, pts + count), {}, {}});
-  if (PaintWideCopyLine(*target_, *Pen, std::vector<TPoint>(pts, pts + count), ClipRect())) {
+  if (PaintThinCopyLine(*target_, *Pen, pts, count, ClipRect()) ||
+      PaintWideCopyLine(*target_, *Pen, pts, count, ClipRect())) {
     Changed();
     return;
   }

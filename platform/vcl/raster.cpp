@@ -162,7 +162,7 @@ Mask RectRegion(const TRect& box, const TRect& window) {
   return m;
 }
 
-Spans EllipseSpans(const TRect& box, const TRect& window) {
+Spans EllipseSpansBySearch(const TRect& box, const TRect& window) {
   Spans s;
   s.bounds = Intersect(box, window);
   const std::size_t rows = std::size_t(s.bounds.Height());
@@ -181,6 +181,44 @@ Spans EllipseSpans(const TRect& box, const TRect& window) {
     }
     const int x0 = std::max(lo, s.bounds.Left);
     const int x1 = std::min(int(Wide(box.Left) + box.Right - lo), s.bounds.Right);  // mirror of lo, exclusive
+    if (x0 < x1) {
+      s.left[std::size_t(y - s.bounds.Top)] = x0;
+      s.right[std::size_t(y - s.bounds.Top)] = x1;
+    }
+  }
+  return s;
+}
+
+Spans EllipseSpans(const TRect& box, const TRect& window) {
+  const long long w = (long long)box.Right - box.Left, h = (long long)box.Bottom - box.Top;
+  // Past this size the products below leave 64 bits: the search in wide
+  // integers answers.
+  constexpr long long kExact = 1 << 14;
+  if (w > kExact || h > kExact) return EllipseSpansBySearch(box, window);
+  Spans s;
+  s.bounds = Intersect(box, window);
+  const std::size_t rows = std::size_t(s.bounds.Height());
+  s.left.assign(rows, 0);
+  s.right.assign(rows, 0);
+  if (w <= 0 || h <= 0 || s.bounds.Width() <= 0) return s;
+  // Pixel x of row y is inside when u^2 h^2 + v^2 w^2 <= w^2 h^2, with
+  // u = 2x + 1 - (Left + Right) and v = 2y + 1 - (Top + Bottom). On a row the
+  // inside is |u| <= U, U the largest of u's parity with U^2 h^2 <= w^2 (h^2 - v^2),
+  // which a square root finds and exact products confirm.
+  const long long sumX = (long long)box.Left + box.Right, sumY = (long long)box.Top + box.Bottom;
+  const long long hh = h * h, ww = w * w;
+  const long long u0 = (sumX + 1) & 1;  // the smallest |u|: u has the parity of 1 - sumX
+  for (int y = s.bounds.Top; y < s.bounds.Bottom; ++y) {
+    const long long v = 2LL * y + 1 - sumY;
+    const long long room = ww * (hh - v * v);
+    if (room < u0 * u0 * hh) continue;
+    long long u = (long long)std::sqrt(double(room) / double(hh));
+    while ((u + 1) * (u + 1) * hh <= room) ++u;
+    while (u * u * hh > room) --u;
+    if ((u & 1) != u0) --u;
+    const long long lo = (sumX - 1 - u) / 2;  // u(lo) = -u
+    const int x0 = int(std::max<long long>(lo, s.bounds.Left));
+    const int x1 = int(std::min<long long>(sumX - lo, s.bounds.Right));  // mirror of lo, exclusive
     if (x0 < x1) {
       s.left[std::size_t(y - s.bounds.Top)] = x0;
       s.right[std::size_t(y - s.bounds.Top)] = x1;
@@ -245,8 +283,10 @@ void RowCrossings(const TPoint* pts, int count, int y, std::vector<Cross>& xs) {
 }
 
 // Calls span(x0, x1) for each run of row y inside the polygon: pixel centres x + 0.5 in [xa, xb).
-template <class Span>
-void RowSpans(const std::vector<Cross>& xs, int fillMode, Span span) {
+// Crossings at the same x may come in any order: the runs between them are
+// empty and the winding after them all is the same.
+template <class Crossings, class Span>
+void RowSpans(const Crossings& xs, int fillMode, Span span) {
   int wind = 0;
   for (std::size_t k = 0; k < xs.size(); ++k) {
     wind += (fillMode == WINDING) ? xs[k].dir : 1;
@@ -288,9 +328,46 @@ PolygonRuns PolygonRegionRuns(const TPoint* pts, int count, int fillMode, const 
   out.bounds = b;
   out.row_start.reserve(std::size_t(b.Height()) + 1);
   out.row_start.push_back(0);
-  std::vector<Cross> xs;
+  // The edges that cross the rows, by their first row: going down the rows,
+  // each row's crossings are those of the edges it meets, kept in the order of
+  // the row above, which a few swaps put right. Each crossing is worked out as
+  // RowCrossings does, so the runs are those of PolygonRegion.
+  struct Edge {
+    TPoint p, q;
+    int y0, y1;  // rows y0 <= y < y1 cross it
+  };
+  std::vector<Edge> edges;
+  edges.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
+    const TPoint p = pts[i], q = pts[(i + 1) % count];
+    if (p.y == q.y) continue;
+    const int y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
+    if (y1 <= b.Top || y0 >= b.Bottom) continue;
+    edges.push_back({p, q, y0, y1});
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.y0 < r.y0; });
+  struct Hit {
+    double x;
+    int dir;
+    std::size_t edge;
+  };
+  std::vector<Hit> xs;
+  std::size_t nextEdge = 0;
   for (int y = b.Top; y < b.Bottom; ++y) {
-    RowCrossings(pts, count, y, xs);
+    const double yc = y + 0.5;
+    std::erase_if(xs, [&](const Hit& h) { return edges[h.edge].y1 <= y; });
+    for (; nextEdge < edges.size() && edges[nextEdge].y0 <= y; ++nextEdge) xs.push_back({0, 0, nextEdge});
+    for (Hit& h : xs) {
+      const TPoint p = edges[h.edge].p, q = edges[h.edge].q;
+      h.x = p.x + (yc - p.y) * double(q.x - p.x) / double(q.y - p.y);
+      h.dir = q.y > p.y ? 1 : -1;
+    }
+    // Edges that cross one another between two rows change places; where
+    // many do (a star of many corners), the row is sorted anew.
+    std::size_t budget = 4 * xs.size();
+    for (std::size_t i = 1; i < xs.size() && budget > 0; ++i)
+      for (std::size_t j = i; j > 0 && xs[j].x < xs[j - 1].x && budget > 0; --j, --budget) std::swap(xs[j], xs[j - 1]);
+    if (budget == 0) std::sort(xs.begin(), xs.end(), [](const Hit& l, const Hit& r) { return l.x < r.x; });
     const std::size_t first = out.runs.size();
     RowSpans(xs, fillMode, [&](int x0, int x1) {
       x0 = std::max(x0, b.Left);

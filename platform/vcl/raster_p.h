@@ -115,6 +115,9 @@ std::pair<Spans, Spans> Difference(const Spans& region, const Spans& inner);
 inline constexpr TRect kNoWindow{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
 Mask EllipseRegion(const TRect& box, const TRect& window);
 Spans EllipseSpans(const TRect& box, const TRect& window);
+// The same runs found by a binary search on each row in wide integers (what
+// EllipseSpans answers for the largest boxes; tests hold the two together).
+Spans EllipseSpansBySearch(const TRect& box, const TRect& window);
 // Rectangle with elliptic corners of size cw x ch.
 Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window);
 Mask RectRegion(const TRect& box, const TRect& window);
