@@ -118,9 +118,12 @@ void TForm1::BuildButtonPopupItems() {
   move_before(root, colour, "N101");
   TMenuItem* styles = new_item(root, "N246", "线型");
   move_before(root, styles, "N101");
+  // The context menu writes the dotted style with full-width brackets, as
+  // it always has; the other names are the 显示 menu's.
   for (int i = 0; i < kLineStyleCount; ++i) {
     const int style = i + 1;
-    new_item(styles, (AnsiString("N246_") + IntToStr(style)).c_str(), kLineStyleNames[i],
+    const char* caption = style == 5 ? "虚线（点）" : kLineStyleNames[i];
+    new_item(styles, (AnsiString("N246_") + IntToStr(style)).c_str(), caption,
              [this, style](TObject*) { line_style_chosen(style); });
   }
 }

@@ -185,6 +185,14 @@ TEST_F(MainWindowMenuLayout, TheCanvasMenuListsItsCommandsInOrder) {
   for (int i = 0; i < 16; ++i) measures[at[i]] = std::string("[") + names[i] + "]";
   measures.push_back("计算…");
   EXPECT_EQ(entries(measure), measures);
+  // Its 线型 writes the dotted style with full-width brackets, unlike the
+  // 显示 menu and the style button, and chooses that style.
+  TMenuItem* styles = menu_item(root, "N246");
+  ASSERT_NE(styles, nullptr);
+  EXPECT_EQ(entries(styles),
+            (std::vector<std::string>{"细线", "粗线2", "粗线3", "粗线4", "虚线（点）", "虚线(划)", "点划线"}));
+  open_and_choose(styles->Items(4));
+  EXPECT_EQ(f->world->current_line_style, 5);
 }
 
 // Under a language file the context menu comes up translated like the rest
