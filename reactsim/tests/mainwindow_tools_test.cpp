@@ -12,6 +12,7 @@
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/clipboard.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
@@ -79,6 +80,41 @@ TEST_F(MainWindowTools, TheDatabaseEditorsOpenOnlyWhileStoppedAndTheEquationsAre
   EXPECT_EQ(w->fcs_count, equations);
   EXPECT_TRUE(f->menu_named("N31")->Enabled);
   EXPECT_TRUE(f->menu_named("N32")->Enabled);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// In 方程式编辑器 a release over the list shows the row's number in the
+// caption; a right release there offers 复制方程式, which copies the row's
+// equation as text with its arrows.
+TEST_F(MainWindowTools, TheEquationListOffersCopyAtARightRelease) {
+  const char* listed = "2 H2O2(溶解) == 2 H2O(液体) + 1 O2(气体)";
+  bool looked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fcs_edit&>(form);
+    TStringGrid* g = d.StringGrid1;
+    int row = -1;
+    for (int r = 1; r < g->RowCount; ++r)
+      if (g->Cells(1, r) == AnsiString(listed)) row = r;
+    ASSERT_GT(row, 1);
+    const TRect cell = g->CellRect(1, row);
+    const int x = cell.Left + 20, y = cell.Top + 5;
+    const int popups = d.PopupMenu1->PopupCount();
+    seam::MouseClick(g, x, y);
+    EXPECT_EQ(g->Row, row);
+    EXPECT_EQ(d.Caption, AnsiString(row));
+    EXPECT_EQ(d.PopupMenu1->PopupCount(), popups);
+    seam::MouseRelease(g, x, y, mbRight);
+    ASSERT_EQ(d.PopupMenu1->PopupCount(), popups + 1);
+    EXPECT_EQ(d.PopupMenu1->LastPopupPoint().x, g->ClientToScreen(TPoint{x, y}).x);
+    Clipboard()->AsText = "";
+    seam::ChooseMenuItem(d.N1);
+    EXPECT_EQ(Clipboard()->AsText, AnsiString("2H2O2 ═  2H2O + O2↑"));
+    looked = true;
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N32"));
+  EXPECT_TRUE(looked);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
