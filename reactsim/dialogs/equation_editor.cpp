@@ -9,6 +9,7 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/dialogs/reagent_editor.h"
@@ -52,6 +53,7 @@ TForm_fcs_edit::TForm_fcs_edit(TComponent* owner, World& w) : TForm(owner), w_(w
   StringGrid1->SetColWidths(0, 40);
   StringGrid1->SetColWidths(1, 470);
   StringGrid1->SetColWidths(2, 30);
+  SetGridRowSelect(*StringGrid1, true);  // the list selects whole rows
   StringGrid1->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid1SelectCell(row); };
   StringGrid1->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) { StringGrid1MouseUp(b, x, y); };
 

@@ -10,6 +10,7 @@
 #include "common/dialogs/drawing_board.h"
 #include "common/editor/gc_form.h"
 #include "platform/testing/clock.h"
+#include "platform/testing/control_picture.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
@@ -115,6 +116,54 @@ TEST_F(MainWindowTools, TheEquationListOffersCopyAtARightRelease) {
   seam::ChooseMenuItem(f->menu_named("Menu_tool"));
   seam::ChooseMenuItem(f->menu_named("N32"));
   EXPECT_TRUE(looked);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A row clicked in either database editor's list is highlighted across the
+// whole row, its number too; the reagent list's columns size by a drag of
+// their heading edges.
+TEST_F(MainWindowTools, TheDatabaseEditorListsHighlightTheWholeClickedRow) {
+  // The colour shown near the right end of cell (col, row).
+  auto shade = [](TStringGrid* g, const TBitmap& pic, int col, int row) {
+    const TRect r = g->CellRect(col, row);
+    return pic.Canvas->Pixel(r.Right - 5, (r.Top + r.Bottom) / 2);
+  };
+  auto look = [&](TStringGrid* g, const char* which) {
+    SCOPED_TRACE(which);
+    const TRect name = g->CellRect(1, 3);
+    seam::MouseClick(g, name.Left + 10, (name.Top + name.Bottom) / 2);
+    ASSERT_EQ(g->Row, 3);
+    TBitmap pic;
+    seam::ControlPicture(g, pic);
+    const TColor picked = shade(g, pic, 1, 3);
+    EXPECT_NE(picked, shade(g, pic, 1, 4));
+    EXPECT_EQ(shade(g, pic, 0, 3), picked) << "the row's number is not highlighted";
+    EXPECT_NE(shade(g, pic, 0, 4), picked);
+  };
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* d = dynamic_cast<TForm_yp_edit*>(&form)) {
+      look(d->StringGrid1, "药品编辑器");
+      TStringGrid* g = d->StringGrid1;
+      const int width = g->ColWidths(1);
+      const TRect head = g->CellRect(1, 0);
+      const int y = (head.Top + head.Bottom) / 2;
+      seam::MousePress(g, head.Right - 1, y);
+      seam::MouseMove(g, head.Right + 20, y, ssLeft);
+      seam::MouseMove(g, head.Right + 39, y, ssLeft);
+      seam::MouseRelease(g, head.Right + 39, y);
+      EXPECT_EQ(g->ColWidths(1), width + 40);
+      seam::MouseClick(d->BitBtn2, 5, 5);  // 取消
+    }
+    if (auto* d = dynamic_cast<TForm_fcs_edit*>(&form)) {
+      look(d->StringGrid1, "方程式编辑器");
+      seam::MouseClick(d->BitBtn2, 5, 5);  // 取消
+    }
+  });
+  for (const char* item : {"N31", "N32"}) {
+    seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+    seam::ChooseMenuItem(f->menu_named(item));
+  }
+  EXPECT_EQ(user.Count(), 2);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
