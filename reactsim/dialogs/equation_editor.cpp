@@ -9,6 +9,7 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/dialogs/reagent_editor.h"
@@ -52,10 +53,9 @@ TForm_fcs_edit::TForm_fcs_edit(TComponent* owner, World& w) : TForm(owner), w_(w
   StringGrid1->SetColWidths(0, 40);
   StringGrid1->SetColWidths(1, 470);
   StringGrid1->SetColWidths(2, 30);
+  SetGridRowSelect(*StringGrid1, true);  // the list selects whole rows
   StringGrid1->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid1SelectCell(row); };
-  StringGrid1->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
-    StringGrid1MouseUp(StringGrid1->Row);
-  };
+  StringGrid1->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) { StringGrid1MouseUp(b, x, y); };
 
   make_label(this, "反应物：", 8, 278);
   StringGrid2 = make_grid(this, this, "StringGrid2", 2, 8, 296, 220, 224);
@@ -94,7 +94,7 @@ TForm_fcs_edit::TForm_fcs_edit(TComponent* owner, World& w) : TForm(owner), w_(w
       {&BitBtn11, "BitBtn11", "根据生成物查询", &TForm_fcs_edit::BitBtn11Click, 576, 144, 196},
       {&BitBtn12, "BitBtn12", "根据反应物与生成物查询", &TForm_fcs_edit::BitBtn12Click, 576, 176, 196},
       {&BitBtn7, "BitBtn7", "打开药品编辑器", &TForm_fcs_edit::BitBtn7Click, 576, 216, 196},
-      {&N1, "N1", "复制方程式", &TForm_fcs_edit::N1Click, 576, 248, 196},
+      {&Button1, "Button1", "复制方程式", &TForm_fcs_edit::N1Click, 576, 248, 196},
       {&BitBtn4, "BitBtn4", "添加", &TForm_fcs_edit::BitBtn4Click, 464, 456, 72},
       {&BitBtn6, "BitBtn6", "删除", &TForm_fcs_edit::BitBtn6Click, 540, 456, 72},
       {&BitBtn5, "BitBtn5", "修改", &TForm_fcs_edit::BitBtn5Click, 616, 456, 72},
@@ -109,6 +109,10 @@ TForm_fcs_edit::TForm_fcs_edit(TComponent* owner, World& w) : TForm(owner), w_(w
     (*b.button)->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
   }
   BitBtn2->Cancel = true;
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  N1 = NewItem(PopupMenu1->Items, "复制方程式", {}, 0, "N1");
+  N1->OnClick = [this](TObject* s) { N1Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
@@ -201,7 +205,12 @@ void TForm_fcs_edit::StringGrid1SelectCell(int row) {
   if (e.fcs_type == "扩展") ComboBox2->ItemIndex = 2;
 }
 
-void TForm_fcs_edit::StringGrid1MouseUp(int row) { Caption = AnsiString(row); }
+void TForm_fcs_edit::StringGrid1MouseUp(TMouseButton button, int x, int y) {
+  Caption = AnsiString(StringGrid1->Row);
+  if (button != mbRight) return;
+  const TPoint at = StringGrid1->ClientToScreen(TPoint{x, y});
+  PopupMenu1->Popup(at.x, at.y);
+}
 
 void TForm_fcs_edit::N1Click(TObject*) {
   const int pos = selected_position();

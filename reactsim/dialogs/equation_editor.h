@@ -7,6 +7,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "reactsim/model/records.h"
 
 namespace reactsim {
@@ -22,14 +23,19 @@ public:
   TEdit *Edit1, *Edit2, *Edit3, *Edit5;    // condition, rate, heat (hidden), constant
   TComboBox *ComboBox1, *ComboBox2;        // mode, type
   TButton *BitBtn9, *BitBtn13, *BitBtn14, *BitBtn10, *BitBtn11, *BitBtn12, *BitBtn7;
-  TButton *BitBtn4, *BitBtn6, *BitBtn5, *BitBtn8, *BitBtn1, *BitBtn3, *BitBtn2, *N1;
+  TButton *BitBtn4, *BitBtn6, *BitBtn5, *BitBtn8, *BitBtn1, *BitBtn3, *BitBtn2;
+  TButton* Button1;        // 复制方程式 beside the list
+  TPopupMenu* PopupMenu1;  // the list's right release: N1 复制方程式
+  TMenuItem* N1;
 
   int list_mode = 0;         // 0 all or a search, 1 ionic, 2 reversible
   int follow_selection = 0;  // 1: a row selection fills the detail panes
 
   void FormShow(TObject*);
   void StringGrid1SelectCell(int row);
-  void StringGrid1MouseUp(int row);
+  // The caption shows the selected row; a right release opens PopupMenu1 at
+  // (x, y) of the list.
+  void StringGrid1MouseUp(TMouseButton button, int x, int y);
   void N1Click(TObject*);  // copy
   void BitBtn9Click(TObject*);
   void BitBtn13Click(TObject*);

@@ -11,6 +11,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/grid_col_sizing.h"
+#include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/model/lookups.h"
@@ -69,6 +71,9 @@ TForm_yp_edit::TForm_yp_edit(TComponent* owner, World& w) : TForm(owner), w_(w) 
   StringGrid1->SetColWidths(0, 40);
   StringGrid1->SetColWidths(1, 130);
   StringGrid1->SetColWidths(4, 100);
+  // The list selects whole rows, and its columns size by their heading edges.
+  SetGridRowSelect(*StringGrid1, true);
+  SetGridColSizing(*StringGrid1, true);
   StringGrid1->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { StringGrid1SelectCell(s, c, r, ok); };
 
   const char* const filters[] = {"显示所有药品", "显示所有固体", "显示所有液体",

@@ -10,8 +10,10 @@
 #include "common/dialogs/drawing_board.h"
 #include "common/editor/gc_form.h"
 #include "platform/testing/clock.h"
+#include "platform/testing/control_picture.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/clipboard.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
@@ -79,6 +81,89 @@ TEST_F(MainWindowTools, TheDatabaseEditorsOpenOnlyWhileStoppedAndTheEquationsAre
   EXPECT_EQ(w->fcs_count, equations);
   EXPECT_TRUE(f->menu_named("N31")->Enabled);
   EXPECT_TRUE(f->menu_named("N32")->Enabled);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// In 方程式编辑器 a release over the list shows the row's number in the
+// caption; a right release there offers 复制方程式, which copies the row's
+// equation as text with its arrows.
+TEST_F(MainWindowTools, TheEquationListOffersCopyAtARightRelease) {
+  const char* listed = "2 H2O2(溶解) == 2 H2O(液体) + 1 O2(气体)";
+  bool looked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fcs_edit&>(form);
+    TStringGrid* g = d.StringGrid1;
+    int row = -1;
+    for (int r = 1; r < g->RowCount; ++r)
+      if (g->Cells(1, r) == AnsiString(listed)) row = r;
+    ASSERT_GT(row, 1);
+    const TRect cell = g->CellRect(1, row);
+    const int x = cell.Left + 20, y = cell.Top + 5;
+    const int popups = d.PopupMenu1->PopupCount();
+    seam::MouseClick(g, x, y);
+    EXPECT_EQ(g->Row, row);
+    EXPECT_EQ(d.Caption, AnsiString(row));
+    EXPECT_EQ(d.PopupMenu1->PopupCount(), popups);
+    seam::MouseRelease(g, x, y, mbRight);
+    ASSERT_EQ(d.PopupMenu1->PopupCount(), popups + 1);
+    EXPECT_EQ(d.PopupMenu1->LastPopupPoint().x, g->ClientToScreen(TPoint{x, y}).x);
+    Clipboard()->AsText = "";
+    seam::ChooseMenuItem(d.N1);
+    EXPECT_EQ(Clipboard()->AsText, AnsiString("2H2O2 ═  2H2O + O2↑"));
+    looked = true;
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N32"));
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A row clicked in either database editor's list is highlighted across the
+// whole row, its number too; the reagent list's columns size by a drag of
+// their heading edges.
+TEST_F(MainWindowTools, TheDatabaseEditorListsHighlightTheWholeClickedRow) {
+  // The colour shown near the right end of cell (col, row).
+  auto shade = [](TStringGrid* g, const TBitmap& pic, int col, int row) {
+    const TRect r = g->CellRect(col, row);
+    return pic.Canvas->Pixel(r.Right - 5, (r.Top + r.Bottom) / 2);
+  };
+  auto look = [&](TStringGrid* g, const char* which) {
+    SCOPED_TRACE(which);
+    const TRect name = g->CellRect(1, 3);
+    seam::MouseClick(g, name.Left + 10, (name.Top + name.Bottom) / 2);
+    ASSERT_EQ(g->Row, 3);
+    TBitmap pic;
+    seam::ControlPicture(g, pic);
+    const TColor picked = shade(g, pic, 1, 3);
+    EXPECT_NE(picked, shade(g, pic, 1, 4));
+    EXPECT_EQ(shade(g, pic, 0, 3), picked) << "the row's number is not highlighted";
+    EXPECT_NE(shade(g, pic, 0, 4), picked);
+  };
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* d = dynamic_cast<TForm_yp_edit*>(&form)) {
+      look(d->StringGrid1, "药品编辑器");
+      TStringGrid* g = d->StringGrid1;
+      const int width = g->ColWidths(1);
+      const TRect head = g->CellRect(1, 0);
+      const int y = (head.Top + head.Bottom) / 2;
+      seam::MousePress(g, head.Right - 1, y);
+      seam::MouseMove(g, head.Right + 20, y, ssLeft);
+      seam::MouseMove(g, head.Right + 39, y, ssLeft);
+      seam::MouseRelease(g, head.Right + 39, y);
+      EXPECT_EQ(g->ColWidths(1), width + 40);
+      seam::MouseClick(d->BitBtn2, 5, 5);  // 取消
+    }
+    if (auto* d = dynamic_cast<TForm_fcs_edit*>(&form)) {
+      look(d->StringGrid1, "方程式编辑器");
+      seam::MouseClick(d->BitBtn2, 5, 5);  // 取消
+    }
+  });
+  for (const char* item : {"N31", "N32"}) {
+    seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+    seam::ChooseMenuItem(f->menu_named(item));
+  }
+  EXPECT_EQ(user.Count(), 2);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
