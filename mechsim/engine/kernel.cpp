@@ -37,6 +37,7 @@ void list_bodies(World& w, EngineScratch& sc) {
   sc.body_r_max = 0;
   for (int i = 0; occupied(w, i); ++i) {
     if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
+    sc.body_objs[sc.body_count] = &w.s_obj_tab[i];
     sc.body_slots[sc.body_count++] = i;
     if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
   }
@@ -44,18 +45,21 @@ void list_bodies(World& w, EngineScratch& sc) {
 
 // Impacts of body i with the other bodies, in list order: a pair within
 // r_max + o.r on both axes (no other body reaches farther: the sum rounds
-// monotonically) is tested exactly.
+// monotonically) is tested exactly. The list's length and records are read
+// once: an impact moves and turns the two bodies, never the list.
 void impact_scan(World& w, EngineScratch& sc, int i) {
   const S_OBJ& o = w.s_obj_tab[i];
   const double reach_max = sc.body_r_max + o.r;
-  const double ox = o.x, oy = o.y;
-  for (int n = 0; n < sc.body_count; ++n) {
-    const S_OBJ& other = w.s_obj_tab[sc.body_slots[n]];
+  const double ox = o.x, oy = o.y, orad = o.r;
+  const int count = sc.body_count;
+  const S_OBJ* const* objs = sc.body_objs;
+  for (int n = 0; n < count; ++n) {
+    const S_OBJ& other = *objs[n];
     const double dx = other.x - ox;
     if (std::fabs(dx) > reach_max || &other == &o) continue;
     const double dy = other.y - oy;
     if (std::fabs(dy) > reach_max) continue;
-    const double reach = other.r + o.r;
+    const double reach = other.r + orad;
     if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
       collide_obj(w, i, sc.body_slots[n]);
   }
