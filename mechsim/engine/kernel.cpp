@@ -26,7 +26,6 @@ namespace mechsim {
 
 using engine_support::is_body_or_slider;
 using engine_support::kPi;
-using engine_support::obj_slot;
 
 namespace {
 
@@ -190,9 +189,9 @@ void bounce_tracks(World& w, EngineScratch& sc, int i) {
 }
 
 // A body tied by a connecting rope to another moving body.
-bool roped_to_body(World& w, int i) {
+bool roped_to_body(World& w, EngineScratch& sc, int i) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_sh_tab[k].active) != 0; ++k) {
-    const int a = obj_slot(w, w.e_sh_tab[k].obj_a), b = obj_slot(w, w.e_sh_tab[k].obj_b);
+    const int a = sc.frame.e_sh_a[k], b = sc.frame.e_sh_b[k];
     if (a < 0 || b < 0) continue;
     const int other = a == i ? b : (b == i ? a : -1);
     if (other >= 0 && other != i && w.s_obj_tab[other].sub_kind == SK_BODY) return true;
@@ -207,7 +206,7 @@ void constrain_rope_positions(World& w, EngineScratch& sc, int i) {
     return;
   }
   const bool body = o.sub_kind == SK_BODY;
-  if (!(body && roped_to_body(w, i))) e_sh_constrain_xy_taut(w, sc, i);
+  if (!(body && roped_to_body(w, sc, i))) e_sh_constrain_xy_taut(w, sc, i);
   // A body held by a track gets the taut correction (again), since its
   // partner is not allowed to move it.
   if (body && (on_TB(w, sc, i) != 0 || on_CT(w, sc, i) != 0)) e_sh_constrain_xy_taut(w, sc, i);

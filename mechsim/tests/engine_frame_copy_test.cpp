@@ -266,6 +266,47 @@ TEST_F(FrameCopyTest, CopyHoldsWhatTheWorldGives) {
   EXPECT_GT(turned_away, 5000);
 }
 
+// The slots the link records name, as the routines would read them from the
+// records: damaged values (negative, past the table, a free slot, fractions
+// and NaN) give none.
+TEST_F(FrameCopyTest, CopyHoldsTheSlotsTheLinkRecordsName) {
+  const double odd[] = {-1.0, -0.5, 2.7, 49.9, 50.0, 1e300, std::numeric_limits<double>::quiet_NaN()};
+  int named = 0;
+  for (int seed = 1; seed <= 100; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int objects = 1 + pick(6);
+    for (int n = 0; n < objects; ++n) body(uniform(-2, 2), uniform(-2, 2));
+    const auto field = [&] { return pick(4) == 0 ? odd[pick(7)] : static_cast<double>(pick(objects + 2)); };
+    for (int k = 0; k < KIND_CAP; ++k) {
+      w.sh_tab[k].obj_index = field();
+      w.gan_tab[k].obj_index = field();
+      w.e_th_tab[k].obj_a = field(), w.e_th_tab[k].obj_b = field();
+      w.e_gan_tab[k].obj_a = field(), w.e_gan_tab[k].obj_b = field();
+      w.e_sh_tab[k].obj_a = field(), w.e_sh_tab[k].obj_b = field();
+    }
+    const EngineScratch sc{w};
+    const FrameCopy& c = sc.frame;
+    const auto slot = [&](double v) {
+      if (!(v > -1.0 && v < S_OBJ_CAP)) return -1;
+      const int i = static_cast<int>(v);
+      return w.s_obj_tab[i].sub_kind != SK_EMPTY ? i : -1;
+    };
+    for (int k = 0; k < KIND_CAP; ++k) {
+      ASSERT_EQ(c.sh_slot[k], slot(w.sh_tab[k].obj_index)) << "seed " << seed << " string " << k;
+      ASSERT_EQ(c.gan_slot[k], slot(w.gan_tab[k].obj_index)) << "seed " << seed << " rod " << k;
+      ASSERT_EQ(c.e_th_a[k], slot(w.e_th_tab[k].obj_a)) << "seed " << seed << " spring " << k;
+      ASSERT_EQ(c.e_th_b[k], slot(w.e_th_tab[k].obj_b)) << "seed " << seed << " spring " << k;
+      ASSERT_EQ(c.e_gan_a[k], slot(w.e_gan_tab[k].obj_a)) << "seed " << seed << " connecting rod " << k;
+      ASSERT_EQ(c.e_gan_b[k], slot(w.e_gan_tab[k].obj_b)) << "seed " << seed << " connecting rod " << k;
+      ASSERT_EQ(c.e_sh_a[k], slot(w.e_sh_tab[k].obj_a)) << "seed " << seed << " rope " << k;
+      ASSERT_EQ(c.e_sh_b[k], slot(w.e_sh_tab[k].obj_b)) << "seed " << seed << " rope " << k;
+      named += c.sh_slot[k] >= 0;
+    }
+  }
+  EXPECT_GT(named, 500);
+}
+
 // The box part of the touching test as first written: step 1, then step 2.
 bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
 bool plain_touches_segment_box(double x, double y, double r, const TrackSegment& s) {
