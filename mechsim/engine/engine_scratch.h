@@ -26,6 +26,7 @@ struct EngineScratch {
   // Slots of the bodies in slot order, listed at the start of the sub-step
   // for the impact scan (no slot changes kind inside a sub-step).
   int body_slots[S_OBJ_CAP];
+  const S_OBJ* body_objs[S_OBJ_CAP];  // the same bodies' records
   int body_count = 0;
   double body_r_max = 0;  // the largest radius among them
 

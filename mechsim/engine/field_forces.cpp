@@ -58,14 +58,24 @@ void add_point_charges(World& w, EngineScratch& sc, int i) {
 void add_coulomb_objects(World& w, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   if (o.q == 0) return;  // an uncharged object feels no electric force
+  const double kq = -w.const_k * o.q;
+  // An uncharged other object gives a term of zero when the factors and its
+  // offset are finite and the permittivity is neither zero nor NaN; adding a
+  // zero leaves a force that is neither zero nor NaN as it is, so the square
+  // root and the divisions are not needed then. Most objects of a scene carry
+  // no charge.
+  const bool zero_terms_vanish = std::isfinite(kq) && w.coulomb_eps != 0 && !std::isnan(w.coulomb_eps);
+  bool keeps = zero_terms_vanish && std::fabs(o.fx) > 0 && std::fabs(o.fy) > 0;
   for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
     const S_OBJ& other = w.s_obj_tab[j];
     // Positions at the start of the sub-step, so that the order in which the
     // objects are advanced does not change the forces between them.
     const double dx = other.x_prev - o.x_prev, dy = other.y_prev - o.y_prev;
+    if (keeps && other.q == 0 && std::isfinite(dx) && std::isfinite(dy)) continue;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-20) continue;  // also drops the object itself
-    add_along(o, -w.const_k * o.q * other.q / (dist * dist) / w.coulomb_eps, dx, dy, dist);
+    add_along(o, kq * other.q / (dist * dist) / w.coulomb_eps, dx, dy, dist);
+    keeps = zero_terms_vanish && std::fabs(o.fx) > 0 && std::fabs(o.fy) > 0;
   }
 }
 

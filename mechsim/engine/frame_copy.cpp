@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mechsim/engine/engine_support.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 
@@ -67,6 +68,14 @@ void read_frame_copy(World& w, FrameCopy& c) {
     name_slot(c.named_by_e_gan, w.e_gan_tab[k].obj_b);
     name_slot(c.named_by_e_sh, w.e_sh_tab[k].obj_a);
     name_slot(c.named_by_e_sh, w.e_sh_tab[k].obj_b);
+    c.sh_slot[k] = engine_support::obj_slot(w, w.sh_tab[k].obj_index);
+    c.gan_slot[k] = engine_support::obj_slot(w, w.gan_tab[k].obj_index);
+    c.e_th_a[k] = engine_support::obj_slot(w, w.e_th_tab[k].obj_a);
+    c.e_th_b[k] = engine_support::obj_slot(w, w.e_th_tab[k].obj_b);
+    c.e_gan_a[k] = engine_support::obj_slot(w, w.e_gan_tab[k].obj_a);
+    c.e_gan_b[k] = engine_support::obj_slot(w, w.e_gan_tab[k].obj_b);
+    c.e_sh_a[k] = engine_support::obj_slot(w, w.e_sh_tab[k].obj_a);
+    c.e_sh_b[k] = engine_support::obj_slot(w, w.e_sh_tab[k].obj_b);
   }
 }
 

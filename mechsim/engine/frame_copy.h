@@ -70,6 +70,11 @@ struct FrameCopy {
   std::uint64_t named_by_e_sh = 0;
   // False only for an object no record of the kind names.
   bool may_name(std::uint64_t named, int i) const { return i < 0 || i >= 64 || ((named >> i) & 1) != 0; }
+  // The slots the link records name, as obj_slot reads them (-1 for none):
+  // the routines ask for every record at every object and evaluation, and
+  // neither the records nor the kinds of the slots change inside a frame.
+  int sh_slot[KIND_CAP], gan_slot[KIND_CAP];
+  int e_th_a[KIND_CAP], e_th_b[KIND_CAP], e_gan_a[KIND_CAP], e_gan_b[KIND_CAP], e_sh_a[KIND_CAP], e_sh_b[KIND_CAP];
 };
 
 // The end points of the edge of list entry n, whose plate or slope is o, from

@@ -26,7 +26,6 @@ namespace mechsim {
 
 using engine_support::is_body_or_slider;
 using engine_support::kPi;
-using engine_support::obj_slot;
 
 namespace {
 
@@ -37,6 +36,7 @@ void list_bodies(World& w, EngineScratch& sc) {
   sc.body_r_max = 0;
   for (int i = 0; occupied(w, i); ++i) {
     if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
+    sc.body_objs[sc.body_count] = &w.s_obj_tab[i];
     sc.body_slots[sc.body_count++] = i;
     if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
   }
@@ -44,18 +44,21 @@ void list_bodies(World& w, EngineScratch& sc) {
 
 // Impacts of body i with the other bodies, in list order: a pair within
 // r_max + o.r on both axes (no other body reaches farther: the sum rounds
-// monotonically) is tested exactly.
+// monotonically) is tested exactly. The list's length and records are read
+// once: an impact moves and turns the two bodies, never the list.
 void impact_scan(World& w, EngineScratch& sc, int i) {
   const S_OBJ& o = w.s_obj_tab[i];
   const double reach_max = sc.body_r_max + o.r;
-  const double ox = o.x, oy = o.y;
-  for (int n = 0; n < sc.body_count; ++n) {
-    const S_OBJ& other = w.s_obj_tab[sc.body_slots[n]];
+  const double ox = o.x, oy = o.y, orad = o.r;
+  const int count = sc.body_count;
+  const S_OBJ* const* objs = sc.body_objs;
+  for (int n = 0; n < count; ++n) {
+    const S_OBJ& other = *objs[n];
     const double dx = other.x - ox;
     if (std::fabs(dx) > reach_max || &other == &o) continue;
     const double dy = other.y - oy;
     if (std::fabs(dy) > reach_max) continue;
-    const double reach = other.r + o.r;
+    const double reach = other.r + orad;
     if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
       collide_obj(w, i, sc.body_slots[n]);
   }
@@ -186,9 +189,9 @@ void bounce_tracks(World& w, EngineScratch& sc, int i) {
 }
 
 // A body tied by a connecting rope to another moving body.
-bool roped_to_body(World& w, int i) {
+bool roped_to_body(World& w, EngineScratch& sc, int i) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_sh_tab[k].active) != 0; ++k) {
-    const int a = obj_slot(w, w.e_sh_tab[k].obj_a), b = obj_slot(w, w.e_sh_tab[k].obj_b);
+    const int a = sc.frame.e_sh_a[k], b = sc.frame.e_sh_b[k];
     if (a < 0 || b < 0) continue;
     const int other = a == i ? b : (b == i ? a : -1);
     if (other >= 0 && other != i && w.s_obj_tab[other].sub_kind == SK_BODY) return true;
@@ -203,7 +206,7 @@ void constrain_rope_positions(World& w, EngineScratch& sc, int i) {
     return;
   }
   const bool body = o.sub_kind == SK_BODY;
-  if (!(body && roped_to_body(w, i))) e_sh_constrain_xy_taut(w, sc, i);
+  if (!(body && roped_to_body(w, sc, i))) e_sh_constrain_xy_taut(w, sc, i);
   // A body held by a track gets the taut correction (again), since its
   // partner is not allowed to move it.
   if (body && (on_TB(w, sc, i) != 0 || on_CT(w, sc, i) != 0)) e_sh_constrain_xy_taut(w, sc, i);

@@ -11,7 +11,6 @@ namespace mechsim {
 
 using engine_support::kPi;
 using engine_support::kTwoPi;
-using engine_support::obj_slot;
 
 namespace {
 
@@ -89,13 +88,13 @@ int resolve_pass(World& w, EngineScratch& sc, int i, const bool excluded[KIND_CA
   clear_slots(f);
 
   for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k) {
-    if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i || !sc.frame.sh[k]) continue;
+    if (excluded[k] || sc.frame.sh_slot[k] != i || !sc.frame.sh[k]) continue;
     double angle;
     if (taut_string_direction(w, k, o, angle)) string_slot[k] = take_slot(f, angle);
   }
   for (int k = 0; k < KIND_CAP && !w.gan_names[k].IsEmpty(); ++k) {
     const GAN_OBJ& rod = w.gan_tab[k];
-    if (obj_slot(w, rod.obj_index) != i || !sc.frame.gan[k]) continue;
+    if (sc.frame.gan_slot[k] != i || !sc.frame.gan[k]) continue;
     const double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
     take_slot(f, link_direction(dx, dy, std::sqrt(dx * dx + dy * dy)));
   }

@@ -11,21 +11,18 @@ namespace mechsim {
 
 using engine_support::asin_direction;
 using engine_support::kPi;
-using engine_support::obj_slot;
 using engine_support::release_slider;
 
 namespace {
 
-bool hanging_rod_of(World& w, EngineScratch& sc, int k, int i) {
-  return obj_slot(w, w.gan_tab[k].obj_index) == i && sc.frame.gan[k];
-}
+bool hanging_rod_of(const EngineScratch& sc, int k, int i) { return sc.frame.gan_slot[k] == i && sc.frame.gan[k]; }
 bool hanging_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.gan_tab[k].active) != 0; }
 bool connecting_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0; }
 
 // The other end of connecting rod k when i is one of its ends, else -1.
-int other_end(World& w, EngineScratch& sc, int k, int i) {
+int other_end(const EngineScratch& sc, int k, int i) {
   if (!sc.frame.e_gan[k]) return -1;
-  const int a = obj_slot(w, w.e_gan_tab[k].obj_a), b = obj_slot(w, w.e_gan_tab[k].obj_b);
+  const int a = sc.frame.e_gan_a[k], b = sc.frame.e_gan_b[k];
   if (a < 0 || b < 0) return -1;
   if (a == i) return b;
   if (b == i) return a;
@@ -38,7 +35,7 @@ void gan_constrain_v(World& w, EngineScratch& sc, int i) {
   if (!sc.frame.may_name(sc.frame.named_by_gan, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; hanging_rod_used(w, k); ++k) {
-    if (!hanging_rod_of(w, sc, k, i)) continue;
+    if (!hanging_rod_of(sc, k, i)) continue;
     double dx = o.x - w.gan_tab[k].hang_x, dy = o.y - w.gan_tab[k].hang_y;
     if (dx > 1e100) dx = 0;
     if (dy > 1e100) dy = 0;
@@ -60,7 +57,7 @@ void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
   if (!sc.frame.may_name(sc.frame.named_by_gan, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; hanging_rod_used(w, k); ++k) {
-    if (!hanging_rod_of(w, sc, k, i)) continue;
+    if (!hanging_rod_of(sc, k, i)) continue;
     const GAN_OBJ& rod = w.gan_tab[k];
     double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
     if (dx > 1e70) dx = 0;
@@ -77,7 +74,7 @@ void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
 void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
   if (!sc.frame.may_name(sc.frame.named_by_e_gan, i)) return;
   for (int k = 0; connecting_rod_used(w, k); ++k) {
-    const int j = other_end(w, sc, k, i);
+    const int j = other_end(sc, k, i);
     if (j < 0) continue;
     S_OBJ& oi = w.s_obj_tab[i];
     S_OBJ& oj = w.s_obj_tab[j];
@@ -99,7 +96,7 @@ void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
 void e_gan_constrain_xy(World& w, EngineScratch& sc, int i) {
   if (!sc.frame.may_name(sc.frame.named_by_e_gan, i)) return;
   for (int k = 0; connecting_rod_used(w, k); ++k) {
-    const int j = other_end(w, sc, k, i);
+    const int j = other_end(sc, k, i);
     if (j < 0) continue;
     S_OBJ& oi = w.s_obj_tab[i];
     S_OBJ& oj = w.s_obj_tab[j];

@@ -9,7 +9,6 @@
 namespace mechsim {
 
 using engine_support::kPi;
-using engine_support::obj_slot;
 
 namespace {
 
@@ -66,7 +65,7 @@ void add_connecting_springs(World& w, EngineScratch& sc, int i) {
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.e_th_names[k].IsEmpty(); ++k) {
     const E_TH_OBJ& s = w.e_th_tab[k];
-    const int a = obj_slot(w, s.obj_a), b = obj_slot(w, s.obj_b);
+    const int a = sc.frame.e_th_a[k], b = sc.frame.e_th_b[k];
     if (a != i && b != i) continue;
     const int other = a == i ? b : a;
     if (other < 0 || !sc.frame.e_th[k]) continue;

@@ -81,9 +81,7 @@ bool taut_string(World& w, int k, int i, StringPull& sp) {
   return sp.dist > o.r && sp.dist >= sp.free_length;
 }
 
-bool string_acts_on(World& w, EngineScratch& sc, int k, int i) {
-  return obj_slot(w, w.sh_tab[k].obj_index) == i && sc.frame.sh[k];
-}
+bool string_acts_on(const EngineScratch& sc, int k, int i) { return sc.frame.sh_slot[k] == i && sc.frame.sh[k]; }
 
 // --- connecting ropes ---
 
@@ -135,7 +133,7 @@ void rope_position(World& w, EngineScratch& sc, int i, bool careful) {
   for (int k = 0; rope_active(w, k); ++k) {
     if (!sc.frame.e_sh[k]) continue;
     const E_SH_OBJ& rope = w.e_sh_tab[k];
-    const int a = obj_slot(w, rope.obj_a), b = obj_slot(w, rope.obj_b);
+    const int a = sc.frame.e_sh_a[k], b = sc.frame.e_sh_b[k];
     if (a < 0 || b < 0 || (a != i && b != i)) continue;
     const double L = rope.length;
     const int count = pulley_count(w, k);
@@ -261,7 +259,7 @@ void sh_constrain_v(World& w, EngineScratch& sc, int i) {
   if (!sc.frame.may_name(sc.frame.named_by_sh, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; string_used(w, k); ++k) {
-    if (!string_acts_on(w, sc, k, i)) continue;
+    if (!string_acts_on(sc, k, i)) continue;
     StringPull sp;
     if (!taut_string(w, k, i, sp)) continue;
     const double speed = std::sqrt(o.vx * o.vx + o.vy * o.vy);
@@ -282,7 +280,7 @@ void sh_constrain_xy(World& w, EngineScratch& sc, int i) {
   if (!sc.frame.may_name(sc.frame.named_by_sh, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; string_used(w, k); ++k) {
-    if (!string_acts_on(w, sc, k, i)) continue;
+    if (!string_acts_on(sc, k, i)) continue;
     StringPull sp;
     if (!taut_string(w, k, i, sp)) continue;
     if (sp.dist > 1e-8) {
@@ -301,7 +299,7 @@ void e_sh_constrain_v(World& w, EngineScratch& sc, int i) {
   for (int k = 0; rope_named(w, k); ++k) {
     if (!sc.frame.e_sh[k]) continue;
     const E_SH_OBJ& rope = w.e_sh_tab[k];
-    const int a = obj_slot(w, rope.obj_a), b = obj_slot(w, rope.obj_b);
+    const int a = sc.frame.e_sh_a[k], b = sc.frame.e_sh_b[k];
     if (a < 0 || b < 0 || (a != i && b != i)) continue;
     const double L = rope.length;
     const int count = pulley_count(w, k);

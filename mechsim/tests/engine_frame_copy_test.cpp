@@ -266,6 +266,47 @@ TEST_F(FrameCopyTest, CopyHoldsWhatTheWorldGives) {
   EXPECT_GT(turned_away, 5000);
 }
 
+// The slots the link records name, as the routines would read them from the
+// records: damaged values (negative, past the table, a free slot, fractions
+// and NaN) give none.
+TEST_F(FrameCopyTest, CopyHoldsTheSlotsTheLinkRecordsName) {
+  const double odd[] = {-1.0, -0.5, 2.7, 49.9, 50.0, 1e300, std::numeric_limits<double>::quiet_NaN()};
+  int named = 0;
+  for (int seed = 1; seed <= 100; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int objects = 1 + pick(6);
+    for (int n = 0; n < objects; ++n) body(uniform(-2, 2), uniform(-2, 2));
+    const auto field = [&] { return pick(4) == 0 ? odd[pick(7)] : static_cast<double>(pick(objects + 2)); };
+    for (int k = 0; k < KIND_CAP; ++k) {
+      w.sh_tab[k].obj_index = field();
+      w.gan_tab[k].obj_index = field();
+      w.e_th_tab[k].obj_a = field(), w.e_th_tab[k].obj_b = field();
+      w.e_gan_tab[k].obj_a = field(), w.e_gan_tab[k].obj_b = field();
+      w.e_sh_tab[k].obj_a = field(), w.e_sh_tab[k].obj_b = field();
+    }
+    const EngineScratch sc{w};
+    const FrameCopy& c = sc.frame;
+    const auto slot = [&](double v) {
+      if (!(v > -1.0 && v < S_OBJ_CAP)) return -1;
+      const int i = static_cast<int>(v);
+      return w.s_obj_tab[i].sub_kind != SK_EMPTY ? i : -1;
+    };
+    for (int k = 0; k < KIND_CAP; ++k) {
+      ASSERT_EQ(c.sh_slot[k], slot(w.sh_tab[k].obj_index)) << "seed " << seed << " string " << k;
+      ASSERT_EQ(c.gan_slot[k], slot(w.gan_tab[k].obj_index)) << "seed " << seed << " rod " << k;
+      ASSERT_EQ(c.e_th_a[k], slot(w.e_th_tab[k].obj_a)) << "seed " << seed << " spring " << k;
+      ASSERT_EQ(c.e_th_b[k], slot(w.e_th_tab[k].obj_b)) << "seed " << seed << " spring " << k;
+      ASSERT_EQ(c.e_gan_a[k], slot(w.e_gan_tab[k].obj_a)) << "seed " << seed << " connecting rod " << k;
+      ASSERT_EQ(c.e_gan_b[k], slot(w.e_gan_tab[k].obj_b)) << "seed " << seed << " connecting rod " << k;
+      ASSERT_EQ(c.e_sh_a[k], slot(w.e_sh_tab[k].obj_a)) << "seed " << seed << " rope " << k;
+      ASSERT_EQ(c.e_sh_b[k], slot(w.e_sh_tab[k].obj_b)) << "seed " << seed << " rope " << k;
+      named += c.sh_slot[k] >= 0;
+    }
+  }
+  EXPECT_GT(named, 500);
+}
+
 // The box part of the touching test as first written: step 1, then step 2.
 bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
 bool plain_touches_segment_box(double x, double y, double r, const TrackSegment& s) {
@@ -424,6 +465,60 @@ TEST_F(FrameCopyTest, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
     }
   }
   EXPECT_GT(inside, 1000);
+}
+
+// The forces of the other objects' charges as formed for every other object,
+// charged or not.
+void plain_coulomb(World& w, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  if (o.q == 0) return;
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+    const S_OBJ& other = w.s_obj_tab[j];
+    const double dx = other.x_prev - o.x_prev, dy = other.y_prev - o.y_prev;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    if (dist < 1e-20) continue;
+    const double f = -w.const_k * o.q * other.q / (dist * dist) / w.coulomb_eps;
+    o.fx += f * dx / dist;
+    o.fy += f * dy / dist;
+  }
+}
+
+// Uncharged objects (of either zero), some charged ones, shared and far-off
+// positions, and constants that turn a zero term into NaN.
+TEST_F(FrameCopyTest, ChargesOfTheOtherObjectsMatchThePlainForm) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double odd[] = {0.0, inf, std::numeric_limits<double>::quiet_NaN(), 1e300};
+  int changed = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    w.const_k = pick(8) == 0 ? odd[pick(4)] : 9e9;
+    w.coulomb_eps = pick(8) == 0 ? odd[pick(4)] : 1.0;
+    const int objects = 2 + pick(12);
+    for (int n = 0; n < objects; ++n) {
+      const int i = body(0, 0);
+      S_OBJ& o = w.s_obj_tab[i];
+      const int charge = pick(4);
+      o.q = charge == 0 ? 0.0 : (charge == 1 ? -0.0 : uniform(-1e-5, 1e-5));
+      o.x_prev = pick(6) == 0 ? 0.0 : uniform(-3, 3);
+      o.y_prev = pick(6) == 0 ? 0.0 : uniform(-3, 3);
+      if (pick(30) == 0) o.x_prev = pick(2) ? inf : 1e200;
+    }
+    for (int i = 0; i < objects; ++i) {
+      S_OBJ& o = w.s_obj_tab[i];
+      if (o.q == 0) o.q = pick(2) ? uniform(-1e-5, 1e-5) : o.q;
+      const double fx = start_force(rng), fy = pick(9) == 0 ? inf : start_force(rng);
+      o.fx = fx, o.fy = fy;
+      add_coulomb_objects(w, i);
+      const double got_x = o.fx, got_y = o.fy;
+      o.fx = fx, o.fy = fy;
+      plain_coulomb(w, i);
+      ASSERT_EQ(bits(got_x), bits(o.fx)) << "seed " << seed << " object " << i;
+      ASSERT_EQ(bits(got_y), bits(o.fy)) << "seed " << seed << " object " << i;
+      changed += bits(o.fx) != bits(fx);
+    }
+  }
+  EXPECT_GT(changed, 500);
 }
 
 // --- Whole sub-steps and frames ---
