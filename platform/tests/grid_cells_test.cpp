@@ -481,6 +481,40 @@ TEST(GridFixedRows, TheHeadingStaysInSightWhileTheRowsScroll) {
   EXPECT_EQ(heading(), before);
 }
 
+// A row chosen above the rows in sight (a search that finds the first row,
+// the arrow key up from the top row shown) comes into sight below the
+// heading that stays over the scrolled rows, not under it.
+TEST(GridFixedRows, ARowBroughtIntoSightStandsBelowTheHeading) {
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "the arrow key up" : "the program's choice");
+    TForm form(nullptr);
+    TStringGrid* grid = ScrollingGrid(form, 2, 0);
+    form.Show();
+    seam::ProcessEvents();
+    seam::MouseWheel(grid, 100, 80, -120 * 4);
+    seam::ProcessEvents();
+    QTableWidget* t = TableOf(*grid);
+    const int first = t->rowAt(0);
+    ASSERT_GT(first, 2) << "the rows scrolled";
+    int chosen = 2;
+    if (by_key) {
+      chosen = first;  // the row the heading stands over
+      grid->Row = chosen + 1;
+      grid->SetFocus();
+      seam::ProcessEvents();
+      seam::PressKey(grid, VK_UP);
+      seam::ProcessEvents();
+      ASSERT_EQ(grid->Row, chosen);
+    } else {
+      grid->Row = chosen;
+      seam::ProcessEvents();
+    }
+    const TRect cell = grid->CellRect(1, chosen);
+    EXPECT_GE(cell.Top, t->rowHeight(0)) << "row " << chosen << " at " << cell.Top;
+    EXPECT_GT(cell.Bottom, cell.Top);
+  }
+}
+
 // The fixed column of row names stays at the left while the columns scroll
 // sideways, and the fixed corner stays where it was once the rows have
 // scrolled too: a user walking the cells with the arrow keys sees each row's

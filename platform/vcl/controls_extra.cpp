@@ -332,6 +332,24 @@ public:
   // The grid control goes before its widget.
   void Detach() { grid_ = nullptr; }
 
+  // A cell brought into sight stands clear of the heading rows and columns,
+  // which stay over the top and left of the cells once those have scrolled
+  // away: scrolled to the top, a row chosen above the view lay under them.
+  void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+    ControlWidget<QTableWidget>::scrollTo(index, hint);
+    if (!grid_ || !index.isValid()) return;
+    const int fixed_rows = grid_->FixedRows, fixed_cols = grid_->FixedCols;
+    int top = 0, left = 0;
+    for (int r = 0; r < fixed_rows && r < rowCount(); ++r) top += rowHeight(r);
+    for (int c = 0; c < fixed_cols && c < columnCount(); ++c) left += columnWidth(c);
+    QScrollBar* v = verticalScrollBar();
+    if (index.row() >= fixed_rows)
+      while (v->value() > v->minimum() && visualRect(index).top() < top) v->setValue(v->value() - 1);
+    QScrollBar* h = horizontalScrollBar();
+    if (index.column() >= fixed_cols)
+      while (h->value() > h->minimum() && visualRect(index).left() < left) h->setValue(h->value() - 1);
+  }
+
 protected:
   // A grid never jumps to the row whose text begins with the letters typed:
   // a key is the current cell's (a read-only cell's editor lets printable
