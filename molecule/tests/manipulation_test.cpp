@@ -132,6 +132,13 @@ struct Window {
       if (o.kind == kind && o.Name() == name) return &o;
     return nullptr;
   }
+  // The view shows the slot's neighbour (a hydrogen) where the tables have it.
+  void expect_shown_at(const BondSlot& slot, const Point3& at) const {
+    const TOGLObject* sphere = object(str(slot.NeighbourName), OBJ_SPHERE);
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_LT(dist(Point3{sphere->points[0][0], sphere->points[0][1], sphere->points[0][2]}, at), 1e-3)
+        << "the view shows the hydrogen where the tables have it";
+  }
   void press(int x, int y) { seam::MousePress(f->View, x, y); }
   void release(int x, int y) { seam::MouseRelease(f->View, x, y); }
   // 旋转, a click on the middle of the C-C bond, and the angle bar taken to
@@ -321,10 +328,7 @@ TEST(SpecialRotation, ResizingTheWindowKeepsTheTurnAndEndsTheRotation) {
   EXPECT_FALSE(f.SpeedButtonTurn->Down);
   const Point3 h_after = end_pos(c1.Slots[h]);
   EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_after)), 60.0, 0.05) << "the turn is kept";
-  const TOGLObject* h_sphere = win.object(str(c1.Slots[h].NeighbourName), OBJ_SPHERE);
-  ASSERT_NE(h_sphere, nullptr);
-  EXPECT_LT(dist(Point3{h_sphere->points[0][0], h_sphere->points[0][1], h_sphere->points[0][2]}, h_after), 1e-3)
-      << "the view shows the hydrogen where the tables have it";
+  win.expect_shown_at(c1.Slots[h], h_after);
   EXPECT_SOUND(m);
 }
 
@@ -372,10 +376,7 @@ TEST(SpecialRotation, ATemplateSpinResetOrGroupButtonKeepsTheTurnAndEndsTheRotat
                         h_after.z - c1_after.z + c1_before.z};
     EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_back)), 60.0, 0.05)
         << "the tables hold the turn";
-    const TOGLObject* h_sphere = win.object(str(c1.Slots[h].NeighbourName), OBJ_SPHERE);
-    ASSERT_NE(h_sphere, nullptr);
-    EXPECT_LT(dist(Point3{h_sphere->points[0][0], h_sphere->points[0][1], h_sphere->points[0][2]}, h_after), 1e-3)
-        << "the view shows the hydrogen where the tables have it";
+    win.expect_shown_at(c1.Slots[h], h_after);
     EXPECT_SOUND(m);
   }
 }

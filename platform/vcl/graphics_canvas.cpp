@@ -359,26 +359,12 @@ bool PaintThinCopyLine(TBitmap& bmp, const TPen& pen, const TPoint* pts, int cou
       for (int y = y0; y < y1; ++y) bmp.Row(y)[a.x] = colour;
       continue;
     }
-    const long long dx = std::llabs((long long)b.x - a.x), dy = std::llabs((long long)b.y - a.y);
-    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    const long long n = std::max(dx, dy);
     // Ends inside the clip: every pixel between them is too.
     const bool inside = std::min(a.x, b.x) >= keep.Left && std::max(a.x, b.x) < keep.Right &&
                         std::min(a.y, b.y) >= keep.Top && std::max(a.y, b.y) < keep.Bottom;
-    long long err = dx - dy;
-    int x = a.x, y = a.y;
-    for (long long j = 0; j < n; ++j) {
+    raster::WalkLinePixels(a, b, [&](int x, int y) {
       if (inside || (x >= keep.Left && x < keep.Right && y >= keep.Top && y < keep.Bottom)) bmp.Row(y)[x] = colour;
-      const long long e2 = 2 * err;
-      if (e2 > -dy) {
-        err -= dy;
-        x += sx;
-      }
-      if (e2 < dx) {
-        err += dx;
-        y += sy;
-      }
-    }
+    });
   }
   return true;
 }

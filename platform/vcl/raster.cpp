@@ -125,24 +125,9 @@ TPenMode Rop2ToPenMode(int r2) {
 
 std::vector<TPoint> LinePixels(TPoint a, TPoint b) {
   std::vector<TPoint> out;
-  const long long dx = std::llabs((long long)b.x - a.x), dy = std::llabs((long long)b.y - a.y);
-  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-  const long long n = std::max(dx, dy);
+  const long long n = std::max(std::llabs((long long)b.x - a.x), std::llabs((long long)b.y - a.y));
   out.reserve(std::size_t(std::min<long long>(n, 1 << 20)));
-  long long err = dx - dy;
-  int x = a.x, y = a.y;
-  for (long long i = 0; i < n; ++i) {
-    out.push_back({x, y});
-    const long long e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  WalkLinePixels(a, b, [&](int x, int y) { out.push_back({x, y}); });
   return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Integer rasteriser behind TCanvas, the GDI calls and regions: pixel masks,
 // digital lines, ellipse and polygon coverage, and the raster operations.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,28 @@ inline bool Rop3UsesSource(std::uint32_t rop) {
 }
 
 // Pixels of a digital line from a to b in drawing order, b left out.
+// Walks the pixels of the line from a towards b, b itself left out, in order:
+// f(x, y) for each.
+template <class F>
+void WalkLinePixels(TPoint a, TPoint b, F&& f) {
+  const long long dx = std::llabs((long long)b.x - a.x), dy = std::llabs((long long)b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  const long long n = std::max(dx, dy);
+  long long err = dx - dy;
+  int x = a.x, y = a.y;
+  for (long long i = 0; i < n; ++i) {
+    f(x, y);
+    const long long e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
 std::vector<TPoint> LinePixels(TPoint a, TPoint b);
 
 // A region with at most one run of pixels per row (an ellipse, a rectangle),
