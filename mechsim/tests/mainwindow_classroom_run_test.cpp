@@ -35,18 +35,24 @@ protected:
     ASSERT_EQ(w->use_gravity, gravity ? 1 : 0);
     ASSERT_EQ(w->use_collision, collisions ? 1 : 0);
   }
+  // Two balls with the ball tool, of masses 1 at (300, 400) and 2 at
+  // (500, 400), each typed into its dialog.
+  void place_balls_of_one_and_two() {
+    for (const char* mass : {"1", "2"}) {
+      seam::ModalDriver user([&](TForm& form) {
+        retype(dynamic_cast<TForm4&>(form).Edit1, mass);
+        press_ok(dynamic_cast<PropertyDialog&>(form));
+      });
+      place_ball(mass[0] == '1' ? 300 : 500, 400);
+      ASSERT_EQ(user.Count(), 1);
+    }
+  }
 };
 
 TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOfG) {
   settings(true);
-  for (const char* mass : {"1", "2"}) {
-    seam::ModalDriver user([&](TForm& form) {
-      retype(dynamic_cast<TForm4&>(form).Edit1, mass);
-      press_ok(dynamic_cast<PropertyDialog&>(form));
-    });
-    place_ball(mass[0] == '1' ? 300 : 500, 400);
-    ASSERT_EQ(user.Count(), 1);
-  }
+  place_balls_of_one_and_two();
+  if (HasFatalFailure()) return;
   seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
   tool(21);
   click(300, 150);
@@ -80,13 +86,8 @@ TEST_F(ClassroomRunTest, TheHeavierBallPullsTheLighterUpOverThePulleysAtAThirdOf
 // at a third of g as over two.
 TEST_F(ClassroomRunTest, ARopeTakesAThirdPulleyAndTheHeavierBallStillPullsAtAThirdOfG) {
   settings(true);
-  for (const char* mass : {"1", "2"}) {
-    seam::ModalDriver user([&](TForm& form) {
-      retype(dynamic_cast<TForm4&>(form).Edit1, mass);
-      press_ok(dynamic_cast<PropertyDialog&>(form));
-    });
-    place_ball(mass[0] == '1' ? 300 : 500, 400);
-  }
+  place_balls_of_one_and_two();
+  if (HasFatalFailure()) return;
   seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
   const int pulleys[3][2] = {{300, 150}, {400, 100}, {500, 150}};
   for (const auto& p : pulleys) {
