@@ -153,7 +153,7 @@ Spans EllipseSpansBySearch(const TRect& box, const TRect& window) {
   const std::size_t rows = std::size_t(s.bounds.Height());
   s.left.assign(rows, 0);
   s.right.assign(rows, 0);
-  if (box.Width() <= 0 || box.Height() <= 0 || s.bounds.Width() <= 0) return s;
+  if (box.Right <= box.Left || box.Bottom <= box.Top || s.bounds.Width() <= 0) return s;
   for (int y = s.bounds.Top; y < s.bounds.Bottom; ++y) {
     // The row's pixels inside form one run around the centre; find its start.
     const int mid = int((Wide(box.Left) + box.Right) / 2);
