@@ -420,7 +420,9 @@ GlassBlend::Plan::Plan(const std::shared_ptr<TBitmap>& g, const std::shared_ptr<
       const Run &a = runs[a0 + i], &b = runs[b0 + i];
       same = a.x0 == b.x0 && a.x1 == b.x1 && a.kind == b.kind;
       const std::size_t n = static_cast<std::size_t>(a.x1 - a.x0);
-      if (same && b.glass_at != a.glass_at)
+      // Only these runs keep their glass's pixels; a white run has none.
+      const bool kept_glass = b.kind == Kind::outside || b.kind == Kind::under_glass || b.kind == Kind::other;
+      if (same && kept_glass && b.glass_at != a.glass_at)
         same = std::equal(glass_px.begin() + static_cast<std::ptrdiff_t>(a.glass_at),
                           glass_px.begin() + static_cast<std::ptrdiff_t>(a.glass_at + n),
                           glass_px.begin() + static_cast<std::ptrdiff_t>(b.glass_at));
