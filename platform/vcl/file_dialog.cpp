@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCompleter>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeView>
 
@@ -99,6 +101,22 @@ void EmptyNameOnFolderTyped(QFileDialog& dialog) {
   });
 }
 
+// Nothing is deleted from the dialog's list: its Delete key and the list's
+// pop-up item are gone. The toolkit's own dialog deleted a folder with
+// everything in it for good, on one key and a question, where the desktop's
+// dialogs put it in the wastebasket; files are deleted in the file manager.
+void NoDeletingFromTheList(QFileDialog& dialog) {
+  for (QShortcut* key : dialog.findChildren<QShortcut*>()) {
+    if (key->key() != QKeySequence(Qt::Key_Delete)) continue;
+    QObject::disconnect(key, nullptr, &dialog, nullptr);
+    key->setEnabled(false);
+  }
+  if (auto* item = dialog.findChild<QAction*>("qt_delete_action")) {
+    QObject::disconnect(item, nullptr, &dialog, nullptr);
+    item->setVisible(false);
+  }
+}
+
 }  // namespace
 
 void PrepareFileDialog(QFileDialog& dialog) {
@@ -106,6 +124,7 @@ void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setIconProvider(&(new TypeByNameHolder(&dialog))->provider);
   dialog.setProxyModel(new ChineseFileColumns(&dialog));
   EmptyNameOnFolderTyped(dialog);
+  NoDeletingFromTheList(dialog);
   auto* list = dialog.findChild<QTreeView*>("treeView");
   if (!list) return;
   // Room for the widest of each column's texts, and the cell's margins.
