@@ -49,7 +49,9 @@ TForm8::TForm8(TComponent* owner, const std::string& folder, std::function<void(
   Button2 = common::make_button(this, "Button2", "取消", 330, 256);
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
-  Button2->Cancel = true;  // Esc leaves as 取消
+  // Enter takes the files chosen as 确定 does, Esc leaves as 取消.
+  Button1->Default = true;
+  Button2->Cancel = true;
   for (std::string& p : LibraryPaths) p = LibraryFolder + "/";
   OnShow = [this](TObject* s) { FormShow(s); };
   FormShow(this);

@@ -26,6 +26,8 @@ TForm9::TForm9(TComponent* owner) : TForm(owner) {
   SpeedButton2 = common::make_speed_button(this, "SpeedButton2", "取消", 410, 88, 80, 26);
   SpeedButton1->OnClick = [this](TObject*) { ModalResult = mrOk; };
   SpeedButton2->OnClick = [this](TObject*) { ModalResult = mrCancel; };
+  // The keys move the bar from the start; the note above it is only read.
+  OnShow = [this](TObject*) { ScrollBar1->SetFocus(); };
   KeyPreview = true;
   // Enter is 确定, Esc 取消.
   OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {

@@ -267,6 +267,24 @@ TEST(MainWindowChanges, SettingsAndPrecisionDialogsLeftWithoutConfirmingChangeNo
   }
 }
 
+// 精度设置 from the keyboard alone: the bar takes the keys as the dialog
+// opens, Home is the lowest precision and Enter keeps it.
+TEST(MainWindowChanges, ThePrecisionBarTakesTheKeysAsTheDialogOpens) {
+  auto w = main_window();
+  place_methane(*w);
+  ASSERT_FLOAT_EQ(w->settings.Precision, 25);
+  seam::ModalDriver driver([](TForm& form) {
+    if (!dynamic_cast<TForm9*>(&form)) return;
+    seam::ActivateWindow(&form);
+    seam::PressKeyWhereFocused(&form, VK_HOME);
+    seam::PressKeyWhereFocused(&form, VK_RETURN);
+  });
+  seam::ChooseMenuItem(menu(*w, "N94"));  // 精度设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_FLOAT_EQ(w->settings.Precision, 10);
+  EXPECT_FLOAT_EQ(w->settings.StructurePrecision, 5);
+}
+
 TEST(MainWindowChanges, ButtonsShowTheModeTheyArm) {
   auto w = main_window();
   seam::MouseClick(w->SpeedButton2, 5, 5);  // CH4

@@ -473,6 +473,36 @@ TEST(MainWindowLibrary, EscLeavesTheChoiceAsCancelDoes) {
   EXPECT_TRUE(w->SpeedButton2->Enabled);
 }
 
+// The library chosen from the keyboard: the first file clicked, Down to the
+// next, Enter: the file the arrow reached is shown, as 确定 shows it.
+TEST(MainWindowLibrary, EnterTakesTheFileTheArrowReached) {
+  Folder f("lib-enter");
+  fs::create_directories(f.path / "res" / "3d model");
+  std::ofstream(f.path / "res" / "3d model" / "a water.txt", std::ios::binary)
+      << "2107\nwater\n1\n0\n1\n1\n1\nO(1)\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n";
+  std::ofstream(f.path / "res" / "3d model" / "b neon.txt", std::ios::binary)
+      << "2107\nneon\n1\n0\n1\n1\n1\nNe(1)\n1\n0.5\n1\n0\n0\n2.5\n0\n0\n";
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  bool confirmed = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm8*>(&form);
+    if (!d) return;
+    ASSERT_EQ(d->FileListBox1->Items->Count(), 2);
+    seam::ActivateWindow(d);
+    seam::MouseClick(d->FileListBox1, 10, 6);  // the first file
+    seam::PressKeyWhereFocused(d, VK_DOWN);
+    seam::PressKeyWhereFocused(d, VK_RETURN);
+    confirmed = d->Confirmed;
+    if (!confirmed) seam::MouseClick(d->Button2, 5, 5);  // the dialog ends either way
+  });
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_TRUE(confirmed) << "Enter takes the choice";
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  EXPECT_EQ(w->structures.structures[0].spheres[0].x, 10.0f);  // neon's 2.5 library units
+}
+
 // The library's structures replace the document as Open does: picking mode
 // ends with it, so 选取 is up and a click on a structure turns the view
 // instead of marking the structure's spheres.
