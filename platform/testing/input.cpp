@@ -128,6 +128,7 @@ void SendKey(QWidget* w, unsigned short vk, TShiftState s) {
   else if (vk == VK_RETURN) text = "\r";
   else if (vk == VK_ESCAPE) text = QChar(27);
   else if (vk == VK_SPACE) text = " ";
+  else if (vk == VK_TAB) text = "\t";
   if (s & ssCtrl) text.clear();
   QKeyEvent press(QEvent::KeyPress, QtKey(vk), QtMods(s), text);
   QCoreApplication::sendEvent(w, &press);

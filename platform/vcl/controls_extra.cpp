@@ -149,6 +149,8 @@ void TTrackBar::SetPosition(int v) { WidgetAs<QSlider>(this)->setValue(v); }
 
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
   auto* w = new ControlWidget<QScrollBar>(this, Qt::Horizontal);
+  // A tab stop, as the desktop's scroll bar: Tab and a click give it the keys.
+  w->setFocusPolicy(Qt::StrongFocus);
   w->setRange(0, 100);
   AttachWidget(this, w);
   QObject::connect(w, &QScrollBar::valueChanged, [this] {

@@ -230,6 +230,7 @@ protected:
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner), Lines(new TStringList) {
   auto* w = new MemoWidget(this);
+  w->setTabChangesFocus(true);
   SetCaptionTranslatable(false);
   AttachWidget(this, w);
   Lines->SetChangeHook([this] {
@@ -295,6 +296,11 @@ void TMemo::SetReadOnly(bool v) { WidgetAs<QPlainTextEdit>(this)->setReadOnly(v)
 void TMemo::SetWordWrap(bool v) {
   word_wrap_ = v;
   WidgetAs<QPlainTextEdit>(this)->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetWantTabs(bool v) {
+  want_tabs_ = v;
+  WidgetAs<QPlainTextEdit>(this)->setTabChangesFocus(!v);
 }
 
 void TMemo::SetScrollBars(TScrollStyle s) {

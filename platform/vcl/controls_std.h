@@ -95,6 +95,11 @@ public:
   VCL_PROP(TMemo, bool, ReadOnly);
   VCL_PROP(TMemo, bool, WordWrap);
   VCL_PROP(TMemo, TScrollStyle, ScrollBars);
+  // Tab types a tab into the text only when the memo wants it; by default
+  // it moves on to the next control, as Shift+Tab goes back.
+  bool GetWantTabs() const { return want_tabs_; }
+  void SetWantTabs(bool v);
+  VCL_PROP(TMemo, bool, WantTabs);
   bool WantsReturn() const override { return true; }
   void Clear() { Lines->Clear(); }
   // The caret and the selection, in characters from the start of the text
@@ -117,7 +122,7 @@ public:
 private:
   void ShowLines();
   bool syncing_ = false;
-  bool word_wrap_ = true;
+  bool word_wrap_ = true, want_tabs_ = false;
   TScrollStyle scroll_bars_ = ssNone;
 };
 

@@ -14,7 +14,9 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/grid_cells_p.h"
+#include "platform/win/keys.h"
 
 namespace {
 
@@ -260,6 +262,13 @@ bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && grid_) {
+      // Esc leaves the cell as it was, then goes on to the form: its Cancel
+      // button closes a dialog, as from any other control.
+      const bool taken = QStyledItemDelegate::eventFilter(editor, event);
+      if (TForm* form = grid_->GetParentForm()) return form->HandleDialogKey(VK_ESCAPE, grid_) || taken;
+      return taken;
+    }
     auto* box = qobject_cast<QComboBox*>(editor);
     const bool up_down = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
     if (box && up_down && !(key->modifiers() & Qt::AltModifier) && !(box->view() && box->view()->isVisible())) {
