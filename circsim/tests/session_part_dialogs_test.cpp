@@ -205,7 +205,7 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
       {nullptr, "微安表", "微安表", 297, 318, 83, 5, 2, "内阻:"},
       {"电阻", "普通电阻", "电阻元件", 0, 0, 70, 16, 2, "电阻值："},
       {"其他", "保险丝", "保险丝", 0, 0, 64, 14, 0, "最大电流："},
-      {"电阻", "电阻丝", "电阻丝", 0, 0, 80, 10, 2, "(米 )"},
+      {"电阻", "电阻丝", "电阻丝", 0, 0, 80, 10, 2, "(米"},
       {"仪表", "灵敏电流计", "灵敏电流计", 0, 0, 40, 4, 2, "内部电阻："},
       {"输出", "电铃", "电铃", 0, 0, 60, 6, 2, "起震电流："},
       {"仪表", "普通伏特表", "0 3 15V 伏电压表", 0, 0, 90, 5, 2, "内阻:"},
@@ -270,6 +270,36 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
       EXPECT_EQ(picker.outside, "");
     }
   }
+}
+
+// The resistance wire's cross-section reads "(米²)" beside its box: the
+// square raised between the unit and its closing bracket, touching neither.
+TEST_F(Session, TheResistanceWiresCrossSectionUnitShowsItsSquareBetweenTheBrackets) {
+  TRect unit{}, square{}, close{};
+  int found = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm11*>(&form);
+    if (!d) return;
+    const TRect box = d->Edit3->BoundsRect;
+    for (int i = 0; i < d->TabSheet1->ControlCount; ++i) {
+      auto* l = dynamic_cast<TLabel*>(d->TabSheet1->Controls(i));
+      if (!l || !l->Visible) continue;
+      const TRect r = l->BoundsRect;
+      if (r.Bottom <= box.Top || r.Top >= box.Bottom || r.Left < box.Right) continue;  // not the box's unit
+      const std::string text = l->Caption().str();
+      if (text == "(米") unit = r, ++found;
+      if (text == "2") square = r, ++found;
+      if (text == ")") close = r, ++found;
+    }
+    d->BitBtn3->Click();
+  });
+  place("电阻", "电阻丝", 300, 200);
+  click(300, 200);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(found, 3);
+  EXPECT_LE(unit.Right, square.Left);
+  EXPECT_LE(square.Right, close.Left);
+  EXPECT_LT(square.Top, unit.Top);
 }
 
 // The lamp dialog's brightness button shows the strip of the eight glowing
