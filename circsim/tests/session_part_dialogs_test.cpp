@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
@@ -300,6 +302,55 @@ TEST_F(Session, TheResistanceWiresCrossSectionUnitShowsItsSquareBetweenTheBracke
   EXPECT_LE(unit.Right, square.Left);
   EXPECT_LE(square.Right, close.Left);
   EXPECT_LT(square.Top, unit.Top);
+}
+
+// The arrangement picker shows each meter's two pictures made smaller but
+// whole: every pixel of a picture's ink still marks the glyph where it
+// lands, so no tick of the scale and no stroke of the terminals' figures
+// ("0.6", "3") is dropped.
+TEST_F(Session, TheArrangementPickerShowsTheMetersPicturesWholeWhenSmaller) {
+  static const struct {
+    const char* part;
+    const char* first;   // on SpeedButton2
+    const char* second;  // on SpeedButton1
+  } cases[] = {
+      {"普通安培表", "06_3adlb.obj", "06_3adlb2.obj"},
+      {"普通伏特表", "3_15vdyb.obj", "3_15vdyb2.obj"},
+      {"灵敏电流计", "Galvanometer1.obj", "Galvanometer2.obj"},
+  };
+  // How far a pixel is from white, its most changed channel.
+  auto ink = [](std::uint32_t v) {
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8) most = std::max(most, 255 - int((v >> shift) & 0xFF));
+    return most;
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    std::string lost;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* p = dynamic_cast<TForm39*>(&form);
+      if (!p) return;
+      const std::pair<TSpeedButton*, const char*> shown[] = {{p->SpeedButton2, c.first}, {p->SpeedButton1, c.second}};
+      for (const auto& [button, file] : shown) {
+        TBitmap picture;
+        picture.LoadFromFile(w().editor.exe_dir + "\\obj\\" + file);
+        const TBitmap& glyph = *button->Glyph;
+        EXPECT_LT(glyph.Height(), picture.Height());
+        for (int y = 0; y < picture.Height() && lost.empty(); ++y)
+          for (int x = 0; x < picture.Width() && lost.empty(); ++x) {
+            if (ink(picture.Row(y)[x]) < 96) continue;
+            const int gx = x * glyph.Width() / picture.Width(), gy = y * glyph.Height() / picture.Height();
+            if (ink(glyph.Row(gy)[gx]) == 0)
+              lost = std::string(file) + " " + std::to_string(x) + "," + std::to_string(y);
+          }
+      }
+      p->SpeedButton2->Click();
+    });
+    place("仪表", c.part, 150 + 250 * n++, 300);
+    EXPECT_EQ(driver.Count(), 1);
+    EXPECT_EQ(lost, "");
+  }
 }
 
 // The lamp dialog's brightness button shows the strip of the eight glowing
