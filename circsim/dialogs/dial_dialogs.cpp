@@ -1,6 +1,8 @@
 #include "circsim/dialogs/dial_dialogs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "circsim/render/renderer.h"
@@ -20,6 +22,38 @@ bool load_obj(const World& w, const char* file, TBitmap& b) {
     b.LoadFromFile(path);
     return b.Width() > 0;
   } catch (const std::exception&) { return false; }
+}
+
+// `src` made `dw` x `dh` pixels (no larger than it), each the average of
+// the source pixels its area covers, weighted by how much of each it covers.
+// No column or row of the picture is dropped, so a scale's thin ticks and the
+// terminals' figures ("0.6", "3") stay whole; an area of one colour keeps it
+// exactly, so the white around the picture stays the glyph's background.
+void shrink_picture(const TBitmap& src, TBitmap& dst, int dw, int dh) {
+  const int sw = src.Width(), sh = src.Height();
+  dst.SetPixelFormat(pf32bit);
+  dst.SetSize(dw, dh);
+  const double sx = double(sw) / dw, sy = double(sh) / dh;
+  for (int y = 0; y < dh; ++y) {
+    const double y0 = y * sy, y1 = (y + 1) * sy;
+    std::uint32_t* out = dst.Row(y);
+    for (int x = 0; x < dw; ++x) {
+      const double x0 = x * sx, x1 = (x + 1) * sx;
+      double sum[3] = {0, 0, 0}, area = 0;
+      for (int j = static_cast<int>(y0); j < sh && j < y1; ++j) {
+        const double wy = std::min<double>(j + 1, y1) - std::max<double>(j, y0);
+        const std::uint32_t* row = src.Row(j);
+        for (int i = static_cast<int>(x0); i < sw && i < x1; ++i) {
+          const double part = wy * (std::min<double>(i + 1, x1) - std::max<double>(i, x0));
+          for (int c = 0; c < 3; ++c) sum[c] += part * ((row[i] >> (8 * c)) & 0xFF);
+          area += part;
+        }
+      }
+      std::uint32_t px = 0xFF000000u;
+      for (int c = 0; c < 3; ++c) px |= std::uint32_t(std::lround(sum[c] / area)) << (8 * c);
+      out[x] = px;
+    }
+  }
 }
 
 }  // namespace
@@ -77,12 +111,8 @@ void TForm39::FormShow(TObject*) {
     if (files[k] && load_obj(w_, files[k], picture)) {
       // Drawn smaller when needed, so that the caption fits under it.
       const int most = GLYPH_HEIGHT;
-      if (picture.Height() <= most) {
-        glyph.Assign(&picture);
-      } else {
-        glyph.SetSize(picture.Width() * most / picture.Height(), most);
-        glyph.Canvas->StretchDraw(TRect{0, 0, glyph.Width(), most}, &picture);
-      }
+      if (picture.Height() <= most) glyph.Assign(&picture);
+      else shrink_picture(picture, glyph, picture.Width() * most / picture.Height(), most);
     }
     buttons[k]->GlyphChanged();
   }

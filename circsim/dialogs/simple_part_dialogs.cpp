@@ -193,11 +193,17 @@ TForm11::TForm11(TComponent* owner, World& w)
   Edit4 = name_edit;
   Edit1 = field("电阻率:", "", 1);
   Edit2 = field("电阻丝长度:", "(米)", 2);
-  Edit3 = field("电阻丝截面积:", "(米 )", 3);
-  // The square of the unit, raised over its blank.
-  TLabel* square = common::make_label(TabSheet1, "2", 8 + 110 + 120 + 6 + 15, 6 + 3 * common::ROW_STEP);
-  square->Font->Height = -9;
-  square->FontChanged();
+  // The unit of the cross-section, "(米²)": the square is a label of its own,
+  // raised, with the closing bracket after it (laid out when shown, where
+  // the text before each ends in the dialog's font).
+  const int area_top = 8 + 3 * common::ROW_STEP;
+  const common::FieldRow area = common::make_field(TabSheet1, "电阻丝截面积:", "", "(米", 8, area_top, 110, 120);
+  Edit3 = area.edit;
+  area_unit_ = area.unit;
+  area_square_ = common::make_label(TabSheet1, "2", area_unit_->Left, area_top - 2);
+  area_square_->Font->Height = -9;
+  area_square_->FontChanged();
+  area_close_ = common::make_label(TabSheet1, ")", area_unit_->Left, area_top + 4);
   const int y = 8 + 4 * common::ROW_STEP;
   Button1 = common::make_button(TabSheet1, "Button1", "计算阻值", 8, y, 80, 24);
   Button1->OnClick = [this](TObject*) { compute(false); };
@@ -222,7 +228,17 @@ bool TForm11::compute(bool switch_page) {
   return true;
 }
 
+void TForm11::lay_out_area_unit() {
+  TBitmap probe;
+  probe.Canvas->Font->Assign(*area_unit_->Font);
+  const int square_left = area_unit_->Left + probe.Canvas->TextWidth(area_unit_->Caption()) + 1;
+  area_square_->Left = square_left;
+  probe.Canvas->Font->Assign(*area_square_->Font);
+  area_close_->Left = square_left + probe.Canvas->TextWidth("2") + 1;
+}
+
 void TForm11::FormShow(TObject*) {
+  lay_out_area_unit();
   Edit1->Text = FloatToStr(rec().p2);
   Edit2->Text = FloatToStr(rec().p3);
   Edit3->Text = FloatToStr(rec().p4);

@@ -96,6 +96,9 @@ public:
 
 private:
   double rho_ = 0, len_ = 0, area_ = 0;
+  // "(米", the raised "2" and ")" of the cross-section's unit.
+  TLabel *area_unit_ = nullptr, *area_square_ = nullptr, *area_close_ = nullptr;
+  void lay_out_area_unit();
 };
 
 // Registers every part dialog under its type code.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
@@ -205,7 +207,7 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
       {nullptr, "微安表", "微安表", 297, 318, 83, 5, 2, "内阻:"},
       {"电阻", "普通电阻", "电阻元件", 0, 0, 70, 16, 2, "电阻值："},
       {"其他", "保险丝", "保险丝", 0, 0, 64, 14, 0, "最大电流："},
-      {"电阻", "电阻丝", "电阻丝", 0, 0, 80, 10, 2, "(米 )"},
+      {"电阻", "电阻丝", "电阻丝", 0, 0, 80, 10, 2, "(米"},
       {"仪表", "灵敏电流计", "灵敏电流计", 0, 0, 40, 4, 2, "内部电阻："},
       {"输出", "电铃", "电铃", 0, 0, 60, 6, 2, "起震电流："},
       {"仪表", "普通伏特表", "0 3 15V 伏电压表", 0, 0, 90, 5, 2, "内阻:"},
@@ -269,6 +271,85 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
       EXPECT_EQ(picker.height, 154);
       EXPECT_EQ(picker.outside, "");
     }
+  }
+}
+
+// The resistance wire's cross-section reads "(米²)" beside its box: the
+// square raised between the unit and its closing bracket, touching neither.
+TEST_F(Session, TheResistanceWiresCrossSectionUnitShowsItsSquareBetweenTheBrackets) {
+  TRect unit{}, square{}, close{};
+  int found = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm11*>(&form);
+    if (!d) return;
+    const TRect box = d->Edit3->BoundsRect;
+    for (int i = 0; i < d->TabSheet1->ControlCount; ++i) {
+      auto* l = dynamic_cast<TLabel*>(d->TabSheet1->Controls(i));
+      if (!l || !l->Visible) continue;
+      const TRect r = l->BoundsRect;
+      if (r.Bottom <= box.Top || r.Top >= box.Bottom || r.Left < box.Right) continue;  // not the box's unit
+      const std::string text = l->Caption().str();
+      if (text == "(米") unit = r, ++found;
+      if (text == "2") square = r, ++found;
+      if (text == ")") close = r, ++found;
+    }
+    d->BitBtn3->Click();
+  });
+  place("电阻", "电阻丝", 300, 200);
+  click(300, 200);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(found, 3);
+  EXPECT_LE(unit.Right, square.Left);
+  EXPECT_LE(square.Right, close.Left);
+  EXPECT_LT(square.Top, unit.Top);
+}
+
+// The arrangement picker shows each meter's two pictures made smaller but
+// whole: every pixel of a picture's ink still marks the glyph where it
+// lands, so no tick of the scale and no stroke of the terminals' figures
+// ("0.6", "3") is dropped.
+TEST_F(Session, TheArrangementPickerShowsTheMetersPicturesWholeWhenSmaller) {
+  static const struct {
+    const char* part;
+    const char* first;   // on SpeedButton2
+    const char* second;  // on SpeedButton1
+  } cases[] = {
+      {"普通安培表", "06_3adlb.obj", "06_3adlb2.obj"},
+      {"普通伏特表", "3_15vdyb.obj", "3_15vdyb2.obj"},
+      {"灵敏电流计", "Galvanometer1.obj", "Galvanometer2.obj"},
+  };
+  // How far a pixel is from white, its most changed channel.
+  auto ink = [](std::uint32_t v) {
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8) most = std::max(most, 255 - int((v >> shift) & 0xFF));
+    return most;
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    std::string lost;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* p = dynamic_cast<TForm39*>(&form);
+      if (!p) return;
+      const std::pair<TSpeedButton*, const char*> shown[] = {{p->SpeedButton2, c.first}, {p->SpeedButton1, c.second}};
+      for (const auto& [button, file] : shown) {
+        TBitmap picture;
+        picture.LoadFromFile(w().editor.exe_dir + "\\obj\\" + file);
+        const TBitmap& glyph = *button->Glyph;
+        EXPECT_LT(glyph.Height(), picture.Height());
+        for (int y = 0; y < picture.Height() && lost.empty(); ++y)
+          for (int x = 0; x < picture.Width() && lost.empty(); ++x) {
+            if (ink(picture.Row(y)[x]) < 96) continue;
+            const int gx = x * glyph.Width() / picture.Width(), gy = y * glyph.Height() / picture.Height();
+            if (ink(glyph.Row(gy)[gx]) == 0)
+              lost = std::string(file) + " " + std::to_string(x) + "," + std::to_string(y);
+          }
+      }
+      p->SpeedButton2->Click();
+    });
+    place("仪表", c.part, 150 + 250 * n++, 300);
+    EXPECT_EQ(driver.Count(), 1);
+    EXPECT_EQ(lost, "");
   }
 }
 
