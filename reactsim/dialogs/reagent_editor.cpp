@@ -339,6 +339,13 @@ void TForm_yp_edit::BitBtn5Click(TObject* sender) {
   // Every field is read before the record changes.
   TypedReagent t;
   if (!read_numbers(Edit2, Edit3, Edit4, t, false)) return;
+  // A molecular weight not above zero is refused as Add refuses it: the
+  // database file cannot hold it (the reagent would be left out when the file
+  // is read next), and every amount given by mass would divide by it.
+  if (t.weight <= 0) {
+    say(159, "分子量必须大于零。");
+    return Edit2->SetFocus();
+  }
   fill_names(t, Edit1->Text);
   YAOPIN& y = w_.yp[index];
   y.yp_text = t.title;
