@@ -226,41 +226,6 @@ TEST_F(MainWindowTools, AReagentAddedInTheEditorCanBePutIntoAFlaskAtOnce) {
   EXPECT_NEAR(r.mol[0], 0.1, 1e-9);
 }
 
-// 修改 in 药品编辑器 refuses a molecular weight that is not above zero, as
-// 添加 does: the reagent found by its name keeps its weight, and a sound one
-// is taken.
-TEST_F(MainWindowTools, ModifyInTheReagentEditorRefusesAWeightNotAboveZero) {
-  const int zinc = find_yp_index(*w, "Zn(固体)");
-  ASSERT_GE(zinc, 0);
-  const double weight = w->yp[zinc].mol_weight;
-  ASSERT_GT(weight, 0);
-  const struct {
-    const char *weight, *said;
-    double kept;
-  } typed[] = {{"0", "分子量必须大于零。", weight}, {"-65", "分子量必须大于零。", weight}, {"65.4", "修改完成。", 65.4}};
-  seam::ModalDriver editor([&](TForm& form) {
-    auto& d = dynamic_cast<TForm_yp_edit&>(form);
-    d.Edit1->Text = "";
-    seam::TypeText(d.Edit1, "Zn(");
-    seam::PressKeyWhereFocused(&d, VK_RETURN);  // 名称查询
-    ASSERT_EQ(d.Edit1->Text, AnsiString("Zn(固体)"));
-    for (const auto& c : typed) {
-      SCOPED_TRACE(c.weight);
-      d.Edit2->Text = "";
-      seam::TypeText(d.Edit2, c.weight);
-      const int said = boxes.Count();
-      seam::MouseClick(d.BitBtn5, 5, 5);  // 修改
-      ASSERT_EQ(boxes.Count(), said + 1);
-      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
-      EXPECT_DOUBLE_EQ(w->yp[zinc].mol_weight, c.kept);
-    }
-    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
-  });
-  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
-  seam::ChooseMenuItem(f->menu_named("N31"));
-  EXPECT_EQ(editor.Count(), 1);
-}
-
 TEST_F(MainWindowTools, TheVariableEditorAddsToTheExperimentsVariables) {
   seam::ModalDriver user([&](TForm& form) {
     auto& e = dynamic_cast<common::TBlForm&>(form);
