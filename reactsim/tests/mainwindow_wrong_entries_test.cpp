@@ -110,5 +110,59 @@ TEST_F(MainWindowWrongEntries, AnAmountTooLargeForTheBenchIsRefusedWhereItIsType
   EXPECT_DOUBLE_EQ(w->rq[0].mol[0], 0.5);
 }
 
+// Nor does 修改 take a molecular weight at which the zinc a flask holds would
+// weigh more than a number holds; a large one that still fits is taken, and
+// the experiment reads back.
+TEST_F(MainWindowWrongEntries, ModifyInTheReagentEditorRefusesAWeightTooLargeForAVesselsAmount) {
+  place_flask(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  seam::ModalDriver adder([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+    TEdit* name = a.name_field(TForm5::SOLID);
+    name->Text = "";
+    seam::TypeText(name, "Zn(固体)");
+    a.Edit[1]->Text = "";
+    seam::TypeText(a.Edit[1], "2");
+    seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
+    seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
+  });
+  click(300, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(adder.Count(), 1);
+  const int zinc = find_yp_index(*w, "Zn(固体)");
+  const double weight = w->yp[zinc].mol_weight;
+  const struct {
+    const char *weight, *said;
+    double kept;
+  } typed[] = {{"1e308", "分子量太大，容器中这种药品的质量超出了范围。", weight}, {"1e300", "修改完成。", 1e300}};
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_yp_edit&>(form);
+    d.Edit1->Text = "";
+    seam::TypeText(d.Edit1, "Zn(");
+    seam::PressKeyWhereFocused(&d, VK_RETURN);  // 名称查询
+    for (const auto& c : typed) {
+      SCOPED_TRACE(c.weight);
+      d.Edit2->Text = "";
+      seam::TypeText(d.Edit2, c.weight);
+      const int said = boxes.Count();
+      seam::MouseClick(d.BitBtn5, 5, 5);  // 修改
+      ASSERT_EQ(boxes.Count(), said + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+      EXPECT_DOUBLE_EQ(w->yp[zinc].mol_weight, c.kept);
+    }
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  ASSERT_EQ(editor.Count(), 1);
+  const int said = boxes.Count();
+  seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+  seam::ChooseMenuItem(f->menu_named("Menu_redo"));
+  EXPECT_EQ(boxes.Count(), said);
+  ASSERT_EQ(w->rq[0].yp_count, 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].mol[0], 2);
+}
+
 }  // namespace
 }  // namespace reactsim::test
