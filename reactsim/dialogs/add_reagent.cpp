@@ -29,6 +29,15 @@ void say(int id, const char* def) { ShowMessage(Translate(id, def)); }
 // density in the database) counts 0 rather than an infinity on the bench.
 double over(double a, double b) { return b == 0 ? 0 : a / b; }
 
+// False, after its message, when the reagent would come to an amount whose
+// mass or volume is not finite (amount_fits): the experiment could not be
+// read back, nor the bench be given back after a run.
+bool fits(const YAOPIN& y, double total_mol, double m, double v) {
+  if (amount_fits(y, total_mol) && std::isfinite(m) && std::isfinite(v)) return true;
+  say(246, "药品的量太大，请重新输入。");
+  return false;
+}
+
 struct PageInfo {
   const char* name;
   const char* caption;
@@ -336,6 +345,8 @@ void TForm5::add_solution() {
     m = total * fraction * 0.01;
     n = over(m, M);
   }
+  // Both parts are checked before the water goes in.
+  if (!fits(water, nw, mw, vw) || !fits(w_.yp[static_cast<std::size_t>(y)], n, m, 0)) return;
   write(w_.water_yp, nw, mw, vw, true);
   write(y, n, m, 0, false);
 }
@@ -347,6 +358,7 @@ bool TForm5::write(int y, double n, double m, double v, bool water) {
   const YAOPIN& yp = w_.yp[static_cast<std::size_t>(y)];
   bool changed = false;
   const int slot = find_yp_slot(w_, w_.sel_index, y);
+  if (!fits(yp, (slot >= 0 ? r.mol[slot] : 0) + n, m, v)) return false;
   if (slot >= 0) {
     r.mol[slot] += n;
     r.mass[slot] += m;
@@ -376,7 +388,9 @@ bool TForm5::write_to_grid(int y, double n, double m, bool water) {
   const AnsiString shown = w_.ports.dialogs->yp_name_to_lang(yp.yp_name);
   int r = 1;
   while (r < g->RowCount && !g->Cells(1, r).get().IsEmpty() && g->Cells(1, r) != shown) ++r;
-  if (r < g->RowCount && g->Cells(1, r) == shown) {
+  const bool listed = r < g->RowCount && g->Cells(1, r) == shown;
+  if (!fits(yp, (listed ? StrToFloatDef(g->Cells(2, r), 0) : 0) + n, m, 0)) return false;
+  if (listed) {
     g->Cells(2, r) = FloatToStr(StrToFloatDef(g->Cells(2, r), 0) + n);
     g->Cells(3, r) = FloatToStr(StrToFloatDef(g->Cells(3, r), 0) + m);
     return true;

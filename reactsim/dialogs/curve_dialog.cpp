@@ -58,6 +58,7 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w, int slot) : TForm(owner)
   CheckBox1 = common::make_check(this, "CheckBox1", "坐标底色透明", 8, 262, 160);
   BitBtn1 = common::make_button(this, "BitBtn1", "确定", 380, 262, 84, 28);
   BitBtn2 = common::make_button(this, "BitBtn2", "取消", 480, 262, 84, 28);
+  BitBtn1->Default = true;  // Enter takes OK, as in the laboratory's other dialogs
   BitBtn2->Cancel = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };

@@ -339,6 +339,25 @@ void TForm_yp_edit::BitBtn5Click(TObject* sender) {
   // Every field is read before the record changes.
   TypedReagent t;
   if (!read_numbers(Edit2, Edit3, Edit4, t, false)) return;
+  // A molecular weight not above zero is refused as Add refuses it: the
+  // database file cannot hold it (the reagent would be left out when the file
+  // is read next), and every amount given by mass would divide by it.
+  if (t.weight <= 0) {
+    say(159, "分子量必须大于零。");
+    return Edit2->SetFocus();
+  }
+  // Nor may a vessel's amount of the reagent come to a mass or volume that
+  // is not finite: the experiment's text could not hold it.
+  YAOPIN weighed = w_.yp[index];
+  weighed.mol_weight = t.weight;
+  for (int v = 0; v < w_.rq_count; ++v) {
+    const RONGQI& r = w_.rq[v];
+    for (int k = 0; k < r.yp_count; ++k)
+      if (r.yp[k] == index && !amount_fits(weighed, r.mol[k])) {
+        say(247, "分子量太大，容器中这种药品的质量超出了范围。");
+        return Edit2->SetFocus();
+      }
+  }
   fill_names(t, Edit1->Text);
   YAOPIN& y = w_.yp[index];
   y.yp_text = t.title;

@@ -381,6 +381,13 @@ void TForm4::BitBtn4Click(TObject*) {
     field->SetFocus();
     return;
   }
+  // An amount whose mass or volume is not finite could not be read back
+  // from the experiment's text.
+  if (!amount_fits(yp, by_mol ? v : (yp.mol_weight == 0 ? 0 : v / yp.mol_weight))) {
+    say(246, "药品的量太大，请重新输入。");
+    field->SetFocus();
+    return;
+  }
   for (int r = 1; r < StringGrid1->RowCount && r <= GRID_ROWS; ++r) {
     const AnsiString name = StringGrid1->Cells(1, r);
     if (name.IsEmpty()) break;

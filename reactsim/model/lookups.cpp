@@ -1,5 +1,6 @@
 #include "reactsim/model/lookups.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -119,6 +120,14 @@ void resolve_fcs_keys(const YpKeyIndex& index, FANGCHENGSHI& e) {
   resolve_with(e, [&](const AnsiString& n) {
     return index.find(std::string_view(n.c_str(), static_cast<std::size_t>(n.Length())));
   });
+}
+
+bool amount_fits(const YAOPIN& y, double mol) {
+  const double mass = mol * y.mol_weight;
+  double volume = 0;
+  if (y.state == ST_GAS) volume = mol * 22.4 * 1000;
+  else if ((y.state == ST_SOLID || y.state == ST_LIQUID) && y.density != 0) volume = mass / y.density;
+  return std::isfinite(mol) && std::isfinite(mass) && std::isfinite(volume);
 }
 
 }  // namespace reactsim

@@ -31,6 +31,13 @@ inline int find_yp_slot(const World& w, int v, int y) {
 // State code that belongs to a state suffix, 0 for an unknown one.
 int state_of_suffix(const AnsiString& suffix);
 
+// Whether `mol` of the reagent has a finite mass and volume, as the bench
+// works them out (mass from the molecular weight, a solid's or liquid's
+// volume from the density, a gas's at 22.4 l per mol). The experiment's text
+// holds every amount, mass and volume, and a real that is not finite cannot
+// be read back, so no dialog puts in more than this.
+bool amount_fits(const YAOPIN& y, double mol);
+
 // Fills the derived fields of an equation (term indices, fingerprints, mode
 // flags) from its texts and the present reagent table.
 void resolve_fcs_keys(const World& w, FANGCHENGSHI& e);

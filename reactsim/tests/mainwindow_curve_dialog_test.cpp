@@ -7,6 +7,7 @@
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/win/keys.h"
 #include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -103,6 +104,40 @@ TEST_F(MainWindowTest, TheCurvesDialogTakesTypedScalesOnlyWhenTheyAreNumbersOthe
   EXPECT_DOUBLE_EQ(g.y_scale, 0.5);
   EXPECT_EQ(g.series_colour[1], 0x00ff00u);
   EXPECT_EQ(g.transparent_back, 1);
+}
+
+// The dialog by keyboard: Enter in a scale field takes OK, so a zero is
+// refused with its message and a sound scale closes the dialog and stays;
+// Esc puts back what was typed.
+TEST_F(MainWindowTest, TheCurvesDialogTakesEnterAsOkAndEscAsCancel) {
+  click(700, 500);  // the start picture gives way to the empty bench
+  seam::MouseClick(part_button("曲线对象"), 5, 5);
+  click(400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  seam::MessageBoxResponder boxes;
+  for (const bool enter : {true, false}) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TF_fun_graph&>(form);
+      d.Edit3->SetFocus();
+      d.Edit3->Text = "";
+      seam::TypeText(d.Edit3, "0");
+      if (enter) {
+        seam::PressKeyWhereFocused(&d, VK_RETURN);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, AnsiString("横坐标的比例不能为0，请重新输入。"));
+        EXPECT_NE(d.ModalResult, mrOk) << "the dialog stays open";
+        d.Edit3->Text = "";
+        seam::TypeText(d.Edit3, "4");
+      }
+      seam::PressKeyWhereFocused(&d, enter ? VK_RETURN : VK_ESCAPE);
+      EXPECT_EQ(d.ModalResult, enter ? mrOk : mrCancel) << enter;
+    });
+    click(400, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+    ASSERT_EQ(user.Count(), 1) << enter;
+    EXPECT_DOUBLE_EQ(w->fun_graph_tab[0].x_scale, 4.0) << enter;
+  }
+  EXPECT_EQ(boxes.Count(), 1);
 }
 
 TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
