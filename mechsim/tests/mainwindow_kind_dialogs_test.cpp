@@ -523,5 +523,46 @@ TEST_F(KindDialogsTest, TheVariablePageOfALinkOrArcFollowsTheNameTyped) {
   }
 }
 
+// An arc whose angles span a full turn or more is a whole circle to the balls
+// that meet it, and the canvas shows the whole circle: -360 to 360, typed in
+// its dialog, is not left as a speck where the two radials nearly meet.
+TEST_F(KindDialogsTest, AnArcOfAFullTurnOrMoreIsDrawnAsAWholeCircle) {
+  const struct {
+    const char *start, *end;
+  } spans[] = {{"-360", "360"}, {"-300", "300"}, {"-90", "300"}, {"0", "360"}};
+  int cx = 100;
+  for (const auto& span : spans) {
+    SCOPED_TRACE(std::string(span.start) + " to " + span.end);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm21&>(form);
+      retype(d.Edit5, span.start);
+      retype(d.Edit6, span.end);
+      press_ok(d);
+    });
+    tool(15);
+    click(cx, 300);
+    click(cx + 50, 300);
+    ASSERT_EQ(user.Count(), 1);
+    int k = 0;
+    while (!w->ct_names[k + 1].IsEmpty()) ++k;
+    const SUB_STRUCT* e = sub_struct_of(*w, w->ct_names[k]);
+    ASSERT_NE(e, nullptr);
+    // Every tenth degree of the circle shows the track's colour within a
+    // pixel or two of the radius.
+    const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+    int shown = 0;
+    for (int deg = 5; deg < 360; deg += 10) {
+      const double a = deg * M_PI / 180;
+      const int x = int(cx + 50 * std::cos(a)), y = int(300 - 50 * std::sin(a));
+      bool lit = false;
+      for (int dy = -2; dy <= 2 && !lit; ++dy)
+        for (int dx = -2; dx <= 2 && !lit; ++dx) lit = c.Pixels[x + dx][y + dy] == e->colour1;
+      shown += lit;
+    }
+    EXPECT_EQ(shown, 36);
+    cx += 130;
+  }
+}
+
 }  // namespace
 }  // namespace mechsim
