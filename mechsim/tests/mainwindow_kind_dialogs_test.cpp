@@ -564,5 +564,27 @@ TEST_F(KindDialogsTest, AnArcOfAFullTurnOrMoreIsDrawnAsAWholeCircle) {
   }
 }
 
+// A property dialog opens with the keys in its first field, the name: what
+// the teacher types goes there, and a Space typed at once does not untick
+// 有效(enable) at the foot of the dialog.
+TEST_F(KindDialogsTest, APropertyDialogOpensWithTheKeysInTheNameField) {
+  bool name_focused = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<PropertyDialog&>(form);
+    seam::ActivateWindow(&form);
+    name_focused = d.NameEdit->Focused();
+    seam::PressKeyWhereFocused(&form, VK_SPACE);
+    press_ok(d);
+  });
+  tool(2);  // 点电荷
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_TRUE(name_focused);
+  ASSERT_FALSE(w->e_names[0].IsEmpty());
+  const SUB_STRUCT* e = sub_struct_of(*w, w->e_names[0]);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->enable, 1);
+}
+
 }  // namespace
 }  // namespace mechsim
