@@ -92,8 +92,8 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
     // The angle runs from 0 to 360 degrees; an arc given from below 0 (a
     // right half from -90 to 90) holds the body a turn further on too, as
     // the contact with the arc and the pick on it take it.
-    const bool on_arc = (c.start_angle <= t && t <= c.end_angle) ||
-                        (c.start_angle + 2 * kPi <= t && t <= c.end_angle + 2 * kPi);
+    const bool on_arc =
+        (c.start_angle <= t && t <= c.end_angle) || (c.start_angle + 2 * kPi <= t && t <= c.end_angle + 2 * kPi);
     if (!(std::fabs(dist - c.radius) < 1.5 * o.r && on_arc)) continue;
     const int choice = w.ports.prompts->ask_track_position(-1, -1);
     double rr = 0;

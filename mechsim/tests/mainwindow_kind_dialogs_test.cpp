@@ -527,9 +527,7 @@ TEST_F(KindDialogsTest, TheVariablePageOfALinkOrArcFollowsTheNameTyped) {
 // that meet it, and the canvas shows the whole circle: -360 to 360, typed in
 // its dialog, is not left as a speck where the two radials nearly meet.
 TEST_F(KindDialogsTest, AnArcOfAFullTurnOrMoreIsDrawnAsAWholeCircle) {
-  const struct {
-    const char *start, *end;
-  } spans[] = {{"-360", "360"}, {"-300", "300"}, {"-90", "300"}, {"0", "360"}};
+  const struct { const char *start, *end; } spans[] = {{"-360", "360"}, {"-300", "300"}, {"-90", "300"}, {"0", "360"}};
   int cx = 100;
   for (const auto& span : spans) {
     SCOPED_TRACE(std::string(span.start) + " to " + span.end);
