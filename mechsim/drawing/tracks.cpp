@@ -48,7 +48,12 @@ void CanvasRenderer::Draw_CT() {
     const CT_OBJ& a = w.ct_tab[k];
     const double cx = xf_of(w, a.cx), cy = yf_of(w, a.cy), R = a.radius / w.metres_per_pixel;
     const TRect box{px_cut(cx - R), px_cut(cy - R), px_cut(cx + R + 2), px_cut(cy + R + 2)};
-    const bool full = std::fabs(std::fabs(a.start_angle - a.end_angle) - 2 * PI) < 1e-10;
+    // An arc that turns once or more from its start to its end angle holds
+    // the balls all round (the contact test takes every angle then), so it
+    // is the whole circle; its two radials alone would give only what
+    // lies between them on the last turn.
+    const bool full = std::fabs(std::fabs(a.start_angle - a.end_angle) - 2 * PI) < 1e-10 ||
+                      a.end_angle - a.start_angle >= 2 * PI - 1e-10;
     auto figure = [&] {
       if (full) {
         c->Ellipse(box);

@@ -89,7 +89,12 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
     const double ox = bx - c.cx, oy = by - c.cy;
     const double dist = std::hypot(ox, oy);
     const double t = angle_of_xy(ox, oy);
-    if (!(std::fabs(dist - c.radius) < 1.5 * o.r && c.start_angle <= t && t <= c.end_angle)) continue;
+    // The angle runs from 0 to 360 degrees; an arc given from below 0 (a
+    // right half from -90 to 90) holds the body a turn further on too, as
+    // the contact with the arc and the pick on it take it.
+    const bool on_arc =
+        (c.start_angle <= t && t <= c.end_angle) || (c.start_angle + 2 * kPi <= t && t <= c.end_angle + 2 * kPi);
+    if (!(std::fabs(dist - c.radius) < 1.5 * o.r && on_arc)) continue;
     const int choice = w.ports.prompts->ask_track_position(-1, -1);
     double rr = 0;
     if (choice == 2) {

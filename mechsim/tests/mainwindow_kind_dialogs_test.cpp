@@ -523,5 +523,66 @@ TEST_F(KindDialogsTest, TheVariablePageOfALinkOrArcFollowsTheNameTyped) {
   }
 }
 
+// An arc whose angles span a full turn or more is a whole circle to the balls
+// that meet it, and the canvas shows the whole circle: -360 to 360, typed in
+// its dialog, is not left as a speck where the two radials nearly meet.
+TEST_F(KindDialogsTest, AnArcOfAFullTurnOrMoreIsDrawnAsAWholeCircle) {
+  const struct { const char *start, *end; } spans[] = {{"-360", "360"}, {"-300", "300"}, {"-90", "300"}, {"0", "360"}};
+  int cx = 100;
+  for (const auto& span : spans) {
+    SCOPED_TRACE(std::string(span.start) + " to " + span.end);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm21&>(form);
+      retype(d.Edit5, span.start);
+      retype(d.Edit6, span.end);
+      press_ok(d);
+    });
+    tool(15);
+    click(cx, 300);
+    click(cx + 50, 300);
+    ASSERT_EQ(user.Count(), 1);
+    int k = 0;
+    while (!w->ct_names[k + 1].IsEmpty()) ++k;
+    const SUB_STRUCT* e = sub_struct_of(*w, w->ct_names[k]);
+    ASSERT_NE(e, nullptr);
+    // Every tenth degree of the circle shows the track's colour within a
+    // pixel or two of the radius.
+    const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+    int shown = 0;
+    for (int deg = 5; deg < 360; deg += 10) {
+      const double a = deg * M_PI / 180;
+      const int x = int(cx + 50 * std::cos(a)), y = int(300 - 50 * std::sin(a));
+      bool lit = false;
+      for (int dy = -2; dy <= 2 && !lit; ++dy)
+        for (int dx = -2; dx <= 2 && !lit; ++dx) lit = c.Pixels[x + dx][y + dy] == e->colour1;
+      shown += lit;
+    }
+    EXPECT_EQ(shown, 36);
+    cx += 130;
+  }
+}
+
+// A property dialog opens with the keys in its first field, the name: what
+// the teacher types goes there, and a Space typed at once does not untick
+// 有效(enable) at the foot of the dialog.
+TEST_F(KindDialogsTest, APropertyDialogOpensWithTheKeysInTheNameField) {
+  bool name_focused = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<PropertyDialog&>(form);
+    seam::ActivateWindow(&form);
+    name_focused = d.NameEdit->Focused();
+    seam::PressKeyWhereFocused(&form, VK_SPACE);
+    press_ok(d);
+  });
+  tool(2);  // 点电荷
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_TRUE(name_focused);
+  ASSERT_FALSE(w->e_names[0].IsEmpty());
+  const SUB_STRUCT* e = sub_struct_of(*w, w->e_names[0]);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->enable, 1);
+}
+
 }  // namespace
 }  // namespace mechsim

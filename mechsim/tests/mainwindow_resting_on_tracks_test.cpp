@@ -106,12 +106,14 @@ TEST_P(BallOnArcTest, APlacedBallIsHeldByTheArcsFrictionOrRunsAlongIt) {
 }
 
 // Inside the lower half (a bowl) and outside the upper half (a hump), about
-// 32 degrees from the lowest or highest point: tan 32° = 0.62.
-INSTANTIATE_TEST_SUITE_P(Cases, BallOnArcTest,
-                         ::testing::Values(ArcCase{"180", "360", "0.8", 75, 120, true},
-                                           ArcCase{"180", "360", "0", 75, 120, false},
-                                           ArcCase{"0", "180", "0.8", 75, -140, true},
-                                           ArcCase{"0", "180", "0", 75, -140, false}));
+// 32 degrees from the lowest or highest point: tan 32° = 0.62. The right half
+// given from -90 to 90 degrees holds the ball in its lower quarter, below 0
+// degrees, as the lower half does.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BallOnArcTest,
+    ::testing::Values(ArcCase{"180", "360", "0.8", 75, 120, true}, ArcCase{"180", "360", "0", 75, 120, false},
+                      ArcCase{"0", "180", "0.8", 75, -140, true}, ArcCase{"0", "180", "0", 75, -140, false},
+                      ArcCase{"-90", "90", "0.8", 75, 120, true}, ArcCase{"-90", "90", "0", 75, 120, false}));
 
 // A slope of 30 degrees, too heavy to be moved; a ball dropped just above its
 // side is put against it without a question and slides down it at g sin 30°

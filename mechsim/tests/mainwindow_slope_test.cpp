@@ -78,5 +78,43 @@ TEST_F(MainWindowSlopeTest, ASliderSlidesDownAtTheHandValueForEveryFrictionAndAn
     }
 }
 
+// A slope turned to the other side and steepened in its properties dialog
+// carries the slider resting on it: the slider lies on the new face, not sunk
+// into the slope along the old one, and slides down it as by hand.
+TEST_F(MainWindowSlopeTest, ASliderFollowsItsSlopeTurnedInTheDialog) {
+  place_slope(400, 300, 30, 0.2);
+  place_slider(400, 280);
+  const S_OBJ& slope = w->s_obj_tab[0];
+  const S_OBJ& slider = w->s_obj_tab[1];
+  ASSERT_EQ(slider.support, 0);
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    seam::MouseClick(d.RadioButton6, 5, 5);  // 右边
+    replace_text(d.Edit24, "45");            // 倾斜角度
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  click(400, 330);  // on the slope
+  ASSERT_EQ(w->sel_kind, 1);
+  ASSERT_EQ(w->cur_index, 0);
+  seam::ChooseMenuItem(f->N69);  // 属性
+  ASSERT_EQ(user.Count(), 1);
+  ASSERT_EQ(slope.slope_side, 1);
+  ASSERT_EQ(slope.slope_angle_right, 45);
+  EXPECT_EQ(slider.slope_side, 1);
+  EXPECT_EQ(slider.slope_angle_right, 45);
+  // Its centre half its height off the face: the face of a right slope runs
+  // down from its high corner at the left to its acute corner at the right.
+  const double foot = slope.x0 + slope.length * 2 / 3, base = slope.y0 - slope.height / 3;
+  EXPECT_NEAR(slider.y0, base + (foot - slider.x0) + slider.height * 0.5 / std::cos(std::numbers::pi / 4), 1e-9);
+  tick_gravity();
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 5; ++i) Timing(*w);
+  const double hand = 9.8 * (std::sin(std::numbers::pi / 4) - 0.2 * std::cos(std::numbers::pi / 4));
+  EXPECT_NEAR(std::hypot(slider.vx, slider.vy) / w->sim_time, hand, 0.01);
+  EXPECT_GT(slider.vx, 0) << "down the face to the right";
+  EXPECT_NEAR(slider.vy / slider.vx, -1, 1e-4) << "along the face";
+  f->SpeedButton2->Click();  // 停止
+}
+
 }  // namespace
 }  // namespace mechsim

@@ -5,6 +5,7 @@
 
 #include "mechsim/dialogs/objects/angles.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/editing/resizing.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
@@ -164,6 +165,13 @@ bool TForm4::ok() {
 
   // 18-19.
   rebuild_slot_picture();
+  // The sliders resting on a slope lie on its face: turned to the other side
+  // or to another angle, the slope carries them along, as dragging one of
+  // its corners does, instead of leaving them seated on the old face.
+  if (o.sub_kind == SK_SLOPE)
+    for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != 0; ++j)
+      if (j != w.cur_index && w.s_obj_tab[j].sub_kind == SK_SLIDER && w.s_obj_tab[j].support == w.cur_index)
+        make_wood_picture(w, j);
   make_bl();
   return true;
 }

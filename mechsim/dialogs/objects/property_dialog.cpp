@@ -91,6 +91,9 @@ void PropertyDialog::finish_build(const char* ok_name, const char* cancel_name, 
 
 void PropertyDialog::FormShow() {
   if (PhysPage) Pages->SetActivePage(PhysPage);
+  // The keys start in the first field, the name, as the teacher reads the
+  // dialog: not on 有效(enable) at its foot, where a Space would untick it.
+  if (NameEdit && NameEdit->Visible && on_screen()) NameEdit->SetFocus();
 }
 
 void PropertyDialog::FormActivate() {
