@@ -181,8 +181,15 @@ int DrawString::ShowProperties() {
 
 bool DrawString::ApplyProperties() {
   RowReader r(world());
-  SetListText(r.value(Translate(166, "编辑字符串")));
   const TFont& f = world().PropertiesForm().FontDialog;
+  // The font dialog lets a size be typed beyond what a saved document keeps;
+  // such a font would make the whole document unreadable once saved.
+  if (f.Size() < MIN_TEXT_FONT_SIZE || f.Size() > MAX_TEXT_FONT_SIZE) {
+    static_assert(MIN_TEXT_FONT_SIZE == 1 && MAX_TEXT_FONT_SIZE == 512, "the message names the bounds");
+    r.message(Translate(196, "字体大小应在1到512之间,请重新选择字体."));
+    return false;
+  }
+  SetListText(r.value(Translate(166, "编辑字符串")));
   TextFont.SetSize(f.Size());
   TextFont.Color = f.Color;
   TextFont.Style = f.Style;
