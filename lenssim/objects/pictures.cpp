@@ -324,6 +324,12 @@ bool DrawImage::ApplyProperties() {
     r.message(Translate(193, "不能读取图片文件,它不是有用的BMP或JPG图片:") + path);
     return false;
   }
+  // The bytes kept as read belong to the picture the document held; a
+  // picture taken from a file is written from its pixels.
+  if (ext == ".bmp" || ext == ".jpg" || ext == ".jpeg") {
+    stored_bmp_.clear();
+    stored_for_ = nullptr;
+  }
   return true;
 }
 

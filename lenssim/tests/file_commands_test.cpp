@@ -492,3 +492,57 @@ TEST_F(FileCommands, HighQualityPicturesSmoothTheCurvedParts) {
 
 }  // namespace
 }  // namespace lenssim
+
+namespace lenssim {
+namespace {
+
+// A picture chosen anew for an inserted picture of an opened lesson is the
+// one saved: the lesson opens again showing it, not the picture it held.
+TEST_F(FileCommands, APictureChangedAfterOpeningIsTheOneSaved) {
+  const AnsiString dir = fresh_folder("lenssim_pictures");
+  const AnsiString lesson = dir + "图片.exo";
+  for (const auto& [name, colour] : {std::pair{"red.bmp", clRed}, std::pair{"blue.bmp", clBlue}}) {
+    TBitmap picture(20, 20);
+    picture.Canvas->Brush->Color = colour;
+    picture.Canvas->FillRect(Rect(0, 0, 20, 20));
+    picture.SaveToFile(dir + name);
+  }
+  const auto choose = [&](const AnsiString& file) {
+    seam::MouseClick(image(), 200, 150);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("图片路径")));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  };
+  const auto open = [&] {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::ChooseMenuItem(f->FileOpen);
+  };
+  const auto shown = [&] {
+    seam::MouseClick(image(), 700, 700);  // the handles away
+    return TColor(image()->Picture->Bitmap->Canvas->Pixels[200][150]);
+  };
+  tool("插入图片")->Click();
+  drag(100, 100, 300, 200);
+  choose(dir + "red.bmp");
+  ASSERT_TRUE(f->SaveTo(lesson));
+  f->NewPageClick(nullptr);
+  open();
+  EXPECT_EQ(shown(), clRed);
+  choose(dir + "blue.bmp");
+  EXPECT_EQ(shown(), clBlue);
+  seam::ChooseMenuItem(f->FileSave);
+  f->NewPageClick(nullptr);
+  open();
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(shown(), clBlue);
+  for (const char* leaf : {"图片.exo", "red.bmp", "blue.bmp"}) DeleteFile(dir + leaf);
+}
+
+}  // namespace
+}  // namespace lenssim
