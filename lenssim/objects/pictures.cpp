@@ -327,7 +327,7 @@ bool DrawImage::ApplyProperties() {
   // The bytes kept as read belong to the picture the document held; a
   // picture taken from a file is written from its pixels.
   if (ext == ".bmp" || ext == ".jpg" || ext == ".jpeg") {
-    stored_bmp_.clear();
+    stored_bmp_.reset();
     stored_for_ = nullptr;
   }
   return true;
@@ -339,10 +339,17 @@ bool DrawImage::SaveToStream(TStream& s) {
   RecordWriter w(s);
   write_fields(w, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw});
   if (HasPicture) {
-    if (!stored_bmp_.empty() && stored_for_ == Picture.get()) {
-      w.bytes(stored_bmp_.data(), int(stored_bmp_.size()));
-    } else if (Picture) {
-      Picture.get()->SaveToStream(s);
+    if (Picture && (!stored_bmp_ || stored_for_ != Picture.get())) {
+      // Encoded once for this picture: every move of it is compared by its
+      // record, and a photograph takes tens of megabytes.
+      TMemoryStream encoded;
+      Picture.get()->SaveToStream(encoded);
+      const std::vector<char>& b = encoded.Bytes();
+      stored_bmp_ = std::make_shared<const std::vector<std::uint8_t>>(b.begin(), b.end());
+      stored_for_ = Picture.get();
+    }
+    if (Picture) {
+      w.bytes(stored_bmp_->data(), int(stored_bmp_->size()));
     } else {
       TBitmap empty(1, 1);
       empty.SaveToStream(s);
@@ -350,6 +357,14 @@ bool DrawImage::SaveToStream(TStream& s) {
   }
   write_fields(w, TAIL_FIELDS, std::array<void*, 1>{Reserved.data()});
   return true;
+}
+
+void DrawImage::SaveShapeToStream(TStream& s) {
+  // The box without the picture's bytes: no drag changes the picture.
+  WriteTypeName(s);
+  WriteBase(s);
+  RecordWriter w(s);
+  write_fields(w, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw});
 }
 
 bool DrawImage::LoadFromStream(TStream& s) {
@@ -376,9 +391,10 @@ bool DrawImage::LoadFromStream(TStream& s) {
       return false;
     }
     const std::int64_t end = s.Position();
-    stored_bmp_.resize(std::size_t(end - start));
+    std::vector<std::uint8_t> bytes(std::size_t(end - start));
     s.SetPosition(start);
-    s.ReadBuffer(stored_bmp_.data(), int(stored_bmp_.size()));
+    s.ReadBuffer(bytes.data(), int(bytes.size()));
+    stored_bmp_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     stored_for_ = Picture.get();
   }
   try {

@@ -541,6 +541,25 @@ TEST_F(FileCommands, APictureChangedAfterOpeningIsTheOneSaved) {
   open();
   EXPECT_EQ(messages, std::vector<AnsiString>{});
   EXPECT_EQ(shown(), clBlue);
+
+  // Undo and Redo step between the two pictures and back over a drag of the
+  // box, each step showing its own picture where it then stood.
+  const auto at = [&](int x, int y) {
+    seam::MouseClick(image(), 700, 700);
+    return TColor(image()->Picture->Bitmap->Canvas->Pixels[x][y]);
+  };
+  const TColor bench = at(700, 600);
+  choose(dir + "red.bmp");
+  drag(200, 150, 260, 190);
+  EXPECT_EQ(at(330, 230), clRed);
+  EXPECT_EQ(at(120, 110), bench);
+  seam::ChooseMenuItem(f->EditUndo);
+  EXPECT_EQ(at(120, 110), clRed);
+  EXPECT_EQ(at(330, 230), bench);
+  seam::ChooseMenuItem(f->EditUndo);
+  EXPECT_EQ(at(120, 110), clBlue);
+  seam::ChooseMenuItem(f->EditRedo);
+  EXPECT_EQ(at(120, 110), clRed);
   for (const char* leaf : {"图片.exo", "red.bmp", "blue.bmp"}) DeleteFile(dir + leaf);
 }
 
