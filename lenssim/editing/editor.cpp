@@ -279,7 +279,7 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
 
 std::string Editor::selection_records() const {
   TMemoryStream s;
-  for (DrawObjectUnit* o : selection) o->SaveToStream(s);
+  for (DrawObjectUnit* o : selection) o->SaveShapeToStream(s);
   const std::vector<char>& bytes = s.Bytes();
   return std::string(bytes.begin(), bytes.end());
 }

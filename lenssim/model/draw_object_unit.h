@@ -96,6 +96,10 @@ public:
   virtual void SetName(const AnsiString& suffix) { Name = TypeName + suffix; }
   virtual void Scale(float /*cx*/, float /*cy*/, float /*factor*/) {}
   virtual bool SaveToStream(TStream& s);
+  // The record as far as moving or reshaping the object can change it (the
+  // editor compares it before and after a drag); the whole record unless a
+  // class holds bulk that no drag touches.
+  virtual void SaveShapeToStream(TStream& s) { SaveToStream(s); }
   // Reads the record after its type name. A damaged record gives false with
   // LoadError set; the object is then in no defined state and is discarded.
   virtual bool LoadFromStream(TStream& s);

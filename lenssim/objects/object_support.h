@@ -97,31 +97,23 @@ std::unique_ptr<DrawObjectUnit> CloneOf(const T& o) {
 
 namespace lenssim {
 
-// A bitmap owned by an object; copying the object copies the pixels.
+// A bitmap owned by an object. Copies share the pixels, which are never
+// changed in place: make() hands out a bitmap of this object's own, to be
+// filled whole (a fresh one while a copy still shares the old). So the undo
+// list's snapshots of a scene holding a photograph hold it once, not once per
+// edit.
 class OwnedPicture {
 public:
-  OwnedPicture() = default;
-  OwnedPicture(const OwnedPicture& o) { *this = o; }
-  OwnedPicture& operator=(const OwnedPicture& o) {
-    if (this == &o) return *this;
-    if (o.bmp_) {
-      bmp_ = std::make_unique<TBitmap>();
-      bmp_->Assign(o.bmp_.get());
-    } else {
-      bmp_.reset();
-    }
-    return *this;
-  }
   TBitmap* get() const { return bmp_.get(); }
   TBitmap& make() {
-    if (!bmp_) bmp_ = std::make_unique<TBitmap>();
+    if (!bmp_ || bmp_.use_count() > 1) bmp_ = std::make_shared<TBitmap>();
     return *bmp_;
   }
   void reset() { bmp_.reset(); }
   explicit operator bool() const { return bmp_ != nullptr; }
 
 private:
-  std::unique_ptr<TBitmap> bmp_;
+  std::shared_ptr<TBitmap> bmp_;
 };
 
 }  // namespace lenssim

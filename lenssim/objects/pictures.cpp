@@ -181,8 +181,15 @@ int DrawString::ShowProperties() {
 
 bool DrawString::ApplyProperties() {
   RowReader r(world());
-  SetListText(r.value(Translate(166, "编辑字符串")));
   const TFont& f = world().PropertiesForm().FontDialog;
+  // The font dialog lets a size be typed beyond what a saved document keeps;
+  // such a font would make the whole document unreadable once saved.
+  if (f.Size() < MIN_TEXT_FONT_SIZE || f.Size() > MAX_TEXT_FONT_SIZE) {
+    static_assert(MIN_TEXT_FONT_SIZE == 1 && MAX_TEXT_FONT_SIZE == 512, "the message names the bounds");
+    r.message(Translate(196, "字体大小应在1到512之间,请重新选择字体."));
+    return false;
+  }
+  SetListText(r.value(Translate(166, "编辑字符串")));
   TextFont.SetSize(f.Size());
   TextFont.Color = f.Color;
   TextFont.Style = f.Style;
@@ -317,6 +324,12 @@ bool DrawImage::ApplyProperties() {
     r.message(Translate(193, "不能读取图片文件,它不是有用的BMP或JPG图片:") + path);
     return false;
   }
+  // The bytes kept as read belong to the picture the document held; a
+  // picture taken from a file is written from its pixels.
+  if (ext == ".bmp" || ext == ".jpg" || ext == ".jpeg") {
+    stored_bmp_.reset();
+    stored_for_ = nullptr;
+  }
   return true;
 }
 
@@ -326,10 +339,17 @@ bool DrawImage::SaveToStream(TStream& s) {
   RecordWriter w(s);
   write_fields(w, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw});
   if (HasPicture) {
-    if (!stored_bmp_.empty() && stored_for_ == Picture.get()) {
-      w.bytes(stored_bmp_.data(), int(stored_bmp_.size()));
-    } else if (Picture) {
-      Picture.get()->SaveToStream(s);
+    if (Picture && (!stored_bmp_ || stored_for_ != Picture.get())) {
+      // Encoded once for this picture: every move of it is compared by its
+      // record, and a photograph takes tens of megabytes.
+      TMemoryStream encoded;
+      Picture.get()->SaveToStream(encoded);
+      const std::vector<char>& b = encoded.Bytes();
+      stored_bmp_ = std::make_shared<const std::vector<std::uint8_t>>(b.begin(), b.end());
+      stored_for_ = Picture.get();
+    }
+    if (Picture) {
+      w.bytes(stored_bmp_->data(), int(stored_bmp_->size()));
     } else {
       TBitmap empty(1, 1);
       empty.SaveToStream(s);
@@ -337,6 +357,14 @@ bool DrawImage::SaveToStream(TStream& s) {
   }
   write_fields(w, TAIL_FIELDS, std::array<void*, 1>{Reserved.data()});
   return true;
+}
+
+void DrawImage::SaveShapeToStream(TStream& s) {
+  // The box without the picture's bytes: no drag changes the picture.
+  WriteTypeName(s);
+  WriteBase(s);
+  RecordWriter w(s);
+  write_fields(w, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw});
 }
 
 bool DrawImage::LoadFromStream(TStream& s) {
@@ -363,9 +391,10 @@ bool DrawImage::LoadFromStream(TStream& s) {
       return false;
     }
     const std::int64_t end = s.Position();
-    stored_bmp_.resize(std::size_t(end - start));
+    std::vector<std::uint8_t> bytes(std::size_t(end - start));
     s.SetPosition(start);
-    s.ReadBuffer(stored_bmp_.data(), int(stored_bmp_.size()));
+    s.ReadBuffer(bytes.data(), int(bytes.size()));
+    stored_bmp_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     stored_for_ = Picture.get();
   }
   try {

@@ -1,5 +1,6 @@
 #pragma once
 // Text annotation, imaging-system demonstrator and inserted picture.
+#include <memory>
 #include <vector>
 
 #include "lenssim/objects/object_support.h"
@@ -97,6 +98,7 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
   bool SaveToStream(TStream& s) override;
+  void SaveShapeToStream(TStream& s) override;
   bool LoadFromStream(TStream& s) override;
 
   static constexpr std::array<RecordField, 4> HEAD_FIELDS{F32(8), U8(), U8(), U8()};
@@ -104,8 +106,9 @@ public:
   static_assert(fixed_size(HEAD_FIELDS) + fixed_size(TAIL_FIELDS) == 75);
 
 private:
-  // The picture's bytes as read, written back while the picture is unchanged.
-  std::vector<std::uint8_t> stored_bmp_;
+  // The picture's bytes as read (or as first written), written back while the
+  // picture is unchanged; shared by copies, as the picture is.
+  std::shared_ptr<const std::vector<std::uint8_t>> stored_bmp_;
   const TBitmap* stored_for_ = nullptr;
 };
 

@@ -288,6 +288,58 @@ TEST_F(ElementProperties, TheAnnotationsFontBackgroundAndFrame) {
   std::remove(path.c_str());
 }
 
+// A font size typed into the font dialog beyond what a document keeps is
+// refused with a message, so the lesson saved afterwards still opens; the
+// largest size kept is taken, saved and opened again.
+TEST_F(ElementProperties, AnAnnotationFontTooLargeToSaveIsRefused) {
+  tool("注释")->Click();
+  drag(100, 100, 300, 200);
+  auto* a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(a, nullptr);
+  const std::string before = DocumentContent(*f->world);
+  const auto choose_size = [&](int size, bool then_ok) {
+    TFont chosen;
+    chosen.SetSize(size);
+    seam::DialogResponder dialogs;
+    dialogs.Font(chosen);
+    bool stayed_open = false;
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("设置字体")));
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      if (stayed_open && !then_ok) f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    return stayed_open;
+  };
+  EXPECT_TRUE(choose_size(999, false));
+  EXPECT_EQ(messages, std::vector<AnsiString>{"字体大小应在1到512之间,请重新选择字体."});
+  EXPECT_EQ(a->TextFont.Size(), 8);
+  EXPECT_EQ(DocumentContent(*f->world), before);
+
+  messages.clear();
+  EXPECT_FALSE(choose_size(512, true));
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  const AnsiString path = (std::string(::testing::TempDir()) + "lenssim_large_font.exo").c_str();
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  f->NewPageClick(nullptr);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->TextFont.Size(), 512);
+  std::remove(path.c_str());
+}
+
 // Three lines written in the text editor become the annotation's three
 // lines; a row emptied by hand brings back the placeholder.
 TEST_F(ElementProperties, AnAnnotationTakesItsLinesFromTheTextEditorAndAnEmptyRowIsThePlaceholder) {

@@ -492,3 +492,76 @@ TEST_F(FileCommands, HighQualityPicturesSmoothTheCurvedParts) {
 
 }  // namespace
 }  // namespace lenssim
+
+namespace lenssim {
+namespace {
+
+// A picture chosen anew for an inserted picture of an opened lesson is the
+// one saved: the lesson opens again showing it, not the picture it held.
+TEST_F(FileCommands, APictureChangedAfterOpeningIsTheOneSaved) {
+  const AnsiString dir = fresh_folder("lenssim_pictures");
+  const AnsiString lesson = dir + "图片.exo";
+  for (const auto& [name, colour] : {std::pair{"red.bmp", clRed}, std::pair{"blue.bmp", clBlue}}) {
+    TBitmap picture(20, 20);
+    picture.Canvas->Brush->Color = colour;
+    picture.Canvas->FillRect(Rect(0, 0, 20, 20));
+    picture.SaveToFile(dir + name);
+  }
+  const auto choose = [&](const AnsiString& file) {
+    seam::MouseClick(image(), 200, 150);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("图片路径")));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  };
+  const auto open = [&] {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::ChooseMenuItem(f->FileOpen);
+  };
+  const auto shown = [&] {
+    seam::MouseClick(image(), 700, 700);  // the handles away
+    return TColor(image()->Picture->Bitmap->Canvas->Pixels[200][150]);
+  };
+  tool("插入图片")->Click();
+  drag(100, 100, 300, 200);
+  choose(dir + "red.bmp");
+  ASSERT_TRUE(f->SaveTo(lesson));
+  f->NewPageClick(nullptr);
+  open();
+  EXPECT_EQ(shown(), clRed);
+  choose(dir + "blue.bmp");
+  EXPECT_EQ(shown(), clBlue);
+  seam::ChooseMenuItem(f->FileSave);
+  f->NewPageClick(nullptr);
+  open();
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(shown(), clBlue);
+
+  // Undo and Redo step between the two pictures and back over a drag of the
+  // box, each step showing its own picture where it then stood.
+  const auto at = [&](int x, int y) {
+    seam::MouseClick(image(), 700, 700);
+    return TColor(image()->Picture->Bitmap->Canvas->Pixels[x][y]);
+  };
+  const TColor bench = at(700, 600);
+  choose(dir + "red.bmp");
+  drag(200, 150, 260, 190);
+  EXPECT_EQ(at(330, 230), clRed);
+  EXPECT_EQ(at(120, 110), bench);
+  seam::ChooseMenuItem(f->EditUndo);
+  EXPECT_EQ(at(120, 110), clRed);
+  EXPECT_EQ(at(330, 230), bench);
+  seam::ChooseMenuItem(f->EditUndo);
+  EXPECT_EQ(at(120, 110), clBlue);
+  seam::ChooseMenuItem(f->EditRedo);
+  EXPECT_EQ(at(120, 110), clRed);
+  for (const char* leaf : {"图片.exo", "red.bmp", "blue.bmp"}) DeleteFile(dir + leaf);
+}
+
+}  // namespace
+}  // namespace lenssim
