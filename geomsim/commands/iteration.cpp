@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/cir.h"
@@ -58,12 +60,31 @@ long long saturating_add(long long a, long long b) {
   return a + b > cap ? cap : a + b;
 }
 
-// One level of copying; the source positions are looked up in `position`.
-CopyResult copy_level(World& w, int depth, std::size_t n, const BASE_Transfer_LIST& new_starts, int last_level_only,
-                      const std::unordered_map<const Base_Transfer*, std::size_t>& position) {
-  const std::size_t groups = n == 0 ? 0 : new_starts.size() / n;
-  for (std::size_t g = 0; g < groups; ++g) {
-    BASE_Transfer_LIST m(new_starts.begin() + long(g * n), new_starts.begin() + long(g * n + n));
+// The levels of copying, depth first: each group of a level is copied and
+// then the levels below it, before the next group. The levels wait on a
+// list of their own rather than on the call stack, so a count of tens of
+// thousands (one mapping, up to the copy limit) goes as deep as it asks.
+// The source positions are looked up in `position`.
+CopyResult copy_levels(World& w, int depth, std::size_t n, const BASE_Transfer_LIST& new_starts, int last_level_only,
+                       const std::unordered_map<const Base_Transfer*, std::size_t>& position) {
+  struct Level {
+    int depth;
+    BASE_Transfer_LIST starts;
+    std::size_t next_group = 0;
+  };
+  std::vector<Level> levels;
+  levels.push_back({depth, new_starts});
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    const std::size_t groups = n == 0 ? 0 : level.starts.size() / n;
+    if (level.next_group >= groups) {
+      levels.pop_back();
+      continue;
+    }
+    const std::size_t g = level.next_group++;
+    const int level_depth = level.depth;
+    BASE_Transfer_LIST m(level.starts.begin() + long(g * n), level.starts.begin() + long(g * n + n));
+    bool stopped = false;
     for (Base_Transfer* t : w.iteration_extra_parents) {
       w.parent_list.clear();
       for (Base_Transfer* p : t->parents) {
@@ -71,34 +92,49 @@ CopyResult copy_level(World& w, int depth, std::size_t n, const BASE_Transfer_LI
         // damaged lists may break that and is stopped here.
         auto it = position.find(p);
         if (it == position.end() || it->second >= m.size()) {
-          w.parent_list.clear();
-          return CopyResult::not_a_source;
+          stopped = true;
+          break;
         }
         w.parent_list.push_back(m[it->second]);
       }
+      if (stopped) break;
       Base_Transfer* c = copy_of(w, *t);
       if (!c) continue;  // never collected
-      const bool hide_level = last_level_only == 1 && depth > 1;
+      const bool hide_level = last_level_only == 1 && level_depth > 1;
       if (t->type_code == TYPE_VAR) c->name = t->name;
       else if (hide_level || (t->type_code == TYPE_DOT && groups > 1)) c->visible = false;
       c->take_parents();
       w.iteration_work_list.push_back(c);
       m.push_back(c);
     }
+    if (stopped) {
+      // A level below the first that stops at a bad source ends only its
+      // own run; the level above goes on with its next group.
+      w.parent_list.clear();
+      if (levels.size() == 1) return CopyResult::not_a_source;
+      levels.pop_back();
+      continue;
+    }
     w.parent_list.clear();
-    if (depth <= 1) continue;
+    if (level_depth <= 1) continue;
     BASE_Transfer_LIST next;
-    const std::size_t take = std::min(w.iteration_images.size(), new_starts.size());
+    const std::size_t take = std::min(w.iteration_images.size(), level.starts.size());
     for (std::size_t i = 0; i < take; ++i) {
       auto it = position.find(w.iteration_images[i]);
       if (it == position.end()) {
         w.ports.main_window->show_message("cuowu!");
-        return CopyResult::not_a_source;
+        stopped = true;
+        break;
       }
       next.push_back(m[it->second]);
     }
-    // A level below that stops at a bad image ends only its own run.
-    copy_level(w, depth - 1, n, next, last_level_only, position);
+    if (stopped) {
+      w.parent_list.clear();
+      if (levels.size() == 1) return CopyResult::not_a_source;
+      levels.pop_back();
+      continue;
+    }
+    levels.push_back({level_depth - 1, std::move(next)});
   }
   return CopyResult::done;
 }
@@ -141,7 +177,7 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
   std::unordered_map<const Base_Transfer*, std::size_t> position;
   // The first place of each source counts, as a search from the front finds it.
   for (std::size_t i = 0; i < w.iteration_sources.size(); ++i) position.emplace(w.iteration_sources[i], i);
-  return copy_level(w, depth, starts.size(), new_starts, last_level_only, position);
+  return copy_levels(w, depth, starts.size(), new_starts, last_level_only, position);
 }
 
 bool level_images_for_copy(const Base_Transfer& source, const Base_Transfer& copy, const BASE_Transfer_LIST& images,

@@ -124,5 +124,40 @@ TEST_F(MainWindowIterationTest, WhileTheTableWaitsThePointToolStillMakesPoints) 
   table.BitBtn4->Click();  // 关闭
 }
 
+// One mapping iterated 50,000 times (100,000 copies, at the copy limit) is
+// made level after level, without the program running out of stack, and
+// comes back whole after 撤消 and 重做.
+TEST_F(MainWindowIterationTest, AnIterationTensOfThousandsOfLevelsDeep) {
+  Base_Transfer* a = place(-4, 0);
+  Base_Transfer* b = place(4, 0);
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
+  table.Edit1->SelectAll();
+  seam::TypeText(table.Edit1, "50000");
+  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  ASSERT_FALSE(table.Visible);
+  auto* it = dynamic_cast<Process_Obj*>(f->world->object_list.back());
+  ASSERT_NE(it, nullptr);
+  const std::size_t copies = it->owned_objects.size();
+  ASSERT_GE(copies, 50000u);
+  // Each level halves the way to B.
+  const Base_Transfer* deepest = nullptr;
+  for (const Base_Transfer* o : it->owned_objects)
+    if (o->type_code == TYPE_DOT) deepest = o;
+  ASSERT_NE(deepest, nullptr);
+  EXPECT_NEAR(deepest->values[0], 4, 1e-9);
+  seam::MouseClick(f->SpeedButton4, 5, 5);   // 撤消
+  seam::MouseClick(f->SpeedButton24, 5, 5);  // 重做
+  it = dynamic_cast<Process_Obj*>(f->world->object_list.back());
+  ASSERT_NE(it, nullptr);
+  EXPECT_EQ(it->owned_objects.size(), copies);
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -194,5 +194,45 @@ TEST_F(MainWindowOtherCurveTest, EveryFieldRefusesAnUnknownNameWithItsOwnMessage
   EXPECT_EQ(f->world->object_list.size(), objects);
 }
 
+// The sample count typed wrong: letters are no number, 0 and more than
+// 100,000 are numbers out of range, and each is told so with the caret in
+// the count; nothing is drawn until a count in range is typed.
+TEST_F(MainWindowOtherCurveTest, AWrongSampleCountIsToldWhatIsWrongWithIt) {
+  seam::MessageBoxResponder boxes;
+  const std::size_t objects = f->world->object_list.size();
+  struct Count {
+    const char* typed;
+    const char* message;
+  };
+  const Count counts[] = {{"abc", "你输入的点的数目不是数字，请重新输入!"},
+                          {"0", "点的数目应在1到100000之间，请重新输入！"},
+                          {"-5", "点的数目应在1到100000之间，请重新输入！"},
+                          {"100001", "点的数目应在1到100000之间，请重新输入！"}};
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<Tothercurve&>(form);
+    seam::ActivateWindow(&d);
+    seam::MouseClick(d.RadioButton1, 5, 5);  // 圆
+    retype(d.Edit6, "0");
+    retype(d.Edit7, "0");
+    retype(d.Edit8, "1");
+    for (const Count& c : counts) {
+      SCOPED_TRACE(c.typed);
+      retype(d.Edit5, c.typed);
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.message));
+      EXPECT_TRUE(d.Edit5->Focused());
+      EXPECT_TRUE(d.Visible);
+    }
+    EXPECT_EQ(f->world->object_list.size(), objects);
+    retype(d.Edit5, "100000");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 其他曲线
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(f->world->object_list.size(), objects + 2);  // the circle and its label
+}
+
 }  // namespace
 }  // namespace geomsim

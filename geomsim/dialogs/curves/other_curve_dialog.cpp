@@ -154,11 +154,17 @@ void Tothercurve::BitBtn1Click(TObject*) {
     Edit3->SetFocus();
     return;
   }
-  // A count that is no whole number in range is refused here rather than
-  // failing in the opener's conversion.
+  // A count that is no whole number, or none in range, is refused here
+  // rather than failing in the opener's conversion; a number out of range
+  // is told so, not that it is no number.
   int n = 0;
-  if (!calc::read_whole(Edit5->Text, n) || n < 1 || n > MAX_SAMPLES) {
+  if (!calc::read_whole(Edit5->Text, n)) {
     ShowMessage(tr(104, "你输入的点的数目不是数字，请重新输入!"));
+    Edit5->SetFocus();
+    return;
+  }
+  if (n < 1 || n > MAX_SAMPLES) {
+    ShowMessage(tr(0, "点的数目应在1到100000之间，请重新输入！"));
     Edit5->SetFocus();
     return;
   }
