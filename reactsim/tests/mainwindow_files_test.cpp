@@ -33,11 +33,6 @@ protected:
     SetProgramFolder("");
     fs::remove_all(root);
   }
-  // A 100 ml round-bottom flask placed from the parts box at (x, y).
-  void place_flask(int x, int y) {
-    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
-    click(x, y);
-  }
   // The main window started again, as a fresh start of the program.
   void restart(const AnsiString& document) {
     f->Hide();

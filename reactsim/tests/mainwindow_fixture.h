@@ -46,6 +46,11 @@ protected:
     ADD_FAILURE() << "no part button";
     return nullptr;
   }
+  // A 100 ml round-bottom flask (64 wide) placed from the parts box at (x, y).
+  void place_flask(int x, int y) {
+    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+    click(x, y);
+  }
 
   TForm1* f = nullptr;
   World* w = nullptr;

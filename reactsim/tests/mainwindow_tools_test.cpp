@@ -30,11 +30,6 @@ namespace {
 
 class MainWindowTools : public MainWindowTest {
 protected:
-  // A 100 ml round-bottom flask (64 wide) placed from the parts box.
-  void place_flask(int x, int y) {
-    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
-    click(x, y);
-  }
   // The red pixels of the bench picture.
   int red_pixels() const {
     TBitmap* b = f->Image1->Picture->Bitmap;

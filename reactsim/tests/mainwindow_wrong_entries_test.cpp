@@ -13,12 +13,41 @@
 namespace reactsim::test {
 namespace {
 
+// A molecular weight typed for zinc in 药品编辑器, what 修改 says to it and
+// the weight zinc has afterwards.
+struct WeightTyped {
+  const char *weight, *said;
+  double kept;
+};
+
 class MainWindowWrongEntries : public MainWindowTest {
 protected:
-  // A 100 ml round-bottom flask placed from the parts box.
-  void place_flask(int x, int y) {
-    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
-    click(x, y);
+  // 工具 > 药品编辑器: zinc found by its name (名称查询), each weight typed and
+  // given to 修改, then 取消.
+  void modify_zinc_weight(std::initializer_list<WeightTyped> typed) {
+    const int zinc = find_yp_index(*w, "Zn(固体)");
+    ASSERT_GE(zinc, 0);
+    seam::ModalDriver editor([&](TForm& form) {
+      auto& d = dynamic_cast<TForm_yp_edit&>(form);
+      d.Edit1->Text = "";
+      seam::TypeText(d.Edit1, "Zn(");
+      seam::PressKeyWhereFocused(&d, VK_RETURN);  // 名称查询
+      ASSERT_EQ(d.Edit1->Text, AnsiString("Zn(固体)"));
+      for (const WeightTyped& c : typed) {
+        SCOPED_TRACE(c.weight);
+        d.Edit2->Text = "";
+        seam::TypeText(d.Edit2, c.weight);
+        const int said = boxes.Count();
+        seam::MouseClick(d.BitBtn5, 5, 5);  // 修改
+        ASSERT_EQ(boxes.Count(), said + 1);
+        EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+        EXPECT_DOUBLE_EQ(w->yp[zinc].mol_weight, c.kept);
+      }
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+    });
+    seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+    seam::ChooseMenuItem(f->menu_named("N31"));
+    ASSERT_EQ(editor.Count(), 1);
   }
   seam::MessageBoxResponder boxes;
 };
@@ -31,32 +60,8 @@ TEST_F(MainWindowWrongEntries, ModifyInTheReagentEditorRefusesAWeightNotAboveZer
   ASSERT_GE(zinc, 0);
   const double weight = w->yp[zinc].mol_weight;
   ASSERT_GT(weight, 0);
-  const struct {
-    const char *weight, *said;
-    double kept;
-  } typed[] = {
-      {"0", "分子量必须大于零。", weight}, {"-65", "分子量必须大于零。", weight}, {"65.4", "修改完成。", 65.4}};
-  seam::ModalDriver editor([&](TForm& form) {
-    auto& d = dynamic_cast<TForm_yp_edit&>(form);
-    d.Edit1->Text = "";
-    seam::TypeText(d.Edit1, "Zn(");
-    seam::PressKeyWhereFocused(&d, VK_RETURN);  // 名称查询
-    ASSERT_EQ(d.Edit1->Text, AnsiString("Zn(固体)"));
-    for (const auto& c : typed) {
-      SCOPED_TRACE(c.weight);
-      d.Edit2->Text = "";
-      seam::TypeText(d.Edit2, c.weight);
-      const int said = boxes.Count();
-      seam::MouseClick(d.BitBtn5, 5, 5);  // 修改
-      ASSERT_EQ(boxes.Count(), said + 1);
-      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
-      EXPECT_DOUBLE_EQ(w->yp[zinc].mol_weight, c.kept);
-    }
-    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
-  });
-  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
-  seam::ChooseMenuItem(f->menu_named("N31"));
-  EXPECT_EQ(editor.Count(), 1);
+  modify_zinc_weight(
+      {{"0", "分子量必须大于零。", weight}, {"-65", "分子量必须大于零。", weight}, {"65.4", "修改完成。", 65.4}});
 }
 
 // An amount typed into 添加药品 or the vessel dialog's 修改 whose mass would
@@ -132,30 +137,8 @@ TEST_F(MainWindowWrongEntries, ModifyInTheReagentEditorRefusesAWeightTooLargeFor
   ASSERT_EQ(adder.Count(), 1);
   const int zinc = find_yp_index(*w, "Zn(固体)");
   const double weight = w->yp[zinc].mol_weight;
-  const struct {
-    const char *weight, *said;
-    double kept;
-  } typed[] = {{"1e308", "分子量太大，容器中这种药品的质量超出了范围。", weight}, {"1e300", "修改完成。", 1e300}};
-  seam::ModalDriver editor([&](TForm& form) {
-    auto& d = dynamic_cast<TForm_yp_edit&>(form);
-    d.Edit1->Text = "";
-    seam::TypeText(d.Edit1, "Zn(");
-    seam::PressKeyWhereFocused(&d, VK_RETURN);  // 名称查询
-    for (const auto& c : typed) {
-      SCOPED_TRACE(c.weight);
-      d.Edit2->Text = "";
-      seam::TypeText(d.Edit2, c.weight);
-      const int said = boxes.Count();
-      seam::MouseClick(d.BitBtn5, 5, 5);  // 修改
-      ASSERT_EQ(boxes.Count(), said + 1);
-      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
-      EXPECT_DOUBLE_EQ(w->yp[zinc].mol_weight, c.kept);
-    }
-    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
-  });
-  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
-  seam::ChooseMenuItem(f->menu_named("N31"));
-  ASSERT_EQ(editor.Count(), 1);
+  modify_zinc_weight(
+      {{"1e308", "分子量太大，容器中这种药品的质量超出了范围。", weight}, {"1e300", "修改完成。", 1e300}});
   const int said = boxes.Count();
   seam::ChooseMenuItem(f->menu_named("Menu_undo"));
   seam::ChooseMenuItem(f->menu_named("Menu_redo"));
