@@ -18,7 +18,23 @@
 namespace geomsim {
 namespace {
 
-using MainWindowIterationTest = MainWindowFixture;
+class MainWindowIterationTest : public MainWindowFixture {
+protected:
+  // A at (-4, 0), B at (4, 0) and their midpoint M; A and B chosen for
+  // 作图 > 迭代, and M clicked on the canvas as the image of A. The table.
+  TForm4& iterate_onto_the_midpoint() {
+    Base_Transfer* a = place(-4, 0);
+    Base_Transfer* b = place(4, 0);
+    select_by_presses(f, {a, b});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+    select_by_presses(f, {a, b});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+    TForm4& table = f->dialog_forms->iteration();
+    EXPECT_TRUE(table.Visible);
+    seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+    return table;
+  }
+};
 
 TEST_F(MainWindowIterationTest, TheMidpointOfASegmentIteratedByClickingTheImages) {
   Base_Transfer* a = place(-4, 0);
@@ -72,15 +88,7 @@ TEST_F(MainWindowIterationTest, TheTableClosesWithThePageItWasOpenedOn) {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDNO);  // the question of 新建 about the page made below
     open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
-    Base_Transfer* a = place(-4, 0);
-    Base_Transfer* b = place(4, 0);
-    select_by_presses(f, {a, b});
-    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
-    select_by_presses(f, {a, b});
-    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
-    TForm4& table = f->dialog_forms->iteration();
-    ASSERT_TRUE(table.Visible);
-    seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+    TForm4& table = iterate_onto_the_midpoint();
     boxes.Clear();
     boxes.Answer(IDNO);
     if (by_new) {
@@ -128,15 +136,7 @@ TEST_F(MainWindowIterationTest, WhileTheTableWaitsThePointToolStillMakesPoints) 
 // made level after level, without the program running out of stack, and
 // comes back whole after 撤消 and 重做.
 TEST_F(MainWindowIterationTest, AnIterationTensOfThousandsOfLevelsDeep) {
-  Base_Transfer* a = place(-4, 0);
-  Base_Transfer* b = place(4, 0);
-  select_by_presses(f, {a, b});
-  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
-  select_by_presses(f, {a, b});
-  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
-  TForm4& table = f->dialog_forms->iteration();
-  ASSERT_TRUE(table.Visible);
-  seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
+  TForm4& table = iterate_onto_the_midpoint();
   seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
   table.Edit1->SelectAll();
   seam::TypeText(table.Edit1, "50000");

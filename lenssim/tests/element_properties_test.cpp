@@ -24,7 +24,24 @@
 namespace lenssim {
 namespace {
 
-using ElementProperties = LensWindowTest;
+class ElementProperties : public LensWindowTest {
+protected:
+  // The lesson saved with 另存为 as `path` (replacing what an earlier run
+  // left there), a new page, then `path` opened again with 打开.
+  void save_as_and_open_again(const AnsiString& path) {
+    {
+      seam::DialogResponder dialogs;
+      seam::MessageBoxResponder boxes;
+      boxes.Answer(IDYES);
+      dialogs.FileName(path);
+      seam::ChooseMenuItem(f->FileSaveAs);
+    }
+    f->NewPageClick(nullptr);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+};
 
 // OK without an edit leaves the part as it was drawn, whichever way the
 // creating drag went.
@@ -260,19 +277,7 @@ TEST_F(ElementProperties, TheAnnotationsFontBackgroundAndFrame) {
   EXPECT_TRUE(a->Filled);
   EXPECT_FALSE(a->Framed);
   const AnsiString path = (std::string(::testing::TempDir()) + "lenssim_annotation.exo").c_str();
-  {
-    seam::DialogResponder dialogs;
-    seam::MessageBoxResponder boxes;
-    boxes.Answer(IDYES);
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileSaveAs);
-  }
-  f->NewPageClick(nullptr);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileOpen);
-  }
+  save_as_and_open_again(path);
   a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->TextFont.Name, AnsiString("Serif"));
@@ -322,17 +327,7 @@ TEST_F(ElementProperties, AnAnnotationFontTooLargeToSaveIsRefused) {
   EXPECT_FALSE(choose_size(512, true));
   EXPECT_EQ(messages, std::vector<AnsiString>{});
   const AnsiString path = (std::string(::testing::TempDir()) + "lenssim_large_font.exo").c_str();
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileSaveAs);
-  }
-  f->NewPageClick(nullptr);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileOpen);
-  }
+  save_as_and_open_again(path);
   EXPECT_EQ(messages, std::vector<AnsiString>{});
   a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
   ASSERT_NE(a, nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/input.h"
+#include "platform/tests/value_list_clicks.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
@@ -11,12 +12,6 @@
 #include "platform/win/keys.h"
 
 namespace {
-
-void ClickValue(TValueListEditor* v, const char* key) {
-  const TRect r = v->CellRect(1, v->FindRow(key));
-  seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  seam::ProcessEvents();
-}
 
 void Press(TForm& form, unsigned short key) {
   seam::PressKeyWhereFocused(&form, key);

@@ -17,6 +17,7 @@
 #include "platform/testing/control_picture.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
+#include "platform/tests/value_list_clicks.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
@@ -384,13 +385,6 @@ TEST(ValueListEditing, TheHeadingTakesTheTitlesGiven) {
 }
 
 namespace {
-
-// A click in the middle of the row's value, as the user clicks it.
-void ClickValue(TValueListEditor* v, const char* key) {
-  const TRect r = v->CellRect(1, v->FindRow(key));
-  seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  seam::ProcessEvents();
-}
 
 // Keys typed on the form, each to the control that has the keys.
 void TypeKeys(TForm& form, const char* keys) {

@@ -49,6 +49,26 @@ protected:
     seam::ChooseMenuItem(f->menu_named("N31"));
     ASSERT_EQ(editor.Count(), 1);
   }
+  // The flask at (300, 300) given zinc through its pop-up's 添加药品: each
+  // amount typed and given to 添加, then 关闭.
+  void add_zinc(std::initializer_list<const char*> amounts) {
+    seam::ModalDriver adder([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+      TEdit* name = a.name_field(TForm5::SOLID);
+      name->Text = "";
+      seam::TypeText(name, "Zn(固体)");
+      for (const char* amount : amounts) {
+        a.Edit[1]->Text = "";
+        seam::TypeText(a.Edit[1], amount);
+        seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
+      }
+      seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
+    });
+    click(300, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(adder.Count(), 1);
+  }
   seam::MessageBoxResponder boxes;
 };
 
@@ -71,22 +91,7 @@ TEST_F(MainWindowWrongEntries, AnAmountTooLargeForTheBenchIsRefusedWhereItIsType
   place_flask(300, 300);
   ASSERT_EQ(w->rq_count, 1);
   const AnsiString too_much = "药品的量太大，请重新输入。";
-  seam::ModalDriver adder([&](TForm& form) {
-    auto& a = dynamic_cast<TForm5&>(form);
-    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
-    TEdit* name = a.name_field(TForm5::SOLID);
-    name->Text = "";
-    seam::TypeText(name, "Zn(固体)");
-    for (const char* amount : {"1e308", "0.5", "1e308"}) {
-      a.Edit[1]->Text = "";
-      seam::TypeText(a.Edit[1], amount);
-      seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
-    }
-    seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
-  });
-  click(300, 300, mbRight);
-  seam::ChooseMenuItem(f->menu_named("N16"));
-  ASSERT_EQ(adder.Count(), 1);
+  add_zinc({"1e308", "0.5", "1e308"});
   ASSERT_EQ(boxes.Count(), 2);
   EXPECT_EQ(boxes.Last().text, too_much);
   const RONGQI& r = w->rq[0];
@@ -121,20 +126,7 @@ TEST_F(MainWindowWrongEntries, AnAmountTooLargeForTheBenchIsRefusedWhereItIsType
 TEST_F(MainWindowWrongEntries, ModifyInTheReagentEditorRefusesAWeightTooLargeForAVesselsAmount) {
   place_flask(300, 300);
   ASSERT_EQ(w->rq_count, 1);
-  seam::ModalDriver adder([&](TForm& form) {
-    auto& a = dynamic_cast<TForm5&>(form);
-    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
-    TEdit* name = a.name_field(TForm5::SOLID);
-    name->Text = "";
-    seam::TypeText(name, "Zn(固体)");
-    a.Edit[1]->Text = "";
-    seam::TypeText(a.Edit[1], "2");
-    seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
-    seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
-  });
-  click(300, 300, mbRight);
-  seam::ChooseMenuItem(f->menu_named("N16"));
-  ASSERT_EQ(adder.Count(), 1);
+  add_zinc({"2"});
   const int zinc = find_yp_index(*w, "Zn(固体)");
   const double weight = w->yp[zinc].mol_weight;
   modify_zinc_weight(
