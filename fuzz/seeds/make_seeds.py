@@ -42,6 +42,14 @@ def bmp(w, h, bpp, pixels_row, palette=b"", header=40, compression=0, masks=b"",
     return data if cut is None else data[:cut]
 
 
+def bmp_runs(w, h, bpp, stream, palette):
+    """A run-length coded BMP (compression 1 at 8 bits, 2 at 4), `stream` as stored."""
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, bpp, 1 if bpp == 8 else 2, len(stream), 2835, 2835,
+                       len(palette) // 4, 0)
+    off = 14 + len(info) + len(palette)
+    return b"BM" + struct.pack("<IHHI", off + len(stream), 0, 0, off) + info + palette + stream
+
+
 def bmp_seeds():
     grey4 = b"".join(bytes([i * 60, i * 60, i * 60, 0]) for i in range(4))
     put("platform_bmp", "seed_24bit.bmp", bmp(3, 2, 24, lambda y: bytes([y * 100, 50, 200] * 3)))
@@ -49,6 +57,10 @@ def bmp_seeds():
     put("platform_bmp", "seed_8bit.bmp", bmp(5, 3, 8, lambda y: bytes([0, 1, 2, 3, y]), palette=grey4))
     put("platform_bmp", "seed_4bit.bmp", bmp(5, 2, 4, lambda y: bytes([0x12, 0x30, 0x10]), palette=grey4))
     put("platform_bmp", "seed_1bit.bmp", bmp(9, 2, 1, lambda y: bytes([0xA5, 0x80]), palette=grey4[:8]))
+    # Runs, indices written out, line ends, a jump and the end, at 8 and 4 bits.
+    put("platform_bmp", "seed_8bit_runs.bmp",
+        bmp_runs(5, 3, 8, bytes([2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 1, 2, 0, 2, 3, 1, 1, 3, 0, 1]), grey4))
+    put("platform_bmp", "seed_4bit_runs.bmp", bmp_runs(5, 2, 4, bytes([5, 0x12, 0, 0, 0, 3, 0x30, 0x20, 0, 1]), grey4))
     put("platform_bmp", "seed_16bit_565.bmp",
         bmp(3, 2, 16, lambda y: struct.pack("<3H", 0xF800, 0x07E0, 0x001F), compression=3,
             masks=struct.pack("<3I", 0xF800, 0x07E0, 0x001F)))

@@ -58,6 +58,35 @@ Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<
   return b;
 }
 
+// A run-length coded BMP (compression 1 at 8 bits, 2 at 4 bits) of w x h,
+// `stream` as stored after the palette.
+Bytes RunLengthBmp(int bpp, int w, int h, const std::vector<TColor>& palette, const Bytes& stream) {
+  const int off = 14 + 40 + 4 * int(palette.size());
+  Bytes b{'B', 'M'};
+  Le(b, std::uint32_t(off + int(stream.size())), 4);
+  Le(b, 0, 4);
+  Le(b, std::uint32_t(off), 4);
+  Le(b, 40, 4);
+  Le(b, std::uint32_t(w), 4);
+  Le(b, std::uint32_t(h), 4);
+  Le(b, 1, 2);
+  Le(b, std::uint32_t(bpp), 2);
+  Le(b, bpp == 8 ? 1 : 2, 4);
+  Le(b, std::uint32_t(stream.size()), 4);
+  Le(b, 2835, 4);
+  Le(b, 2835, 4);
+  Le(b, std::uint32_t(palette.size()), 4);
+  Le(b, 0, 4);
+  for (TColor c : palette) {
+    b.push_back(std::uint8_t(GetBValue(c)));
+    b.push_back(std::uint8_t(GetGValue(c)));
+    b.push_back(std::uint8_t(GetRValue(c)));
+    b.push_back(0);
+  }
+  b.insert(b.end(), stream.begin(), stream.end());
+  return b;
+}
+
 // A one-row BMP of 16 or 32 bits, with bit-field masks when `masks` is not
 // empty (compression 3), pixels as stored.
 Bytes FieldBmp(int bpp, const std::vector<std::uint32_t>& masks, const std::vector<std::uint32_t>& pixels) {
@@ -155,6 +184,48 @@ TEST(BitmapBmp, ReadsPaletteBitmaps) {
   }
 }
 
+// Run-length coded pictures, as some painting programs save them: runs,
+// indices written out, line ends, a jump ahead (what it passes over keeps
+// the palette's first colour) and the picture's end, at 8 and at 4 bits.
+TEST(BitmapBmp, ReadsRunLengthCodedPictures) {
+  const std::vector<TColor> pal{clWhite, clRed, clBlue, clLime};
+  const TColor W = clWhite, R = clRed, B = clBlue, L = clLime;
+  struct Case {
+    int bpp, w, h;
+    Bytes stream;                           // the bottom row first
+    std::vector<std::vector<TColor>> rows;  // the top row first
+  };
+  const Case cases[] = {
+      {8,
+       5,
+       3,
+       {2, 1, 0, 3, 2, 3, 1, 0, 0, 0,   // a run of two, three written out (padded), the line's end
+        1, 2, 0, 2, 3, 1, 1, 3, 0, 1},  // one, a jump 3 right and 1 up, one, the end
+       {{W, W, W, W, L}, {B, W, W, W, W}, {R, R, B, L, R}}},
+      {4,
+       5,
+       2,
+       {5, 0x12, 0, 0,            // five alternating between two, the line's end
+        0, 3, 0x30, 0x20, 0, 1},  // three written out, the end
+       {{L, W, B, W, W}, {R, B, R, B, R}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bpp);
+    TBitmap b;
+    b.LoadFromBytes(RunLengthBmp(c.bpp, c.w, c.h, pal, c.stream));
+    ASSERT_EQ(b.Width(), c.w);
+    ASSERT_EQ(b.Height(), c.h);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        EXPECT_EQ(b.Canvas->Pixel(x, y), c.rows[std::size_t(y)][std::size_t(x)]) << "at " << x << "," << y;
+    // Cut before its end, the picture is refused and the bitmap stays.
+    TBitmap kept(3, 2);
+    const Bytes whole = RunLengthBmp(c.bpp, c.w, c.h, pal, c.stream);
+    EXPECT_THROW(kept.LoadFromBytes(Bytes(whole.begin(), whole.end() - 4)), EInvalidGraphic);
+    EXPECT_EQ(kept.Width(), 3);
+  }
+}
+
 TEST(BitmapBmp, ReadsSixteenBitAndBitFieldPixels) {
   struct Case {
     int bpp;
@@ -205,7 +276,8 @@ TEST(BitmapBmp, DamagedDataRaisesAndLeavesTheBitmapAlone) {
       {"huge size", patched(18, 1u << 20, 4)},
       {"offset past the end", patched(10, 0x7FFFFFF0u, 4)},
       {"offset inside header", patched(10, 20, 4)},
-      {"run-length compressed", patched(30, 1, 4)},
+      {"4-bit run lengths on 8 bits", patched(30, 2, 4)},
+      {"an unknown compression", patched(30, 4, 4)},
       {"palette too long", patched(46, 100000, 4)},
       {"unknown header size", patched(14, 77, 4)},
       {"planes", patched(26, 3, 2)},

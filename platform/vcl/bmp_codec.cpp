@@ -58,6 +58,46 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(std::uint8_t(v >> 8));
 }
 
+// The palette indices of a run-length coded picture (8 bits a pixel, or 4
+// with `four`), top row first: runs of one index (of two alternating ones at
+// 4 bits), stretches written out, line ends, jumps ahead and the picture's
+// end. What the runs leave out keeps index 0, as the desktop shows it, and
+// what would fall outside the picture is dropped.
+std::vector<std::uint8_t> DecodeRunLengths(const std::uint8_t* p, std::size_t n, std::int64_t width,
+                                           std::int64_t height, bool four) {
+  std::vector<std::uint8_t> indices(std::size_t(width) * std::size_t(height), 0);
+  std::int64_t x = 0, y = 0;  // y counts the rows from the bottom, as they are stored
+  auto put = [&](unsigned v) {
+    if (x < width && y < height) indices[std::size_t((height - 1 - y) * width + x)] = std::uint8_t(v);
+    ++x;
+  };
+  std::size_t i = 0;
+  while (y < height) {
+    if (i + 2 > n) Fail("文件在像素数据中结束（文件不完整）");
+    const unsigned count = p[i], value = p[i + 1];
+    i += 2;
+    if (count > 0) {
+      for (unsigned k = 0; k < count; ++k) put(four ? ((k & 1) ? value & 15u : value >> 4) : value);
+    } else if (value == 0) {  // the line's end
+      x = 0;
+      ++y;
+    } else if (value == 1) {  // the picture's end
+      break;
+    } else if (value == 2) {  // a jump right and up
+      if (i + 2 > n) Fail("文件在像素数据中结束（文件不完整）");
+      x += p[i];
+      y += p[i + 1];
+      i += 2;
+    } else {  // `value` indices written out, padded to a whole word
+      const std::size_t bytes = four ? (value + 1) / 2 : value;
+      if (i + bytes > n) Fail("文件在像素数据中结束（文件不完整）");
+      for (unsigned k = 0; k < value; ++k) put(four ? ((k & 1) ? p[i + k / 2] & 15u : p[i + k / 2] >> 4) : p[i + k]);
+      i += (bytes + 1) & ~std::size_t(1);
+    }
+  }
+  return indices;
+}
+
 }  // namespace
 
 Decoded Decode(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +142,9 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
     const int n = (compression == 6 || headerSize >= 56) ? 4 : 3;
     for (int i = 0; i < n; ++i) masks[i] = r.U32(at + 4 * std::size_t(i));
     hasAlphaMask = n == 4 && masks[3] != 0;
+  } else if (compression == 1 || compression == 2) {
+    if (bpp != (compression == 1 ? 8u : 4u) || topDown)
+      Fail("压缩方式 " + std::to_string(compression) + " 不能用于 " + std::to_string(bpp) + " 位图片");
   } else if (compression != 0) {
     Fail("不支持压缩的位图（压缩方式 " + std::to_string(compression) + "）");
   } else if (bpp == 16) {
@@ -128,11 +171,21 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
 
   const std::uint64_t rowBytes = ((std::uint64_t(width) * bpp + 31) / 32) * 4;
   if (offBits < 14 + headerSize) Fail("像素数据的位置指向文件头");
-  if (!r.Has(offBits, rowBytes * std::uint64_t(height))) Fail("文件在像素数据中结束（文件不完整）");
+  const bool runs = compression == 1 || compression == 2;
+  if (runs ? offBits > size : !r.Has(offBits, rowBytes * std::uint64_t(height)))
+    Fail("文件在像素数据中结束（文件不完整）");
 
   Decoded out;
   out.width = int(width);
   out.height = int(height);
+  if (runs) {
+    out.format = compression == 1 ? pf8bit : pf4bit;
+    const std::vector<std::uint8_t> indices =
+        DecodeRunLengths(data + offBits, size - offBits, width, height, compression == 2);
+    out.pixels.resize(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) out.pixels[k] = palette[indices[k]];
+    return out;
+  }
   switch (bpp) {
     case 1: out.format = pf1bit; break;
     case 4: out.format = pf4bit; break;
