@@ -4,9 +4,9 @@
 
 #include "common/dialogs/drawing_board.h"
 #include "geomsim/commands/clipboard.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
-#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/tests/main_window_fixture.h"
