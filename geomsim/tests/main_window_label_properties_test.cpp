@@ -81,6 +81,38 @@ TEST_F(MainWindowLabelPropertiesTest, ATextLabelsEditorOpensWithItsTextAndSetsIt
   EXPECT_EQ(undone, AnsiString("说明"));
 }
 
+// The text label's font as the font picker gave it, underline and
+// strikeout too: on the label made, in its editor opened by 属性 and on
+// the label that editor's 确定 leaves.
+TEST_F(MainWindowLabelPropertiesTest, ATextLabelKeepsEveryStyleOfItsFont) {
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -24;
+  chosen.Style = TFontStyles() << fsBold << fsUnderline << fsStrikeOut;
+  seam::DialogResponder dialogs;
+  dialogs.Font(chosen);
+  Base_Transfer* label = made_with(f->ToolButtons[kTextTool], [](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    seam::TypeText(t.Memo1, "作废的结论");
+    seam::MouseClick(t.Button3, 5, 5);  // 字体
+    seam::MouseClick(t.Button1, 5, 5);  // 确定
+  });
+  auto styles = [](const TFont& font) {
+    return std::string() + (font.Style.Contains(fsBold) ? "B" : "") + (font.Style.Contains(fsItalic) ? "I" : "") +
+           (font.Style.Contains(fsUnderline) ? "U" : "") + (font.Style.Contains(fsStrikeOut) ? "S" : "");
+  };
+  EXPECT_EQ(styles(*label->font), "BUS") << "as made";
+  std::string shown;
+  edited(label, [&](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    shown = styles(*t.Memo1->Font);
+    seam::MouseClick(t.Button1, 5, 5);
+  });
+  EXPECT_EQ(shown, "BUS") << "in its editor";
+  choose("R2");  // 重做: the label as the editor left it
+  EXPECT_EQ(styles(*f->world->object_list.back()->font), "BUS") << "after the editor";
+}
+
 TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEmptyIt) {
   Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
     auto& e = dynamic_cast<Tformularymain&>(form);
