@@ -57,7 +57,7 @@ void set_font(TFont& font, const TextLabelRequest& q) {
 }
 
 void set_font(TFont& font, const FormulaFont& f) {
-  set_font_fields(font, f.name, f.height, static_cast<int>(f.colour), f.bold, f.italic, f.underline, false);
+  set_font_fields(font, f.name, f.height, static_cast<int>(f.colour), f.bold, f.italic, f.underline, f.strikeout);
 }
 
 void set_font(TFont& font, const ButtonRequest& q) {
@@ -76,6 +76,7 @@ void get_font(const TFont& font, FormulaFont& f) {
   f.bold = font.Style.Contains(fsBold);
   f.italic = font.Style.Contains(fsItalic);
   f.underline = font.Style.Contains(fsUnderline);
+  f.strikeout = font.Style.Contains(fsStrikeOut);
 }
 
 bool place_text_label(World& w, int x, int y) {

@@ -17,7 +17,7 @@ namespace geomsim {
 struct FormulaFont {
   AnsiString name = "Times New Roman";
   int height = 21;  // pixels
-  bool bold = false, italic = false, underline = false;
+  bool bold = false, italic = false, underline = false, strikeout = false;
   std::int32_t colour = 0;  // a TColor
 };
 

@@ -138,6 +138,35 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEm
 // leaves its placeholder selected, what is typed replaces it, 上档 gives the
 // key's second function, End leaves the brackets; 确定 places the formula
 // that was built.
+// A formula label's font keeps the strikeout picked in the formula
+// editor's font dialog, when made and after 属性 and 确定.
+TEST_F(MainWindowLabelPropertiesTest, AFormulaLabelKeepsTheStrikeoutOfItsFont) {
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -24;
+  chosen.Style = TFontStyles() << fsItalic << fsStrikeOut;
+  seam::DialogResponder dialogs;
+  dialogs.Font(chosen);
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::TypeText(e.Memo1, "x+1");
+    seam::MouseClick(e.BitBtn6, 5, 5);  // 字体
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  EXPECT_TRUE(label->font->Style.Contains(fsStrikeOut)) << "as made";
+  EXPECT_TRUE(label->font->Style.Contains(fsItalic));
+  bool shown = false;
+  edited(label, [&](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    shown = e.Font_Label->Font->Style.Contains(fsStrikeOut);
+    seam::MouseClick(e.BitBtn8, 5, 5);
+  });
+  EXPECT_TRUE(shown) << "in its editor";
+  choose("R2");  // 重做
+  EXPECT_TRUE(f->world->object_list.back()->font->Style.Contains(fsStrikeOut)) << "after the editor";
+}
+
 TEST_F(MainWindowLabelPropertiesTest, AFormulaBuiltWithTheEditorsKeys) {
   Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
     auto& e = dynamic_cast<Tformularymain&>(form);
