@@ -16,7 +16,7 @@ namespace geomsim {
 namespace {
 
 void set_font_fields(TFont& font, const AnsiString& name, int height, int colour, bool bold, bool italic,
-                     bool underline) {
+                     bool underline, bool strikeout) {
   font.Name = name;
   font.Height = height;
   font.Color = static_cast<TColor>(colour);
@@ -24,10 +24,11 @@ void set_font_fields(TFont& font, const AnsiString& name, int height, int colour
   if (bold) style << fsBold;
   if (italic) style << fsItalic;
   if (underline) style << fsUnderline;
+  if (strikeout) style << fsStrikeOut;
   font.Style = style;
 }
 
-// The dialogs' requests carry a font as the same six fields.
+// The dialogs' requests carry a font as the same seven fields.
 template <class Request>
 void get_font_fields(const TFont& font, Request& q) {
   q.font_name = font.Name;
@@ -36,6 +37,7 @@ void get_font_fields(const TFont& font, Request& q) {
   q.font_bold = font.Style.Contains(fsBold);
   q.font_italic = font.Style.Contains(fsItalic);
   q.font_underline = font.Style.Contains(fsUnderline);
+  q.font_strikeout = font.Style.Contains(fsStrikeOut);
 }
 
 AnsiString next_label_name(World& w) { return new_label_name(w); }
@@ -50,15 +52,17 @@ void append_label(World& w, Labels* label) {
 }  // namespace
 
 void set_font(TFont& font, const TextLabelRequest& q) {
-  set_font_fields(font, q.font_name, q.font_height, q.font_colour, q.font_bold, q.font_italic, q.font_underline);
+  set_font_fields(font, q.font_name, q.font_height, q.font_colour, q.font_bold, q.font_italic, q.font_underline,
+                  q.font_strikeout);
 }
 
 void set_font(TFont& font, const FormulaFont& f) {
-  set_font_fields(font, f.name, f.height, static_cast<int>(f.colour), f.bold, f.italic, f.underline);
+  set_font_fields(font, f.name, f.height, static_cast<int>(f.colour), f.bold, f.italic, f.underline, f.strikeout);
 }
 
 void set_font(TFont& font, const ButtonRequest& q) {
-  set_font_fields(font, q.font_name, q.font_height, q.font_colour, q.font_bold, q.font_italic, q.font_underline);
+  set_font_fields(font, q.font_name, q.font_height, q.font_colour, q.font_bold, q.font_italic, q.font_underline,
+                  q.font_strikeout);
 }
 
 void get_font(const TFont& font, TextLabelRequest& q) { get_font_fields(font, q); }
@@ -72,6 +76,7 @@ void get_font(const TFont& font, FormulaFont& f) {
   f.bold = font.Style.Contains(fsBold);
   f.italic = font.Style.Contains(fsItalic);
   f.underline = font.Style.Contains(fsUnderline);
+  f.strikeout = font.Style.Contains(fsStrikeOut);
 }
 
 bool place_text_label(World& w, int x, int y) {

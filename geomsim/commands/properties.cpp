@@ -213,6 +213,7 @@ bool action_button(World& w, Active_Button* b) {
     q.font_bold = b->font->Style.Contains(fsBold);
     q.font_italic = b->font->Style.Contains(fsItalic);
     q.font_underline = b->font->Style.Contains(fsUnderline);
+    q.font_strikeout = b->font->Style.Contains(fsStrikeOut);
   }
   q.style = b->style;
   q.target = b->connect_str;
@@ -234,6 +235,7 @@ bool action_button(World& w, Active_Button* b) {
     if (q.font_bold) st << fsBold;
     if (q.font_italic) st << fsItalic;
     if (q.font_underline) st << fsUnderline;
+    if (q.font_strikeout) st << fsStrikeOut;
     b->font->Style = st;
     return kind == BUTTON_CUSTOM;
   }

@@ -28,6 +28,8 @@ Labels::Labels(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   visible = src.visible;
   defined = src.defined;
   type_code = TYPE_LABELS;
+  // A pasted label is written in the font its original was given.
+  font->Assign(*src.font);
   copy_properties_from(src, {"type", "height", "width", "effect_num"});
 }
 

@@ -9,6 +9,7 @@ void apply_formula_font(const FormulaFont& f, TFont& t) {
   if (f.bold) s << fsBold;
   if (f.italic) s << fsItalic;
   if (f.underline) s << fsUnderline;
+  if (f.strikeout) s << fsStrikeOut;
   t.Style = s;
   t.Color = f.colour;
 }
@@ -20,6 +21,7 @@ FormulaFont formula_font_of(const TFont& t) {
   f.bold = t.Style.Contains(fsBold);
   f.italic = t.Style.Contains(fsItalic);
   f.underline = t.Style.Contains(fsUnderline);
+  f.strikeout = t.Style.Contains(fsStrikeOut);
   f.colour = t.Color;
   return f;
 }

@@ -17,7 +17,7 @@ namespace geomsim {
 struct FormulaFont {
   AnsiString name = "Times New Roman";
   int height = 21;  // pixels
-  bool bold = false, italic = false, underline = false;
+  bool bold = false, italic = false, underline = false, strikeout = false;
   std::int32_t colour = 0;  // a TColor
 };
 
@@ -93,7 +93,7 @@ struct ButtonRequest {
   AnsiString caption;
   AnsiString font_name = "MS Sans Serif";
   int font_height = -11;
-  bool font_bold = false, font_italic = false, font_underline = false;
+  bool font_bold = false, font_italic = false, font_underline = false, font_strikeout = false;
   int font_colour = 0;
   // Link: 1 a page of the document, 2 an address, 3 a file; the target
   // text is the page's name, the address or the file. Animation: 1 once,
@@ -116,7 +116,7 @@ struct TextLabelRequest {
   AnsiString text;
   AnsiString font_name = "MS Sans Serif";
   int font_height = -11;
-  bool font_bold = false, font_italic = false, font_underline = false;
+  bool font_bold = false, font_italic = false, font_underline = false, font_strikeout = false;
   int font_colour = 0;
   bool accepted = false;
 };

@@ -283,7 +283,7 @@ TEST(GeomsimButtonDialogs, TheCustomDialogTakesCaptionAndFont) {
   TFont chosen;
   chosen.Name = "宋体";
   chosen.Height = -20;
-  chosen.Style = TFontStyles() << fsBold;
+  chosen.Style = TFontStyles() << fsBold << fsStrikeOut;
   dialogs.Font(chosen);
   TForm16& f = forms.custom_button();
   ButtonRequest q;
@@ -305,6 +305,7 @@ TEST(GeomsimButtonDialogs, TheCustomDialogTakesCaptionAndFont) {
   EXPECT_EQ(q.font_name, AnsiString("宋体"));
   EXPECT_EQ(q.font_height, -20);
   EXPECT_TRUE(q.font_bold);
+  EXPECT_TRUE(q.font_strikeout);
 }
 
 TEST(GeomsimButtonDialogs, NewButtonsStartFromTheSelection) {

@@ -4,11 +4,15 @@
 
 #include "common/dialogs/drawing_board.h"
 #include "geomsim/commands/clipboard.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
+#include "geomsim/objects/labels.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -116,6 +120,50 @@ TEST_F(MainWindowClipboard, TheBoardDrawsOverThePageAndChangesNoDocument) {
   open_and_choose(menu_item(f->MainMenu1->Items, "N291"));
   EXPECT_FALSE(f->Form29->Visible);
   f->run_panel->Timer2->Enabled = false;
+}
+
+// A text label pasted keeps the font the teacher gave it (face, size and
+// style), and so is drawn as wide as the one copied.
+TEST_F(MainWindowClipboard, APastedTextLabelKeepsItsFont) {
+  f->ToolButtons[kTextTool]->Click();
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -28;
+  chosen.Style = TFontStyles() << fsBold << fsItalic;
+  seam::DialogResponder dialogs;
+  dialogs.Font(chosen);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& t = dynamic_cast<TTextForm&>(form);
+      t.Memo1->Text = "三角形的内角和";
+      seam::MouseClick(t.Button3, 5, 5);
+      seam::MouseClick(t.Button1, 5, 5);
+    });
+    seam::MouseClick(f->Image1, 140, 90);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  const std::size_t before = f->world->object_list.size();
+  select_last();
+  f->editing.pointer_x = 150;
+  f->editing.pointer_y = 100;
+  open_and_choose(menu_item(f->MainMenu1->Items, "N55"));
+  f->editing.pointer_y = 250;
+  open_and_choose(menu_item(f->MainMenu1->Items, "N57"));
+  World& w = *f->world;
+  ASSERT_EQ(w.object_list.size(), before + 1);
+  auto* copied = dynamic_cast<Labels*>(w.object_list[before - 1]);
+  auto* pasted = dynamic_cast<Labels*>(w.object_list.back());
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->text, AnsiString("三角形的内角和"));
+  EXPECT_EQ(pasted->font->Name, AnsiString("宋体"));
+  EXPECT_EQ(pasted->font->Height, -28);
+  EXPECT_TRUE(pasted->font->Style.Contains(fsBold));
+  EXPECT_TRUE(pasted->font->Style.Contains(fsItalic));
+  EXPECT_EQ(pasted->font->Color, copied->font->Color);
+  f->redraw_all();
+  EXPECT_EQ(pasted->width, copied->width) << "drawn in the same font";
+  EXPECT_EQ(pasted->height, copied->height);
 }
 
 }  // namespace

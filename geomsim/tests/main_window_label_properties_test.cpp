@@ -81,6 +81,38 @@ TEST_F(MainWindowLabelPropertiesTest, ATextLabelsEditorOpensWithItsTextAndSetsIt
   EXPECT_EQ(undone, AnsiString("说明"));
 }
 
+// The text label's font as the font picker gave it, underline and
+// strikeout too: on the label made, in its editor opened by 属性 and on
+// the label that editor's 确定 leaves.
+TEST_F(MainWindowLabelPropertiesTest, ATextLabelKeepsEveryStyleOfItsFont) {
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -24;
+  chosen.Style = TFontStyles() << fsBold << fsUnderline << fsStrikeOut;
+  seam::DialogResponder dialogs;
+  dialogs.Font(chosen);
+  Base_Transfer* label = made_with(f->ToolButtons[kTextTool], [](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    seam::TypeText(t.Memo1, "作废的结论");
+    seam::MouseClick(t.Button3, 5, 5);  // 字体
+    seam::MouseClick(t.Button1, 5, 5);  // 确定
+  });
+  auto styles = [](const TFont& font) {
+    return std::string() + (font.Style.Contains(fsBold) ? "B" : "") + (font.Style.Contains(fsItalic) ? "I" : "") +
+           (font.Style.Contains(fsUnderline) ? "U" : "") + (font.Style.Contains(fsStrikeOut) ? "S" : "");
+  };
+  EXPECT_EQ(styles(*label->font), "BUS") << "as made";
+  std::string shown;
+  edited(label, [&](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    shown = styles(*t.Memo1->Font);
+    seam::MouseClick(t.Button1, 5, 5);
+  });
+  EXPECT_EQ(shown, "BUS") << "in its editor";
+  choose("R2");  // 重做: the label as the editor left it
+  EXPECT_EQ(styles(*f->world->object_list.back()->font), "BUS") << "after the editor";
+}
+
 TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEmptyIt) {
   Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
     auto& e = dynamic_cast<Tformularymain&>(form);
@@ -106,6 +138,35 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEm
 // leaves its placeholder selected, what is typed replaces it, 上档 gives the
 // key's second function, End leaves the brackets; 确定 places the formula
 // that was built.
+// A formula label's font keeps the strikeout picked in the formula
+// editor's font dialog, when made and after 属性 and 确定.
+TEST_F(MainWindowLabelPropertiesTest, AFormulaLabelKeepsTheStrikeoutOfItsFont) {
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -24;
+  chosen.Style = TFontStyles() << fsItalic << fsStrikeOut;
+  seam::DialogResponder dialogs;
+  dialogs.Font(chosen);
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::TypeText(e.Memo1, "x+1");
+    seam::MouseClick(e.BitBtn6, 5, 5);  // 字体
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  EXPECT_TRUE(label->font->Style.Contains(fsStrikeOut)) << "as made";
+  EXPECT_TRUE(label->font->Style.Contains(fsItalic));
+  bool shown = false;
+  edited(label, [&](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    shown = e.Font_Label->Font->Style.Contains(fsStrikeOut);
+    seam::MouseClick(e.BitBtn8, 5, 5);
+  });
+  EXPECT_TRUE(shown) << "in its editor";
+  choose("R2");  // 重做
+  EXPECT_TRUE(f->world->object_list.back()->font->Style.Contains(fsStrikeOut)) << "after the editor";
+}
+
 TEST_F(MainWindowLabelPropertiesTest, AFormulaBuiltWithTheEditorsKeys) {
   Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
     auto& e = dynamic_cast<Tformularymain&>(form);

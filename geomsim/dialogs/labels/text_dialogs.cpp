@@ -102,6 +102,7 @@ void TTextForm::prepare_open(const TextLabelRequest& q) {
     if (q.font_bold) st << fsBold;
     if (q.font_italic) st << fsItalic;
     if (q.font_underline) st << fsUnderline;
+    if (q.font_strikeout) st << fsStrikeOut;
     Memo1->Font->Style = st;
   } else {
     Memo1->Text = "";
@@ -124,6 +125,7 @@ void TTextForm::read_back(TextLabelRequest& q) const {
   q.font_bold = f.Style.Contains(fsBold);
   q.font_italic = f.Style.Contains(fsItalic);
   q.font_underline = f.Style.Contains(fsUnderline);
+  q.font_strikeout = f.Style.Contains(fsStrikeOut);
 }
 
 void TTextForm::Button3Click(TObject*) {
