@@ -1,9 +1,12 @@
 // What a teacher builds and sets comes back whole: every group and template
 // the bars and menus attach, the colours and light of 环境设置, the view's
-// turn and zoom and the line width, through 另存为, 新建 and 打开 under a
+// turn and zoom and the line width, the model library's structures,
+// through 另存为, 新建 and 打开 under a
 // Chinese name, and through 撤消 and 重做.
 #include <cstring>
 
+#include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -253,6 +256,60 @@ TEST(MainWindowKeeping, TheSettingsDialogKeepsALightItsBarsCannotHold) {
     }
     EXPECT_EQ(w->settings.CarbonColor == ViewSettings().CarbonColor, !c.confirm);
   }
+}
+
+// A structure of the model library shown from 模型库 (a Chinese name, its
+// spheres and bonds with their colours) comes back from the file whole.
+TEST(MainWindowKeeping, ALibraryStructureComesBackFromTheFile) {
+  ProgramCopy folder("keeping-library");
+  put(folder.on_disk("res/3d model/water.txt"),
+      "2107\n水分子\n2\n1\n1\n1\n1\n"
+      "O\n1.5\n0.25\n1\n2\n3\n0.5\n0.25\n0.125\n"
+      "H\n0.75\n0.125\n-1\n-2\n-3\n0.1\n0.2\n0.3\n"
+      "OH\n1\n2\n3\n-1\n-2\n-3\n0.9\n0.8\n0.7\n0.05\n");
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  seam::ModalDriver driver([](TForm& form) {
+    if (auto* d = dynamic_cast<TForm8*>(&form)) {
+      d->FileListBox1->SetSelected(0, true);
+      seam::MouseClick(d->Button1, 5, 5);  // 确定
+    }
+  });
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  const StructureTable shown = w->structures;
+  const std::string text = document_text(*w->world, w->settings, w->scene, w->structures);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("水.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+  ASSERT_EQ(w->structures.structures.size(), 0u);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("水.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+  }
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  const ExistingStructure &a = shown.structures[0], &b = w->structures.structures[0];
+  EXPECT_EQ(a.name, b.name);
+  ASSERT_EQ(a.spheres.size(), b.spheres.size());
+  ASSERT_EQ(a.bonds.size(), b.bonds.size());
+  for (std::size_t i = 0; i < a.spheres.size(); ++i) {
+    const StructureSphere &p = a.spheres[i], &q = b.spheres[i];
+    EXPECT_EQ(p.name, q.name);
+    EXPECT_EQ(std::vector<float>({p.fillRadius, p.ballRadius, p.x, p.y, p.z, p.r, p.g, p.b}),
+              std::vector<float>({q.fillRadius, q.ballRadius, q.x, q.y, q.z, q.r, q.g, q.b}));
+  }
+  for (std::size_t i = 0; i < a.bonds.size(); ++i) {
+    const StructureBond &p = a.bonds[i], &q = b.bonds[i];
+    EXPECT_EQ(p.name, q.name);
+    EXPECT_EQ(std::vector<float>({p.x1, p.y1, p.z1, p.x2, p.y2, p.z2, p.r, p.g, p.b, p.radius}),
+              std::vector<float>({q.x1, q.y1, q.z1, q.x2, q.y2, q.z2, q.r, q.g, q.b, q.radius}));
+  }
+  EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), text);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
 }
 
 }  // namespace
