@@ -1,8 +1,7 @@
 // What a teacher builds and sets comes back whole: every group and template
 // the bars and menus attach, the colours and light of 环境设置, the view's
-// turn and zoom and the line width, the model library's structures,
-// through 另存为, 新建 and 打开 under a
-// Chinese name, and through 撤消 and 重做.
+// turn and zoom, the line width and the model library's structures, through
+// 另存为, 新建 and 打开 under a Chinese name, and through 撤消 and 重做.
 #include <cstring>
 
 #include "molecule/dialogs/library_form.h"
