@@ -179,13 +179,18 @@ TEST(MainWindowKeeping, EveryGroupColourAndLightComeBackFromTheFileAndFromUndo) 
     }
     seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
     ASSERT_EQ(molecules(*w), 0);
+    // 新建 keeps the line width and the turn: others chosen, to be replaced.
+    seam::ChooseMenuItem(menu(*w, "N210"));  // 线宽 2
+    seam::PressKey(w->View, VK_RIGHT);
+    boxes.Answer(IDNO);  // 打开 asks about them: dropped
     {
       seam::DialogResponder dialogs;
       dialogs.FileName(folder.at(("取代基" + std::to_string(n) + ".mzd").c_str()));
       seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
     }
     expect_same(kept(*w), built, "after 打开");
-    EXPECT_EQ(boxes.Count(), told) << boxes.Last().text.c_str();
+    ASSERT_EQ(boxes.Count(), told + 1) << "only the question before the changes are dropped";
+    EXPECT_NE(boxes.Last().text.str().find("是否保存"), std::string::npos);
 
     // An edit, then 撤消 and 重做.
     attach(*w, 0, 0, w->SpeedButton7, nullptr);
