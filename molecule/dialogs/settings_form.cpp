@@ -153,6 +153,7 @@ void TForm2::draw_preview() {
 void TForm2::Load() {
   confirmed_ = false;
   const Rgb back = view_.BackgroundColor;
+  const LightSetting light = light_;
   const float ambient[3] = {light_.AmbientSetting[0], light_.AmbientSetting[1], light_.AmbientSetting[2]};
   const float diffuse[3] = {light_.LightDiffuse[0], light_.LightDiffuse[1], light_.LightDiffuse[2]};
   const float position[3] = {light_.LightPosition[0], light_.LightPosition[1], light_.LightPosition[2]};
@@ -162,8 +163,10 @@ void TForm2::Load() {
   for (int c = 0; c < 3; ++c) ScrollBar[6 + c]->Position = int(diffuse[c] * 100 + 0.5f);
   for (int c = 0; c < 3; ++c) TrackBar[c]->Position = int(position[c] + 5);
   // The handlers re-read every bar; the values the bars cannot hold (a
-  // background between two steps) stay as they were.
+  // background or a light between two steps) stay as they were until the
+  // user moves the bar.
   view_.BackgroundColor = back;
+  light_ = light;
   for (int i = 0; i < 8; ++i) Swatch[i]->SetColour(colour_of(swatch_colour(i)));
   preview_ = RGB(ScrollBar[0]->Position, ScrollBar[1]->Position, ScrollBar[2]->Position);
   draw_preview();
@@ -174,17 +177,9 @@ void TForm2::FormShow(TObject*) {
   for (int a = 0; a < 3; ++a) saved_positions_[9 + a] = TrackBar[a]->Position;
   for (int i = 0; i < 8; ++i) saved_colours_[i] = swatch_colour(i);
   saved_background_ = view_.BackgroundColor;
-  for (int c = 0; c < 3; ++c) {
-    saved_light_.AmbientSetting[c] = light_.AmbientSetting[c] = float(ScrollBar[3 + c]->Position) * 0.01f;
-    const float lamp = float(ScrollBar[6 + c]->Position) * 0.01f;
-    saved_light_.LightDiffuse[c] = saved_light_.LightSpecular[c] = lamp;
-    light_.LightDiffuse[c] = light_.LightSpecular[c] = lamp;
-    saved_light_.LightPosition[c] = light_.LightPosition[c] = float(TrackBar[c]->Position - 5);
-  }
-  saved_light_.AmbientSetting[3] = light_.AmbientSetting[3];
-  saved_light_.LightPosition[3] = light_.LightPosition[3];
-  saved_light_.LightDiffuse[3] = light_.LightDiffuse[3];
-  saved_light_.LightSpecular[3] = light_.LightSpecular[3];
+  // The light as the document has it, also where the bars show the
+  // nearest step: viewing the dialog changes nothing.
+  saved_light_ = light_;
 }
 
 void TForm2::SetSwatch(int i, TColor c) {
