@@ -78,6 +78,42 @@ TEST(FontChooser, AFontComesBackTheSizeItWentInAndTakesTheStyleChosen) {
   EXPECT_EQ(font.Color, TFont().Color);
 }
 
+// OK with the face and style left alone gives the font back as it came, in
+// a face the system lists under another name ("Serif") and in one it does
+// not have ("宋体"); a face and a style the user picks are taken.
+TEST(FontChooser, AnUntouchedFaceAndStyleComeBackAsTheyWentIn) {
+  Application->Initialize();
+  for (const char* name : {"Serif", "宋体"}) {
+    SCOPED_TRACE(name);
+    TFont font;
+    font.Name = name;
+    font.Height = -16;
+    font.Style << fsItalic << fsUnderline;
+    FontChooser dialog(font, QString(), nullptr);
+    dialog.Apply(font);
+    EXPECT_EQ(font.Name, AnsiString(name));
+    EXPECT_TRUE(font.Style.Contains(fsItalic));
+    EXPECT_TRUE(font.Style.Contains(fsUnderline));
+    EXPECT_FALSE(font.Style.Contains(fsBold));
+    EXPECT_EQ(font.Height, -16);
+  }
+  TFont font;
+  font.Name = "Serif";
+  font.Style << fsItalic;
+  FontChooser dialog(font, QString(), nullptr);
+  QFont picked = dialog.FacePart()->currentFont();
+  picked.setFamily("Monospace");
+  picked.setItalic(false);
+  picked.setBold(true);
+  dialog.FacePart()->setCurrentFont(picked);
+  const QFont shown = dialog.FacePart()->currentFont();
+  dialog.Apply(font);
+  EXPECT_EQ(font.Name, FromQ(shown.family()));
+  EXPECT_NE(font.Name, AnsiString("Serif"));
+  EXPECT_EQ(font.Style.Contains(fsItalic), shown.italic());
+  EXPECT_EQ(font.Style.Contains(fsBold), shown.bold());
+}
+
 // Esc and Enter typed in the face, style or size close the whole dialog, as
 // its buttons do: the toolkit's part inside it never closes alone.
 TEST(FontChooser, EscAndEnterCloseTheWholeDialog) {

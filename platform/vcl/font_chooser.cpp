@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,13 +45,18 @@ QIcon Swatch(const QColor& c) {
 
 FontChooser::FontChooser(const TFont& font, const QString& title, QWidget* parent) : QDialog(parent) {
   setWindowTitle(title.isEmpty() ? QStringLiteral("字体") : title);
-  face_ = new QFontDialog(ToQFont(font), this);
+  // The face as the font names it, where the system lists that name.
+  QFont shown = ToQFont(font);
+  const QString named = ToQ(font.Name);
+  if (!named.isEmpty() && QFontDatabase::families().contains(named)) shown.setFamily(named);
+  face_ = new QFontDialog(shown, this);
   face_->setWindowFlags(Qt::Widget);
   face_->setOptions(QFontDialog::NoButtons);
   face_->setSizeGripEnabled(false);  // the dialog around it is the window
   // Esc and Enter are the whole dialog's: left to the toolkit's part, they
   // would close that part alone and leave the window empty around it.
   face_->installEventFilter(this);
+  first_face_ = face_->currentFont();
   colour_ = new QComboBox(this);
   const QRgb own = ToQColor(font.Color).rgb();
   first_colour_ = -1;
@@ -113,13 +119,17 @@ bool FontChooser::eventFilter(QObject* watched, QEvent* e) {
 
 void FontChooser::Apply(TFont& font) const {
   const QFont f = face_->currentFont();
-  font.Name = FromQ(f.family());
+  if (f.family() != first_face_.family()) font.Name = FromQ(f.family());
   // Points to pixels rounded, so that a font comes back the size it went in
   // (11 pixels show as 8 points, which are 10.7 pixels).
   font.Height = -(f.pixelSize() > 0 ? f.pixelSize() : static_cast<int>(std::lround(f.pointSizeF() * 96 / 72)));
+  const bool restyled = f.family() != first_face_.family() || f.weight() != first_face_.weight() ||
+                        f.style() != first_face_.style() || f.styleName() != first_face_.styleName();
+  const bool bold = restyled ? f.bold() : font.Style.Contains(fsBold);
+  const bool italic = restyled ? f.italic() : font.Style.Contains(fsItalic);
   font.Style.Clear();
-  if (f.bold()) font.Style << fsBold;
-  if (f.italic()) font.Style << fsItalic;
+  if (bold) font.Style << fsBold;
+  if (italic) font.Style << fsItalic;
   if (f.underline()) font.Style << fsUnderline;
   if (f.strikeOut()) font.Style << fsStrikeOut;
   if (colour_->currentIndex() != first_colour_) font.Color = static_cast<TColor>(colour_->currentData().toInt());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include "platform/vcl/graphics.h"
 
@@ -16,7 +17,9 @@ public:
   FontChooser(const TFont& font, const QString& title, QWidget* parent);
 
   // The font chosen, written into `font`; its colour changes only where the
-  // user chose another one.
+  // user chose another one, and so do its face and its weight and slant: a
+  // face the system shows under another family (an alias, or one it does not
+  // have) stays the name it was, with the style the family could not show.
   void Apply(TFont& font) const;
 
   QFontDialog* FacePart() const { return face_; }
@@ -32,4 +35,5 @@ private:
   QFontDialog* face_;
   QComboBox* colour_;
   int first_colour_ = 0;
+  QFont first_face_;  // what the toolkit's part showed as it opened
 };
