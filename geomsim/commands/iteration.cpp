@@ -107,34 +107,28 @@ CopyResult copy_levels(World& w, int depth, std::size_t n, const BASE_Transfer_L
       w.iteration_work_list.push_back(c);
       m.push_back(c);
     }
-    if (stopped) {
-      // A level below the first that stops at a bad source ends only its
-      // own run; the level above goes on with its next group.
-      w.parent_list.clear();
-      if (levels.size() == 1) return CopyResult::not_a_source;
-      levels.pop_back();
-      continue;
-    }
     w.parent_list.clear();
-    if (level_depth <= 1) continue;
     BASE_Transfer_LIST next;
-    const std::size_t take = std::min(w.iteration_images.size(), level.starts.size());
-    for (std::size_t i = 0; i < take; ++i) {
-      auto it = position.find(w.iteration_images[i]);
-      if (it == position.end()) {
-        w.ports.main_window->show_message("cuowu!");
-        stopped = true;
-        break;
+    if (!stopped && level_depth > 1) {
+      const std::size_t take = std::min(w.iteration_images.size(), level.starts.size());
+      for (std::size_t i = 0; i < take; ++i) {
+        auto it = position.find(w.iteration_images[i]);
+        if (it == position.end()) {
+          w.ports.main_window->show_message("cuowu!");
+          stopped = true;
+          break;
+        }
+        next.push_back(m[it->second]);
       }
-      next.push_back(m[it->second]);
     }
     if (stopped) {
-      w.parent_list.clear();
+      // A level below the first that stops at a bad source or image ends
+      // only its own run; the level above goes on with its next group.
       if (levels.size() == 1) return CopyResult::not_a_source;
       levels.pop_back();
       continue;
     }
-    levels.push_back({level_depth - 1, std::move(next)});
+    if (level_depth > 1) levels.push_back({level_depth - 1, std::move(next)});
   }
   return CopyResult::done;
 }

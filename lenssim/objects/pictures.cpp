@@ -334,10 +334,8 @@ bool DrawImage::ApplyProperties() {
 }
 
 bool DrawImage::SaveToStream(TStream& s) {
-  WriteTypeName(s);
-  WriteBase(s);
+  SaveShapeToStream(s);  // the record's head: the box and its flags
   RecordWriter w(s);
-  write_fields(w, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw});
   if (HasPicture) {
     if (Picture && (!stored_bmp_ || stored_for_ != Picture.get())) {
       // Encoded once for this picture: every move of it is compared by its
@@ -360,7 +358,8 @@ bool DrawImage::SaveToStream(TStream& s) {
 }
 
 void DrawImage::SaveShapeToStream(TStream& s) {
-  // The box without the picture's bytes: no drag changes the picture.
+  // The head of the record, without the picture's bytes: no drag changes the
+  // picture.
   WriteTypeName(s);
   WriteBase(s);
   RecordWriter w(s);

@@ -154,14 +154,11 @@ void TForm2::Load() {
   confirmed_ = false;
   const Rgb back = view_.BackgroundColor;
   const LightSetting light = light_;
-  const float ambient[3] = {light_.AmbientSetting[0], light_.AmbientSetting[1], light_.AmbientSetting[2]};
-  const float diffuse[3] = {light_.LightDiffuse[0], light_.LightDiffuse[1], light_.LightDiffuse[2]};
-  const float position[3] = {light_.LightPosition[0], light_.LightPosition[1], light_.LightPosition[2]};
   const float back_values[3] = {back.r, back.g, back.b};
   for (int c = 0; c < 3; ++c) ScrollBar[c]->Position = int(back_values[c] * 255);
-  for (int c = 0; c < 3; ++c) ScrollBar[3 + c]->Position = int(ambient[c] * 100 + 0.5f);
-  for (int c = 0; c < 3; ++c) ScrollBar[6 + c]->Position = int(diffuse[c] * 100 + 0.5f);
-  for (int c = 0; c < 3; ++c) TrackBar[c]->Position = int(position[c] + 5);
+  for (int c = 0; c < 3; ++c) ScrollBar[3 + c]->Position = int(light.AmbientSetting[c] * 100 + 0.5f);
+  for (int c = 0; c < 3; ++c) ScrollBar[6 + c]->Position = int(light.LightDiffuse[c] * 100 + 0.5f);
+  for (int c = 0; c < 3; ++c) TrackBar[c]->Position = int(light.LightPosition[c] + 5);
   // The handlers re-read every bar; the values the bars cannot hold (a
   // background or a light between two steps) stay as they were until the
   // user moves the bar.

@@ -19,23 +19,21 @@ void Le(Bytes& b, std::uint32_t v, int n) {
   for (int i = 0; i < n; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
 }
 
-// A palette BMP written field by field: indices[y][x] top row first.
-Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<std::vector<int>>& indices,
-                 bool topDown = false) {
-  const int h = int(indices.size()), w = int(indices[0].size());
-  const int rowBytes = ((w * bpp + 31) / 32) * 4;
+// A palette BMP's file and information headers and its palette, for pixel
+// data of `image` bytes after them; a negative height stores the rows top down.
+Bytes PaletteBmpHead(int bpp, int w, int h, int compression, const std::vector<TColor>& palette, int image) {
   const int off = 14 + 40 + 4 * int(palette.size());
   Bytes b{'B', 'M'};
-  Le(b, std::uint32_t(off + rowBytes * h), 4);
+  Le(b, std::uint32_t(off + image), 4);
   Le(b, 0, 4);
   Le(b, std::uint32_t(off), 4);
   Le(b, 40, 4);
   Le(b, std::uint32_t(w), 4);
-  Le(b, std::uint32_t(topDown ? -h : h), 4);
+  Le(b, std::uint32_t(h), 4);
   Le(b, 1, 2);
   Le(b, std::uint32_t(bpp), 2);
-  Le(b, 0, 4);
-  Le(b, std::uint32_t(rowBytes * h), 4);
+  Le(b, std::uint32_t(compression), 4);
+  Le(b, std::uint32_t(image), 4);
   Le(b, 2835, 4);
   Le(b, 2835, 4);
   Le(b, std::uint32_t(palette.size()), 4);
@@ -46,6 +44,15 @@ Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<
     b.push_back(std::uint8_t(GetRValue(c)));
     b.push_back(0);
   }
+  return b;
+}
+
+// A palette BMP written field by field: indices[y][x] top row first.
+Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<std::vector<int>>& indices,
+                 bool topDown = false) {
+  const int h = int(indices.size()), w = int(indices[0].size());
+  const int rowBytes = ((w * bpp + 31) / 32) * 4;
+  Bytes b = PaletteBmpHead(bpp, w, topDown ? -h : h, 0, palette, rowBytes * h);
   for (int r = 0; r < h; ++r) {
     const auto& row = indices[std::size_t(topDown ? r : h - 1 - r)];
     Bytes packed(std::size_t(rowBytes), 0);
@@ -61,28 +68,7 @@ Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<
 // A run-length coded BMP (compression 1 at 8 bits, 2 at 4 bits) of w x h,
 // `stream` as stored after the palette.
 Bytes RunLengthBmp(int bpp, int w, int h, const std::vector<TColor>& palette, const Bytes& stream) {
-  const int off = 14 + 40 + 4 * int(palette.size());
-  Bytes b{'B', 'M'};
-  Le(b, std::uint32_t(off + int(stream.size())), 4);
-  Le(b, 0, 4);
-  Le(b, std::uint32_t(off), 4);
-  Le(b, 40, 4);
-  Le(b, std::uint32_t(w), 4);
-  Le(b, std::uint32_t(h), 4);
-  Le(b, 1, 2);
-  Le(b, std::uint32_t(bpp), 2);
-  Le(b, bpp == 8 ? 1 : 2, 4);
-  Le(b, std::uint32_t(stream.size()), 4);
-  Le(b, 2835, 4);
-  Le(b, 2835, 4);
-  Le(b, std::uint32_t(palette.size()), 4);
-  Le(b, 0, 4);
-  for (TColor c : palette) {
-    b.push_back(std::uint8_t(GetBValue(c)));
-    b.push_back(std::uint8_t(GetGValue(c)));
-    b.push_back(std::uint8_t(GetRValue(c)));
-    b.push_back(0);
-  }
+  Bytes b = PaletteBmpHead(bpp, w, h, bpp == 8 ? 1 : 2, palette, int(stream.size()));
   b.insert(b.end(), stream.begin(), stream.end());
   return b;
 }

@@ -263,7 +263,7 @@ bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && grid_) {
-      // Esc leaves the cell as it was, then goes on to the form: its Cancel
+      // Esc closes the cell's editor, then goes on to the form: its Cancel
       // button closes a dialog, as from any other control.
       const bool taken = QStyledItemDelegate::eventFilter(editor, event);
       if (TForm* form = grid_->GetParentForm()) return form->HandleDialogKey(VK_ESCAPE, grid_) || taken;

@@ -86,7 +86,6 @@ inline bool Rop3UsesSource(std::uint32_t rop) {
   return ((c >> 2) & 0x33u) != (c & 0x33u);
 }
 
-// Pixels of a digital line from a to b in drawing order, b left out.
 // Walks the pixels of the line from a towards b, b itself left out, in order:
 // f(x, y) for each.
 template <class F>
@@ -109,6 +108,7 @@ void WalkLinePixels(TPoint a, TPoint b, F&& f) {
     }
   }
 }
+// Pixels of a digital line from a to b in drawing order, b left out.
 std::vector<TPoint> LinePixels(TPoint a, TPoint b);
 
 // A region with at most one run of pixels per row (an ellipse, a rectangle),
