@@ -1,5 +1,6 @@
 #include "common/dialogs/courseware_page.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,20 @@ bool write_courseware_page(const CoursewarePage& page, const AnsiString& package
     return true;
   } catch (const Exception&) {
     if (error) *error = AnsiString("不能写入网页文件 ") + path;
+    return false;
+  }
+}
+
+bool write_courseware_files(std::string bytes, const AnsiString& package_path, const CoursewarePage& page,
+                            const AnsiString& package_message, AnsiString* error, const CoursewareViewer& viewer) {
+  const AnsiString page_path = courseware_page_path(package_path);
+  std::size_t failed = 0;
+  try {
+    WriteFilesTogether({{package_path, std::move(bytes)}, {page_path, courseware_page_text(page, package_path, viewer).str()}},
+                       &failed);
+    return true;
+  } catch (const Exception&) {
+    if (error) *error = failed == 0 ? package_message + package_path : AnsiString("不能写入网页文件 ") + page_path;
     return false;
   }
 }

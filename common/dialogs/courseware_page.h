@@ -2,6 +2,7 @@
 // The web page of network courseware: written beside the package, it embeds
 // the courseware viewer control, which plays the package. Every host's
 // courseware export writes its package itself and then this page.
+#include <string>
 #include <utility>
 
 #include "platform/vcl/ansistring.h"
@@ -59,5 +60,13 @@ AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& pa
 // message naming the file when the page cannot be written.
 bool write_courseware_page(const CoursewarePage& page, const AnsiString& package_path, AnsiString* error = nullptr,
                            const CoursewareViewer& viewer = default_courseware_viewer());
+// Writes the package (the document the page opens) and its page beside it
+// together: a page that cannot be written leaves no package without it, and
+// an older package and page of those names as they were. False with `error`
+// set to a message naming the file: `package_message` and the package's
+// path, or the page's message as write_courseware_page gives it.
+bool write_courseware_files(std::string bytes, const AnsiString& package_path, const CoursewarePage& page,
+                            const AnsiString& package_message, AnsiString* error,
+                            const CoursewareViewer& viewer = default_courseware_viewer());
 
 }  // namespace common

@@ -118,6 +118,24 @@ TEST(Files, TheWindowsFolderIsPrivateAndHasATempFolder) {
   EXPECT_TRUE(DeleteFile(win + "\\temp\\qvrmap.tmp"));
 }
 
+TEST(Files, FilesWrittenTogetherAreAllWrittenOrNoneIsTouched) {
+  TempDir dir;
+  ASSERT_TRUE(ForceDirectories(dir.path("a")));
+  WriteFilesTogether({{dir.path("a/课件.nxp"), "document"}, {dir.path("a/课件.htm"), "page"}});
+  EXPECT_EQ(ReadFileBytes(dir.path("a/课件.nxp")), "document");
+  EXPECT_EQ(ReadFileBytes(dir.path("a/课件.htm")), "page");
+  // The page's folder is not there: the document keeps its bytes, and no
+  // temporary file is left beside it.
+  std::size_t failed = 9;
+  try {
+    WriteFilesTogether({{dir.path("a/课件.nxp"), "second"}, {dir.path("a/none/课件.htm"), "page"}}, &failed);
+    ADD_FAILURE() << "the page could not be written";
+  } catch (const EFCreateError& e) { EXPECT_NE(std::string(e.what()).find("none"), std::string::npos) << e.what(); }
+  EXPECT_EQ(failed, 1u);
+  EXPECT_EQ(ReadFileBytes(dir.path("a/课件.nxp")), "document");
+  EXPECT_EQ(entries_in(dir.native("a")), 2);
+}
+
 TEST(Files, CopyRenameDeleteAndForceDirectories) {
   TempDir dir;
   EXPECT_TRUE(ForceDirectories(dir.path("a\\b\\c")));

@@ -514,3 +514,46 @@ void WriteFileAtomically(const AnsiString& path, std::string_view bytes) { write
 void WriteScratchFileAtomically(const AnsiString& path, std::string_view bytes) {
   write_atomically(path, bytes, false);
 }
+
+void WriteFilesTogether(const std::vector<std::pair<AnsiString, std::string>>& files, std::size_t* failed) {
+  struct Written {
+    std::string temp, target;
+  };
+  std::vector<Written> written;
+  auto remove_temps = [&written] {
+    for (const Written& w : written) unlink(w.temp.c_str());
+  };
+  for (const auto& [path, bytes] : files) {
+    if (failed) *failed = written.size();
+    Written w{{}, fileimpl::ResolveTarget(MapPath(path))};
+    const int fd = fileimpl::CreateTempBeside(w.target, w.temp);
+    if (fd < 0) {
+      const int err = errno;
+      remove_temps();
+      raise_create(path, err);
+    }
+    const bool whole = write_all(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    const int err = errno;
+    if (::close(fd) != 0 || !whole) {
+      unlink(w.temp.c_str());
+      remove_temps();
+      raise_write(path, whole ? errno : err);
+    }
+    written.push_back(std::move(w));
+  }
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (::rename(written[i].temp.c_str(), written[i].target.c_str()) != 0) {
+      const int err = errno;
+      if (failed) *failed = i;
+      for (std::size_t j = i; j < written.size(); ++j) unlink(written[j].temp.c_str());
+      raise_write(files[i].first, err);
+    }
+  for (const Written& w : written) {
+    const std::string dir = w.target.substr(0, w.target.rfind('/') + 1);
+    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      fsync(dfd);
+      ::close(dfd);
+    }
+  }
+}

@@ -2,8 +2,10 @@
 // Files and paths. The programs write Windows paths in GBK ("res\\ground.pic",
 // ExtractFilePath(exe) + "\\res\\muwen1.bmp"); every call here takes such a
 // program path and maps it onto the file system with MapPath.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
@@ -80,6 +82,14 @@ void WriteFileAtomically(const AnsiString& path, std::string_view bytes);
 // outlive a crash (a running program's undo steps): a reader still sees the
 // old file or the whole new one, never a part.
 void WriteScratchFileAtomically(const AnsiString& path, std::string_view bytes);
+// Writes files that belong together (a document and the page that opens it):
+// each into a temporary file beside its target, flushed to disk, and only
+// when all are written are they renamed over their targets. When one cannot
+// be written, no target is touched, the temporary files are removed and
+// EFCreateError / EWriteError names that file (and `failed`, where given,
+// tells which of them it was). A rename fails only where the disk itself
+// does; it raises EWriteError too, the files before it renamed.
+void WriteFilesTogether(const std::vector<std::pair<AnsiString, std::string>>& files, std::size_t* failed = nullptr);
 // Gives `to` the permission bits of `from` (a copy of a program stays one
 // that can be started); false when either cannot be reached.
 bool CopyFileMode(const AnsiString& from, const AnsiString& to);
