@@ -130,14 +130,14 @@ void TForm1::N65Click(TObject*) {
   dialog.Title = "保存为图片";
   dialog.Options << ofOverwritePrompt;
   dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
+  // A name typed without an extension takes the chosen type's before the
+  // dialog asks about replacing a file, so the question is about the file
+  // that will be written.
+  dialog.DefaultExt = "*.bmp|*.jpg|*.png";
   if (!dialog.Execute()) return;
-  AnsiString name = dialog.FileName;
-  if (ExtractFileExt(name).IsEmpty()) {
-    static const char* const ext[] = {".bmp", ".jpg", ".png"};
-    name += ext[dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0];
-  }
   AnsiString error;
-  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, name, &error)) world->ports.prompts->message_box(error);
+  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, dialog.FileName, &error))
+    world->ports.prompts->message_box(error);
 }
 
 void TForm1::N66Click(TObject*) {
