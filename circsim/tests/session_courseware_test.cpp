@@ -88,10 +88,11 @@ TEST_F(Session, APageThatCannotBeWrittenLeavesNoPackageWithoutIt) {
     ASSERT_EQ(driver.Count(), 1);
     ASSERT_EQ(boxes.Count(), shown + 1);
     EXPECT_NE(boxes.Last().text.Pos(".htm"), 0) << shown_texts();
-    if (c.older)
+    if (c.older) {
       EXPECT_EQ(ReadFileBytes(package), c.older);
-    else
+    } else {
       EXPECT_FALSE(FileExists(package));
+    }
   }
 }
 
