@@ -130,14 +130,14 @@ void TForm1::N65Click(TObject*) {
   dialog.Title = "保存为图片";
   dialog.Options << ofOverwritePrompt;
   dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
+  // A name typed without an extension takes the chosen type's before the
+  // dialog asks about replacing a file, so the question is about the file
+  // that will be written.
+  dialog.DefaultExt = "*.bmp|*.jpg|*.png";
   if (!dialog.Execute()) return;
-  AnsiString name = dialog.FileName;
-  if (ExtractFileExt(name).IsEmpty()) {
-    static const char* const ext[] = {".bmp", ".jpg", ".png"};
-    name += ext[dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0];
-  }
   AnsiString error;
-  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, name, &error)) world->ports.prompts->message_box(error);
+  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, dialog.FileName, &error))
+    world->ports.prompts->message_box(error);
 }
 
 void TForm1::N66Click(TObject*) {
@@ -145,11 +145,21 @@ void TForm1::N66Click(TObject*) {
   dialog.Execute();
 }
 
+// The canvas at the page's top left, as wide as the page and as tall as its
+// proportions make it; on a page too short for that (one on its side) as tall
+// as the page instead, so that no row of the canvas falls off the page.
 void TForm1::N67Click(TObject*) {
   TPrintDialog dialog(this);
   if (!dialog.Execute()) return;
+  const int cw = Image1->Width, ch = Image1->Height;
+  const auto place = [cw, ch](int page_width, int page_height) {
+    TRect r = common::print_rect(page_width, cw, ch);
+    if (r.Bottom > page_height && ch > 0)
+      r = TRect{0, 0, static_cast<int>(static_cast<long long>(page_height) * cw / ch), page_height};
+    return r;
+  };
   AnsiString error;
-  if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
+  if (!common::print_picture(*Image1->Picture->Bitmap, place, "Kestavon", &error))
     world->ports.prompts->message_box(prompts_->translate(258, "打印失败: ") + error);
 }
 

@@ -60,5 +60,41 @@ TEST_F(Session, TheCoursewarePageReadsAsTheCircuitsViewerWantsIt) {
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// A page that cannot be written (a folder of its name stands beside the
+// package) is reported, and leaves no package without its page: none where
+// there was none, an older one as it was.
+TEST_F(Session, APageThatCannotBeWrittenLeavesNoPackageWithoutIt) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  const struct {
+    const char* name;
+    const char* older;  // the package there before, or null
+  } cases[] = {{"新课件", nullptr}, {"旧课件", "older package"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AnsiString package = dir + c.name + ".nle";
+    ASSERT_TRUE(ForceDirectories(dir + c.name + ".htm"));
+    if (c.older) {
+      WriteFileAtomically(package, c.older);
+      boxes.Answer(IDYES);  // it is to be replaced
+    }
+    dialogs.FileName(package);
+    const int shown = boxes.Count() + (c.older ? 1 : 0);
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& s = dynamic_cast<common::Tnetbuilder_set&>(form);
+      s.BitBtn1->Click();
+      if (form.ModalResult == mrNone) form.ModalResult = mrCancel;
+    });
+    choose({"文件(&F)", "生成网络课件"});
+    ASSERT_EQ(driver.Count(), 1);
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_NE(boxes.Last().text.Pos(".htm"), 0) << shown_texts();
+    if (c.older) {
+      EXPECT_EQ(ReadFileBytes(package), c.older);
+    } else {
+      EXPECT_FALSE(FileExists(package));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing

@@ -53,6 +53,32 @@ TEST_F(Session, SavingOverAnExistingFileAsksFirst) {
   EXPECT_TRUE(FileExists(dir + "新实验.ele"));
 }
 
+// A picture's name typed without an extension takes the chosen type's
+// before the question: a file of that name and type is not replaced
+// unasked.
+TEST_F(Session, APictureNameWithoutItsExtensionAsksBeforeReplacingThatFile) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  const std::string original = "原来的图片\r\n";
+  const char* const ext[] = {".bmp", ".jpg", ".png"};
+  for (int filter = 1; filter <= 3; ++filter) {
+    SCOPED_TRACE(ext[filter - 1]);
+    const AnsiString path = dir + "电路图" + ext[filter - 1];
+    WriteFileAtomically(path, original);
+    const int shown = boxes.Count();
+    dialogs.FileName(dir + "电路图", filter);
+    boxes.Answer(IDNO);
+    choose({"文件(&F)", "保存为图片"});
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_EQ(boxes.Last().text.str(), std::string("电路图") + ext[filter - 1] + " 已存在。\n要替换它吗？");
+    EXPECT_EQ(ReadFileBytes(path), original);
+  }
+  // 是 writes the picture of the chosen type.
+  dialogs.FileName(dir + "电路图", 3);
+  boxes.Answer(IDYES);
+  choose({"文件(&F)", "保存为图片"});
+  EXPECT_EQ(ReadFileBytes(dir + "电路图.png").rfind("\x89PNG", 0), 0u);
+}
+
 }  // namespace
 }  // namespace circsim::testing
 

@@ -140,6 +140,34 @@ TEST_F(Session, ThePrinterSetUpChoosesPaperOrientationAndAPdfFileForTheNextPrint
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
+// On a page on its side, too short for the canvas at the page's width, the
+// whole canvas is printed as tall as the page: a part at the canvas's
+// bottom edge is on the page, where the canvas has it.
+TEST_F(Session, APageOnItsSideShowsTheCanvasDownToItsBottomEdge) {
+  struct RestorePrinter {
+    ~RestorePrinter() { Printer()->SetOrientation(poPortrait); }
+  } restore;
+  Printer()->SetOrientation(poLandscape);
+  const TBitmap& canvas = *f->Image1->Picture->Bitmap;
+  const int x = 300, y = canvas.Height() - 12;
+  place("电源", "1.5 V 干电池", x, y);
+  const TColor body = pixel(x - 10, y);
+  ASSERT_NE(body, clWhite);
+
+  dialogs.Confirm();
+  choose({"文件(&F)", "打印"});
+  TCanvas* page = Printer()->Canvas();
+  // At the page's width the canvas would run past the page's foot.
+  ASSERT_GT(static_cast<long long>(Printer()->PageWidth()) * canvas.Height(),
+            static_cast<long long>(Printer()->PageHeight()) * canvas.Width());
+  const double scale = static_cast<double>(Printer()->PageHeight()) / canvas.Height();
+  ASSERT_LT(scale * canvas.Width(), Printer()->PageWidth() + 1.0);
+  EXPECT_EQ(page->Pixel(static_cast<int>((x - 10 + 0.5) * scale), static_cast<int>((y + 0.5) * scale)), body);
+  // Right of the canvas the page stays blank.
+  EXPECT_EQ(page->Pixel(Printer()->PageWidth() - 2, Printer()->PageHeight() / 2), clWhite);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
 }  // namespace
 }  // namespace circsim::testing
 
