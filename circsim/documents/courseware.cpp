@@ -115,22 +115,9 @@ bool save_courseware(const World& w, const AnsiString& exe_dir, const AnsiString
                      const common::CoursewarePage& page, AnsiString* error) {
   std::vector<std::uint8_t> bytes;
   if (!courseware_package(w, exe_dir, page.width, page.height, bytes, error)) return false;
-  // The package waits in its temporary file until the page beside it is
-  // written: a page that cannot be written leaves no package without it
-  // (and an older package as it was).
-  try {
-    TFileStream f(path, fmCreate);
-    if (!bytes.empty()) f.Write(bytes.data(), static_cast<int>(bytes.size()));
-    if (!common::write_courseware_page(page, path, error, circuit_courseware_viewer())) {
-      f.Discard();
-      return false;
-    }
-    f.Commit();
-  } catch (const std::exception&) {
-    if (error) *error = w.ports.prompts->translate(252, "课件没有生成，不能写入文件：") + path;
-    return false;
-  }
-  return true;
+  return common::write_courseware_files(std::string(bytes.begin(), bytes.end()), path, page,
+                                        w.ports.prompts->translate(252, "课件没有生成，不能写入文件："), error,
+                                        circuit_courseware_viewer());
 }
 
 const common::CoursewareViewer& circuit_courseware_viewer() {

@@ -183,11 +183,13 @@ bool write_courseware_files(std::string bytes, const AnsiString& package_path, c
   const AnsiString page_path = courseware_page_path(package_path);
   std::size_t failed = 0;
   try {
-    WriteFilesTogether({{package_path, std::move(bytes)}, {page_path, courseware_page_text(page, package_path, viewer).str()}},
-                       &failed);
+    WriteFilesTogether(
+        {{package_path, std::move(bytes)}, {page_path, courseware_page_text(page, package_path, viewer).str()}},
+        &failed);
     return true;
-  } catch (const Exception&) {
-    if (error) *error = failed == 0 ? package_message + package_path : AnsiString("不能写入网页文件 ") + page_path;
+  } catch (const Exception& e) {
+    if (error && failed > 0) *error = AnsiString("不能写入网页文件 ") + page_path;
+    else if (error) *error = package_message.IsEmpty() ? AnsiString(e.what()) : package_message + package_path;
     return false;
   }
 }

@@ -64,7 +64,8 @@ bool write_courseware_page(const CoursewarePage& page, const AnsiString& package
 // together: a page that cannot be written leaves no package without it, and
 // an older package and page of those names as they were. False with `error`
 // set to a message naming the file: `package_message` and the package's
-// path, or the page's message as write_courseware_page gives it.
+// path (the system's reason where `package_message` is empty), or the page's
+// message as write_courseware_page gives it.
 bool write_courseware_files(std::string bytes, const AnsiString& package_path, const CoursewarePage& page,
                             const AnsiString& package_message, AnsiString* error,
                             const CoursewareViewer& viewer = default_courseware_viewer());

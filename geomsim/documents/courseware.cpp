@@ -49,13 +49,8 @@ void courseware_document(World& w, const AnsiString& width, const AnsiString& he
 bool save_courseware(World& w, const AnsiString& path, const common::CoursewarePage& page, AnsiString& error) {
   TStringList lines;
   courseware_document(w, page.width, page.height, lines);
-  try {
-    lines.SaveToFile(path);
-  } catch (const std::exception&) {
-    error = Translate(67, "文件无法写入：") + path;
-    return false;
-  }
-  return common::write_courseware_page(page, path, &error, courseware_viewer());
+  return common::write_courseware_files(lines.Text().str(), path, page, Translate(67, "文件无法写入："), &error,
+                                        courseware_viewer());
 }
 
 }  // namespace geomsim

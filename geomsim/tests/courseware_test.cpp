@@ -205,6 +205,27 @@ TEST_F(CoursewareWindowTest, SettingsDialogHandsOverToSaveNet) {
   std::filesystem::remove_all(dir);
 }
 
+// A page that cannot be written (a folder of its name is there) leaves no
+// courseware document behind without it, and says which file failed.
+TEST_F(CoursewareWindowTest, APageThatCannotBeWrittenLeavesNoDocument) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_courseware_folder_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "page.htm");
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  seam::DialogResponder dialogs;
+  dialogs.FileName((dir / "page.nlm").string().c_str());
+  seam::MessageBoxResponder boxes;
+  seam::ModalDriver driver([&](TForm& form) { dynamic_cast<common::Tnetbuilder_set&>(form).BitBtn1Click(nullptr); });
+  seam::ChooseMenuItem(f->SaveNet1);
+  ASSERT_EQ(driver.Count(), 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("page.htm"), std::string::npos) << boxes.Last().text.str();
+  EXPECT_FALSE(std::filesystem::exists(dir / "page.nlm"));
+  std::filesystem::remove_all(dir);
+}
+
 // A lesson of two pages, drawn with the tools and saved, exported from the
 // first page with the settings typed into the dialog: the save dialog
 // proposes the lesson's name, the courseware holds both pages,

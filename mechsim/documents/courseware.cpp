@@ -1,6 +1,8 @@
 #include "mechsim/documents/courseware.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "common/dialogs/courseware_page.h"
 #include "mechsim/documents/byte_io.h"
@@ -24,13 +26,14 @@ std::string courseware_package(const World& w, bool full_screen, std::vector<Ans
 
 bool write_courseware(const World& w, const common::Tnetbuilder_set& settings, const AnsiString& path,
                       std::vector<AnsiString>* missing, AnsiString* error) {
+  std::string package;
   try {
-    WriteFileAtomically(path, courseware_package(w, settings.full_screen, missing));
+    package = courseware_package(w, settings.full_screen, missing);
   } catch (const std::exception& e) {
     if (error) *error = AnsiString(e.what());
     return false;
   }
-  return common::write_courseware_page(common::courseware_page_of(settings), path, error);
+  return common::write_courseware_files(std::move(package), path, common::courseware_page_of(settings), "", error);
 }
 
 void save_net(World& w, const common::Tnetbuilder_set& settings) {

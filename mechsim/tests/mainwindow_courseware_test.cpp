@@ -10,6 +10,8 @@
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 
 namespace mechsim {
 namespace {
@@ -84,6 +86,24 @@ TEST_F(MainWindowCourseware, ThePageReadsAsItsLinesGiveIt) {
   }
   EXPECT_EQ(page[20].rfind("<p align=\"center\">", 0), 0u) << page[20];
   EXPECT_NE(page[20].find("访问：" + common::default_courseware_viewer().site.str()), std::string::npos) << page[20];
+}
+
+// A page that cannot be written (a folder of its name is there) leaves no
+// package behind without it: the teacher is told, and nothing half made stays.
+TEST_F(MainWindowCourseware, APageThatCannotBeWrittenLeavesNoPackage) {
+  TempFolder folder;
+  ASSERT_TRUE(ForceDirectories(folder.file("lesson.htm")));
+  place_ball(300, 200);
+  seam::DialogResponder files;
+  files.FileName(folder.file("lesson.nxp"));
+  seam::MessageBoxResponder boxes;
+  seam::ModalDriver user(
+      [&](TForm& form) { seam::MouseClick(dynamic_cast<common::Tnetbuilder_set&>(form).BitBtn1, 5, 5); });
+  seam::ChooseMenuItem(f->N28);
+  ASSERT_EQ(user.Count(), 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("保存失败。请检查文件是否为只读属性。"));
+  EXPECT_FALSE(FileExists(folder.file("lesson.nxp")));
 }
 
 }  // namespace

@@ -134,6 +134,13 @@ TEST(Files, FilesWrittenTogetherAreAllWrittenOrNoneIsTouched) {
   EXPECT_EQ(failed, 1u);
   EXPECT_EQ(ReadFileBytes(dir.path("a/课件.nxp")), "document");
   EXPECT_EQ(entries_in(dir.native("a")), 2);
+  // A folder of the page's name refuses it before the document is renamed.
+  ASSERT_TRUE(DeleteFile(dir.path("a/课件.htm")));
+  ASSERT_TRUE(ForceDirectories(dir.path("a/课件.htm")));
+  EXPECT_THROW(WriteFilesTogether({{dir.path("a/课件.nxp"), "third"}, {dir.path("a/课件.htm"), "page"}}),
+               EFCreateError);
+  EXPECT_EQ(ReadFileBytes(dir.path("a/课件.nxp")), "document");
+  EXPECT_EQ(entries_in(dir.native("a")), 2);
 }
 
 TEST(Files, CopyRenameDeleteAndForceDirectories) {

@@ -526,9 +526,13 @@ void WriteFilesTogether(const std::vector<std::pair<AnsiString, std::string>>& f
   for (const auto& [path, bytes] : files) {
     if (failed) *failed = written.size();
     Written w{{}, fileimpl::ResolveTarget(MapPath(path))};
-    const int fd = fileimpl::CreateTempBeside(w.target, w.temp);
+    // A folder of the target's name would refuse only the rename, after the
+    // files before it had been renamed: it is refused here.
+    struct stat st {};
+    const bool folder = ::stat(w.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const int fd = folder ? -1 : fileimpl::CreateTempBeside(w.target, w.temp);
     if (fd < 0) {
-      const int err = errno;
+      const int err = folder ? EISDIR : errno;
       remove_temps();
       raise_create(path, err);
     }
