@@ -145,21 +145,11 @@ void TForm1::N66Click(TObject*) {
   dialog.Execute();
 }
 
-// The canvas at the page's top left, as wide as the page and as tall as its
-// proportions make it; on a page too short for that (one on its side) as tall
-// as the page instead, so that no row of the canvas falls off the page.
 void TForm1::N67Click(TObject*) {
   TPrintDialog dialog(this);
   if (!dialog.Execute()) return;
-  const int cw = Image1->Width, ch = Image1->Height;
-  const auto place = [cw, ch](int page_width, int page_height) {
-    TRect r = common::print_rect(page_width, cw, ch);
-    if (r.Bottom > page_height && ch > 0)
-      r = TRect{0, 0, static_cast<int>(static_cast<long long>(page_height) * cw / ch), page_height};
-    return r;
-  };
   AnsiString error;
-  if (!common::print_picture(*Image1->Picture->Bitmap, place, "Kestavon", &error))
+  if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
     world->ports.prompts->message_box(prompts_->translate(258, "打印失败: ") + error);
 }
 

@@ -8,10 +8,12 @@
 
 namespace common {
 
-TRect print_rect(int page_width, int canvas_width, int canvas_height) {
+TRect print_rect(int page_width, int page_height, int canvas_width, int canvas_height) {
   if (canvas_width <= 0) return TRect{0, 0, page_width, 0};
   const long long h = static_cast<long long>(page_width) * canvas_height / canvas_width;
-  return TRect{0, 0, page_width, static_cast<int>(h)};
+  if (h <= page_height || canvas_height <= 0) return TRect{0, 0, page_width, static_cast<int>(h)};
+  const long long w = static_cast<long long>(page_height) * canvas_width / canvas_height;
+  return TRect{0, 0, static_cast<int>(w), page_height};
 }
 
 void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, const TBitmap* bitmap) {
@@ -25,7 +27,9 @@ void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, cons
 bool print_canvas(const TBitmap& picture, int canvas_width, int canvas_height, const AnsiString& title,
                   AnsiString* error) {
   return print_picture(
-      picture, [&](int page_width, int) { return print_rect(page_width, canvas_width, canvas_height); }, title, error);
+      picture,
+      [&](int page_width, int page_height) { return print_rect(page_width, page_height, canvas_width, canvas_height); },
+      title, error);
 }
 
 bool print_picture(const TBitmap& picture, const PagePlacement& place, const AnsiString& title, AnsiString* error) {

@@ -1,7 +1,8 @@
 #pragma once
 // The canvas of a laboratory printed on one page ("打印"): the picture at
 // the page's top left, as wide as the page, its height in the proportions
-// of the canvas.
+// of the canvas; on a page too short for that (one on its side), as tall as
+// the page instead, so that no row of the canvas falls off it.
 #include <functional>
 
 #include "platform/vcl/ansistring.h"
@@ -12,9 +13,11 @@ class TCanvas;
 
 namespace common {
 
-// The rectangle the canvas takes on a page `page_width` pixels wide: the
-// height is page_width x canvas height / canvas width, truncated.
-TRect print_rect(int page_width, int canvas_width, int canvas_height);
+// The rectangle the canvas takes on a page: the height is page_width x
+// canvas height / canvas width, truncated; where that is taller than the
+// page, the page's height, and the width page_height x canvas width /
+// canvas height.
+TRect print_rect(int page_width, int page_height, int canvas_width, int canvas_height);
 
 // The whole bitmap stretched into (x, y, width, height), pixels copied as
 // they are.

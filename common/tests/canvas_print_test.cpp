@@ -7,22 +7,23 @@
 namespace common {
 namespace {
 
-TEST(CanvasPrint, TheCanvasSpansThePageWidthInItsOwnProportions) {
+TEST(CanvasPrint, TheCanvasSpansThePageWidthInItsOwnProportionsAndStaysOnThePage) {
   const struct {
-    int page, width, height;
-    int printed_height;
+    int page_width, page_height, width, height;
+    int printed_width, printed_height;
   } cases[] = {
-      {4960, 1024, 534, 2586},  // 2586.56 truncated
-      {4960, 1024, 1024, 4960},
-      {100, 3, 2, 66},
-      {500, 0, 300, 0},  // no canvas: nothing to scale by
+      {4960, 7016, 1024, 534, 4960, 2586},  // 2586.56 truncated
+      {4960, 7016, 1024, 1024, 4960, 4960}, {100, 150, 3, 2, 100, 66},
+      {500, 700, 0, 300, 500, 0},          // no canvas: nothing to scale by
+      {1169, 826, 1280, 1000, 1057, 826},  // a page on its side: as tall as the page
+      {1169, 826, 1169, 826, 1169, 826},   // just fits
   };
   for (const auto& c : cases) {
-    const TRect r = print_rect(c.page, c.width, c.height);
+    const TRect r = print_rect(c.page_width, c.page_height, c.width, c.height);
     EXPECT_EQ(r.Left, 0);
     EXPECT_EQ(r.Top, 0);
-    EXPECT_EQ(r.Right, c.page);
-    EXPECT_EQ(r.Bottom, c.printed_height) << c.page << " " << c.width << "x" << c.height;
+    EXPECT_EQ(r.Right, c.printed_width) << c.page_width << "x" << c.page_height << " " << c.width << "x" << c.height;
+    EXPECT_EQ(r.Bottom, c.printed_height) << c.page_width << "x" << c.page_height << " " << c.width << "x" << c.height;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "common/io/canvas_print.h"
 #include "geomsim/model/base_transfer.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/exceptions.h"
@@ -70,12 +71,6 @@ bool export_picture(const TBitmap& canvas, const AnsiString& chosen, AnsiString&
   return true;
 }
 
-TRect print_rectangle(int page_width, int canvas_width, int canvas_height) {
-  if (canvas_width <= 0) return TRect(0, 0, page_width, 0);
-  const long long h = static_cast<long long>(page_width) * canvas_height / canvas_width;
-  return TRect(0, 0, page_width, static_cast<int>(h));
-}
-
 void smooth_scale(const TBitmap& from, TBitmap& to, int width, int height) {
   to.SetSize(std::max(width, 0), std::max(height, 0));
   const int sw = from.Width(), sh = from.Height();
@@ -107,9 +102,10 @@ bool print_picture(TPrinter& printer, const TBitmap& canvas, AnsiString& message
   try {
     printer.Title = AnsiString("Tovalin");
     printer.BeginDoc();
-    // The page's rule: the canvas across the page's width at its aspect,
-    // resampled smoothly rather than by whole pixels.
-    const TRect r = print_rectangle(printer.PageWidth(), canvas.Width(), canvas.Height());
+    // The page's rule: the canvas across the page's width at its aspect (as
+    // tall as a page on its side), resampled smoothly rather than by whole
+    // pixels.
+    const TRect r = common::print_rect(printer.PageWidth(), printer.PageHeight(), canvas.Width(), canvas.Height());
     TBitmap page_picture;
     smooth_scale(canvas, page_picture, r.Width(), r.Height());
     printer.Canvas()->Draw(r.Left, r.Top, &page_picture);

@@ -25,9 +25,6 @@ PictureFormat picture_format_of(const AnsiString& file_name);
 // False, with the platform's message, when it cannot be written.
 bool export_picture(const TBitmap& canvas, const AnsiString& chosen, AnsiString& written, AnsiString& message);
 
-// Where the canvas lands on a page: the page's width, the height in
-// proportion (product first, quotient truncated).
-TRect print_rectangle(int page_width, int canvas_width, int canvas_height);
 // One print job "Tovalin" of the canvas picture across the page's width.
 // False, with the platform's message, when the printer fails.
 bool print_picture(TPrinter& printer, const TBitmap& canvas, AnsiString& message);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/io/canvas_print.h"
 #include "geomsim/commands/name_labels.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/tests/objects_fixture.h"
@@ -78,12 +79,12 @@ TEST(GeomsimPictureExport, WritesJpegOrBitmapBytesAndReportsAnUnwritableFolder) 
 }
 
 TEST(GeomsimPrint, ThePictureFillsThePageWidthAtItsAspect) {
-  const TRect r = print_rectangle(4800, 800, 400);
+  const TRect r = common::print_rect(4800, 6000, 800, 400);
   EXPECT_EQ(r.Left, 0);
   EXPECT_EQ(r.Top, 0);
   EXPECT_EQ(r.Right, 4800);
   EXPECT_EQ(r.Bottom, 2400);
-  EXPECT_EQ(print_rectangle(1000, 3, 1).Bottom, 333);
+  EXPECT_EQ(common::print_rect(1000, 1000, 3, 1).Bottom, 333);
 
   TBitmap canvas;
   canvas.SetSize(80, 40);
@@ -110,7 +111,7 @@ TEST(GeomsimPrint, AOnePixelLineKeepsEveryColumnWhenThePageResamplesIt) {
   // Wider (a 300 dpi page over a screen-wide canvas) and narrower.
   for (const int width : {541, 270}) {
     SCOPED_TRACE(width);
-    const TRect r = print_rectangle(width, canvas.Width(), canvas.Height());
+    const TRect r = common::print_rect(width, 1 << 20, canvas.Width(), canvas.Height());
     TBitmap scaled;
     smooth_scale(canvas, scaled, r.Width(), r.Height());
     ASSERT_EQ(scaled.Width(), width);

@@ -65,10 +65,10 @@ TEST_F(CanvasExport, ANameItCannotWriteIsReported) {
 }
 
 TEST_F(CanvasExport, ThePrintedPictureFillsThePageWidth) {
-  const TRect r = print_rect(4800, 735, 296);
+  const TRect r = print_rect(4800, 6000, 735, 296);
   EXPECT_EQ(r.Right, 4800);
   EXPECT_EQ(r.Bottom, 1933);  // 4800 x 296 / 735, truncated
-  EXPECT_EQ(print_rect(100, 0, 50).Bottom, 0);
+  EXPECT_EQ(print_rect(100, 100, 0, 50).Bottom, 0);
 
   // StretchBltBitmap covers its rectangle with the whole bitmap.
   TBitmap source(2, 1);
