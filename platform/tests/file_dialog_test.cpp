@@ -12,9 +12,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
@@ -113,6 +118,33 @@ TEST(FileDialog, AFolderIsListedWithoutOpeningItsFiles) {
     }
   ::close(watch);
   EXPECT_EQ(opened, std::vector<std::string>{});
+}
+
+// The print dialog's output file name completes from a list of files that
+// names their types without opening them either: typing "/proc/" there had
+// stopped the program for good.
+TEST(FileDialog, ThePrintDialogsFileNameCompletionOpensNoFile) {
+  Application->Initialize();
+  TempDir dir;
+  WriteRaw(dir.native("kmsg"), "%PDF-1.4\n");
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  TypesByNameIn(dialog);
+  const QList<QFileSystemModel*> models = dialog.findChildren<QFileSystemModel*>();
+  ASSERT_FALSE(models.isEmpty());
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.folder().c_str(), IN_OPEN), 0);
+  const QFileInfo file(QString::fromStdString(dir.native("kmsg")));
+  for (QFileSystemModel* files : models) {
+    ASSERT_NE(files->iconProvider(), nullptr);
+    EXPECT_FALSE(files->iconProvider()->type(file).isEmpty());
+    EXPECT_FALSE(files->iconProvider()->icon(file).isNull());
+  }
+  alignas(inotify_event) char events[4096];
+  const ssize_t n = ::read(watch, events, sizeof events);
+  ::close(watch);
+  EXPECT_LE(n, 0) << "a file was opened to tell its type";
 }
 
 // A folder's path typed in the name box and confirmed with Enter opens the

@@ -350,6 +350,7 @@ bool TPrintDialog::Execute() {
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
   QPrintDialog dlg(&SharedPrinter());
+  TypesByNameIn(dlg);
   if (dlg.exec() != QDialog::Accepted) return false;
   Copies = SharedPrinter().copyCount();
   return true;

@@ -119,6 +119,11 @@ void NoDeletingFromTheList(QFileDialog& dialog) {
 
 }  // namespace
 
+void TypesByNameIn(QObject& owner) {
+  for (QFileSystemModel* files : owner.findChildren<QFileSystemModel*>())
+    files->setIconProvider(&(new TypeByNameHolder(files))->provider);
+}
+
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&(new TypeByNameHolder(&dialog))->provider);

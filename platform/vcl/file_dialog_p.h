@@ -4,5 +4,12 @@
 // columns written in Chinese as a Chinese desktop writes them, each column
 // wide enough for the longest text it can hold.
 class QFileDialog;
+class QObject;
 
 void PrepareFileDialog(QFileDialog& dialog);
+
+// Every list of files inside `owner` (a file name field's completion in the
+// toolkit's print dialog) tells a file's type and picture by its name alone,
+// as the file dialogs do: the toolkit's own look-up reads the file and waits
+// for ever on one that never ends (a pipe, a file under /proc).
+void TypesByNameIn(QObject& owner);
