@@ -303,6 +303,26 @@ TEST_F(MainWindowExport, CoursewareCancelledOrUnwritableWritesNothing) {
   EXPECT_TRUE(fs::is_empty(dir / "out"));
 }
 
+TEST_F(MainWindowExport, CoursewareWhosePageCannotBeWrittenLeavesTheDocumentAsItWas) {
+  // A folder holds the page's name, so the page cannot be written; the
+  // document beside it stays as it was before the export, or absent.
+  fs::create_directories(dir / "out/a.htm");
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier);
+    if (earlier) write_file(dir / "out/a.nem", "earlier");
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    seam::ModalDriver user(fill_settings(true));
+    dialogs.FileName(out("a.nem"));
+    f->menu_named("N29")->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().text.str().find("a.htm"), std::string::npos) << boxes.Last().text.str();
+    if (earlier) EXPECT_EQ(read_file(dir / "out/a.nem"), "earlier");
+    else EXPECT_FALSE(fs::exists(dir / "out/a.nem"));
+    EXPECT_TRUE(fs::is_empty(dir / "out/a.htm"));
+  }
+}
+
 TEST(CoursewareDocument, LengthExperimentAndMode) {
   EXPECT_EQ(courseware_document_bytes("", 0), std::string(8, '\0'));
   EXPECT_EQ(courseware_document_bytes("xyz", 1), le32(3) + "xyz" + le32(1));
