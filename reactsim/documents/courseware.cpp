@@ -1,8 +1,8 @@
 #include "reactsim/documents/courseware.h"
 
-#include <exception>
 #include <limits>
-#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/vcl/fileutils.h"
 
@@ -54,27 +54,12 @@ common::CoursewareViewer courseware_viewer(const AnsiString& visit_word) {
 
 bool write_courseware(std::string_view experiment, int32_t background_mode, const common::CoursewarePage& page,
                       const AnsiString& path, const common::CoursewareViewer& viewer, AnsiString& error) {
-  const std::string bytes = courseware_document_bytes(experiment, background_mode);
-  // The document and its page go together: when the page cannot be written,
-  // the document of before (or none) is put back, so no lone half is left.
-  const bool had_document = FileExists(path);
-  std::string before;
-  try {
-    if (bytes.empty()) throw std::length_error("experiment");
-    if (had_document) before = ReadFileBytes(path);
-    WriteFileAtomically(path, bytes);
-  } catch (const std::exception&) {
+  std::string bytes = courseware_document_bytes(experiment, background_mode);
+  if (bytes.empty()) {
     error = AnsiString("不能写入文件：") + path;
     return false;
   }
-  if (common::write_courseware_page(page, path, &error, viewer)) return true;
-  try {
-    if (had_document) WriteFileAtomically(path, before);
-    else DeleteFile(path);
-  } catch (const std::exception&) {
-    // The page's message says what failed; the document stays as written.
-  }
-  return false;
+  return common::write_courseware_files(std::move(bytes), path, page, "不能写入文件：", &error, viewer);
 }
 
 }  // namespace reactsim

@@ -1,15 +1,19 @@
 // Apparatus placed from the parts box and handled in the main window: where
 // the bench shows their glass, fittings and colours, and where a stream
 // leaves and lands.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "reactsim/documents/experiment_text.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
@@ -45,7 +49,7 @@ protected:
   // A picture object of stripes two pixels wide (40 x 40), its file chosen
   // when it is set on the bench at (x, y).
   void stripes_at(int x, int y) {
-    const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/stripes_test.bmp";
+    const AnsiString file = TempFolder() + "reactsim_stripes_" + AnsiString(std::to_string(getpid())) + ".bmp";
     TBitmap stripes(40, 40);
     for (int r = 0; r < 40; ++r)
       for (int c = 0; c < 40; ++c) stripes.Row(r)[c] = (c / 2) % 2 ? 0xff000000u : 0xffffffffu;
@@ -54,6 +58,7 @@ protected:
     seam::DialogResponder dialogs;
     dialogs.FileName(file);
     from_parts_box("图片对象", kNoSizes, x, y);
+    DeleteFile(file);  // the object holds the picture it read
   }
   static int distance(std::uint32_t a, std::uint32_t b) {
     int d = 0;
