@@ -1,5 +1,6 @@
 // The undo history as the user walks it: what takes a step, and what keeps
 // the steps that Redo can still bring back.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,6 +104,22 @@ TEST_F(LensWindowTest, UndoTypedDuringADragEndsThatDrag) {
   f->RedoBtn->Click();
   EXPECT_EQ(DocumentContent(*f->world), last);
   EXPECT_FALSE(f->RedoBtn->Enabled);
+}
+
+// Undo of an object whose drawing sets the canvas's font (the picture's
+// caption, the protractor's degrees) shows the imaging system's labels as
+// before it came, not in that object's font.
+TEST_F(LensWindowTest, UndoShowsTheWindowAsItWasBeforeTheEdit) {
+  tool("成像系统")->Click();
+  for (const char* hint : {"插入图片", "量角器"}) {
+    SCOPED_TRACE(hint);
+    seam::MouseClick(image(), 1000, 900);  // nothing selected: no handles
+    const std::vector<std::uint8_t> before = image()->Picture->Bitmap->SaveToBytes();
+    tool(hint)->Click();
+    if (std::string(hint) == "插入图片") drag(800, 500, 1000, 650);
+    f->UndoBtn->Click();
+    EXPECT_TRUE(image()->Picture->Bitmap->SaveToBytes() == before);
+  }
 }
 
 }  // namespace
