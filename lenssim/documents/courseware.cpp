@@ -1,6 +1,7 @@
 #include "lenssim/documents/courseware.h"
 
 #include <exception>
+#include <string>
 
 #include "lenssim/documents/optics_document.h"
 #include "platform/vcl/fileutils.h"
@@ -70,10 +71,18 @@ bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, in
   const AnsiString document = CoursewareDocumentPath(s.page_path, &name);
   const OpticsFileHeader before = w.Header;
   AnsiString target = document;
+  // A page that cannot be written leaves no courseware half made: the
+  // document written just before it goes again, or gets back the bytes it
+  // had when it was there already.
+  const bool document_was_there = FileExists(document);
+  std::string document_before;
+  bool document_written = false;
   try {
+    if (document_was_there) document_before = ReadFileBytes(document);
     TMemoryStream doc;
     SaveDocument(w, doc);
     doc.SaveToFile(document);
+    document_written = true;
     target = s.page_path;
     const AnsiString text = CoursewarePageText(s, name, screen_width, screen_height);
     TMemoryStream page;
@@ -82,6 +91,12 @@ bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, in
   } catch (const std::exception&) {
     w.Header = before;
     message = "不能写入文件: " + target + "\n" + WriteFailureText(target);
+    if (document_written) {
+      try {
+        if (document_was_there) WriteFileAtomically(document, document_before);
+        else DeleteFile(document);
+      } catch (const std::exception&) {}
+    }
     return false;
   }
   return true;

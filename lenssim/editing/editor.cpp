@@ -130,6 +130,12 @@ std::vector<std::unique_ptr<DrawObjectUnit>> Editor::snapshot() const {
 
 void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
   selection.clear();
+  // Undo or Redo typed while the button is held ends that press: the objects
+  // it took hold of are gone, and its release must not record the restored
+  // scene as a change of its own (dropping the steps Redo could bring back).
+  MousePressed = false;
+  HitCode = 0;
+  pressed_records_.clear();
   w_.SceneList.Clear();
   for (const auto& o : snap)
     if (auto c = o->Clone()) {

@@ -262,6 +262,23 @@ void TLensdeskNetworkFrm::ArrowBtnClick(TObject*) {
   DrawUintWorkAroundImage->Cursor = crCross;
 }
 
+namespace {
+
+// Whether the property form changed the object: its record differs from the
+// one at opening, or an OK took a row edited from what it showed (the imaging
+// system's frame switch, for one, lives outside the record).
+bool ObjectChangedByForm(DrawObjectUnit& o, const TMemoryStream& before, bool ok, const PropertyList& rows) {
+  TMemoryStream after;
+  o.SaveToStream(after);
+  if (after.Bytes() != before.Bytes()) return true;
+  if (!ok) return false;
+  for (int i = 0; i < rows.RowCount(); ++i)
+    if (rows.Row(i).Value != rows.Row(i).Shown) return true;
+  return false;
+}
+
+}  // namespace
+
 void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
   if (editor->selection.size() > 1) return;
   if (editor->selection.empty()) {
@@ -285,7 +302,10 @@ void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
     before.SetPosition(4 + n);
     o->LoadFromStream(before);
   }
-  editor->PushUndo();
+  // Only a form that changed the object is a step of the history: a Cancel,
+  // or an OK on rows left as they were shown, would otherwise record the same
+  // scene again and drop the steps that Redo could still bring back.
+  if (ObjectChangedByForm(*o, before, result == mrOk, world->PropertiesForm().ShowProperTiesList)) editor->PushUndo();
   RefreshScene();
 }
 

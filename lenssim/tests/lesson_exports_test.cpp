@@ -261,6 +261,37 @@ TEST_F(LessonExports, CoursewareWithTheOfferedPath) {
   EXPECT_EQ(DocumentContent(*f->world), content);
 }
 
+// 生成网络课件 whose page cannot be written (a folder holds its name): the
+// message names the page, and its document is not left behind, nor is one
+// that was there before changed (replaced with the user's agreement).
+TEST_F(LessonExports, APageThatCannotBeWrittenLeavesNoCoursewareHalfMade) {
+  const AnsiString folder = TempFolder() + "lenssim_page_refused\\";
+  const AnsiString page = folder + "课件.htm", document = folder + "课件.exo";
+  place_mirror(100, 100, 300, 140);
+  for (const bool document_there : {false, true}) {
+    SCOPED_TRACE(document_there ? "a document there before" : "no document before");
+    fs::remove_all(native(folder));
+    ForceDirectories(page);  // the page's name is a folder's
+    if (document_there) WriteFileAtomically(document, "earlier lesson");
+    messages.clear();
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDYES);  // replace the document that is there
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        f->NetInfo->FileName->Text = page;  // as the "..." button leaves it
+        f->NetInfo->Button1->Click();
+        if (form.ModalResult == mrNone) form.ModalResult = mrOk;
+      });
+      seam::ChooseMenuItem(f->FileCourseware);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Pos("不能写入文件: " + page), 1);
+    EXPECT_EQ(FileExists(document), document_there);
+    if (document_there) { EXPECT_EQ(ReadFileBytes(document), "earlier lesson"); }
+  }
+  fs::remove_all(native(folder));
+}
+
 // The courseware settings left from the keyboard: Enter does what 确定 does
 // with the title just typed, Esc what 取消 does.
 TEST_F(LessonExports, CoursewareSettingsLeftByEnterOrEsc) {

@@ -358,7 +358,7 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(DocumentContent(*f->world), before);
   EXPECT_EQ(f->world->SceneList.Tail()->Object, m);
-  EXPECT_EQ(f->editor->UndoCount(), entries + 1);  // a Cancel takes an entry too
+  EXPECT_EQ(f->editor->UndoCount(), entries);  // a Cancel changed nothing: no entry
 }
 
 // The imaging system's frame switch is not in its record: a Cancel after an
