@@ -1,7 +1,9 @@
 #include "lenssim/documents/courseware.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "lenssim/documents/optics_document.h"
 #include "platform/vcl/fileutils.h"
@@ -70,33 +72,20 @@ bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, in
   AnsiString name;
   const AnsiString document = CoursewareDocumentPath(s.page_path, &name);
   const OpticsFileHeader before = w.Header;
-  AnsiString target = document;
-  // A page that cannot be written leaves no courseware half made: the
-  // document written just before it goes again, or gets back the bytes it
-  // had when it was there already.
-  const bool document_was_there = FileExists(document);
-  std::string document_before;
-  bool document_written = false;
+  // The document and its page are written together: a page that cannot be
+  // written leaves no courseware half made, and an earlier document of that
+  // name keeps its bytes.
+  std::size_t failed = 0;
   try {
-    if (document_was_there) document_before = ReadFileBytes(document);
     TMemoryStream doc;
     SaveDocument(w, doc);
-    doc.SaveToFile(document);
-    document_written = true;
-    target = s.page_path;
+    const std::vector<char>& bytes = doc.Bytes();
     const AnsiString text = CoursewarePageText(s, name, screen_width, screen_height);
-    TMemoryStream page;
-    page.WriteBuffer(text.c_str(), text.Length());
-    page.SaveToFile(s.page_path);
+    WriteFilesTogether({{document, std::string(bytes.begin(), bytes.end())}, {s.page_path, text.str()}}, &failed);
   } catch (const std::exception&) {
     w.Header = before;
+    const AnsiString target = failed == 0 ? document : s.page_path;
     message = "不能写入文件: " + target + "\n" + WriteFailureText(target);
-    if (document_written) {
-      try {
-        if (document_was_there) WriteFileAtomically(document, document_before);
-        else DeleteFile(document);
-      } catch (const std::exception&) {}
-    }
     return false;
   }
   return true;
