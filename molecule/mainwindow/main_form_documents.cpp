@@ -98,6 +98,12 @@ bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name
     return false;
   }
   if (r.wrong_version) ShowMessage(Translate(MSG_WRONG_VERSION, "版本不对，请用高版本打开"));
+  // The pick was made in the document before (undo and redo read another):
+  // nothing stays picked, so no command takes an atom the view does not
+  // show picked.
+  world->SelectedAtom = world->SelectedMolecule = -1;
+  AttachArmed = AtomRowPicked = false;
+  ClearPickedSlots();
   SelectMode = false;
   SpeedButton1->Down = false;
   if (scene.scaleX > 0.1f && scene.scaleX < 5) SpeedButton10->Enabled = SpeedButton15->Enabled = true;

@@ -380,6 +380,43 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
   }
 }
 
+// A pick made before 撤消 or 重做 went with the document it was made in:
+// with 选取 on again and nothing shown picked, 删除 and -CH3 change nothing.
+TEST(MainWindowChanges, NoCommandTakesAPickMadeBeforeUndoOrRedo) {
+  for (const char* step : {"撤消", "重做"}) {
+    for (const char* command : {"删除", "-CH3"}) {
+      SCOPED_TRACE(std::string(step) + " " + command);
+      auto w = main_window();
+      build_ethane(*w);
+      ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+      seam::MouseClick(w->SpeedButton3, 5, 5);  // propane
+      ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+      idle(*w);
+      if (std::string(step) == "重做") {
+        seam::PressKey(w.get(), VK_F3);
+        idle(*w);
+      }
+      // A carbon, or a hydrogen of the first one, picked as shown.
+      if (std::string(command) == "删除") {
+        if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);
+        const Atom& c = w->world->Molecules[0].Rows[1];
+        click_on(*w, c.X, c.Y, c.Z);
+        ASSERT_EQ(w->world->SelectedAtom, 1);
+      } else {
+        ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+      }
+      seam::PressKey(w.get(), std::string(step) == "撤消" ? VK_F3 : VK_F4);
+      idle(*w);
+      const std::string shown = document_of(*w);
+      seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+      ASSERT_TRUE(w->SelectMode);
+      seam::MessageBoxResponder boxes;
+      seam::MouseClick(std::string(command) == "删除" ? w->SpeedButton20 : w->SpeedButton3, 5, 5);
+      EXPECT_EQ(document_of(*w), shown);
+    }
+  }
+}
+
 // The short cuts the menus show, pressed in the main window: Ctrl+O, Ctrl+B
 // and Ctrl+F ask their file, picture and font dialogs, Ctrl+D the library's
 // choice, Ctrl+H gives the first view back and Del takes the picked carbon.
