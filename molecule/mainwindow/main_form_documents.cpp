@@ -251,6 +251,7 @@ TRect view_print_rect(int page_width, int page_height) { return TRect{10, 10, 10
 void TForm1::SavePictureClick(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   Timer1->Enabled = false;
+  RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
   TSavePictureDialog d(this);
@@ -283,6 +284,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   }
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   Timer1->Enabled = false;
+  RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
   AnsiString error;

@@ -393,5 +393,41 @@ TEST(MainWindowExports, EachWayToPrintAsksAndPrintsOnConfirmation) {
   Printer()->SetOutputFile("");
 }
 
+
+// 另存为图片 and 打印 give up an armed template (CH4, 苯环): its button no
+// longer shows pressed after the next frame, and a click in the view then
+// places nothing, as the button says.
+TEST(MainWindowExports, APictureOrAPrintGivesUpTheArmedTemplateAndItsButtonShowsIt) {
+  const fs::path pdf = fs::temp_directory_path() / ("mol-armed-" + std::to_string(::getpid()) + ".pdf");
+  Printer()->SetOutputFile(pdf.string().c_str());
+  for (const char* command : {"另存为图片", "打印"}) {
+    for (const char* button : {"SpeedButton2", "SpeedButton6"}) {
+      SCOPED_TRACE(std::string(command) + " " + button);
+      auto w = main_window();
+      auto* b = dynamic_cast<TSpeedButton*>(w->FindComponent(button));
+      seam::MouseClick(b, 5, 5);
+      idle(*w);
+      ASSERT_TRUE(b->Down);
+      seam::MessageBoxResponder boxes;
+      seam::DialogResponder dialogs;
+      if (std::string(command) == "打印") {
+        dialogs.Confirm();
+        seam::PressKey(w.get(), 'P', ssCtrl);
+      } else {
+        dialogs.Cancel();
+        seam::PressKey(w.get(), 'B', ssCtrl);
+      }
+      ASSERT_EQ(dialogs.Requests().size(), 1u);
+      bool done = true;
+      w->AppIdle(nullptr, done);  // the idle turn after the dialog
+      EXPECT_FALSE(b->Down);
+      seam::MouseClick(w->View, 200, 150);
+      EXPECT_EQ(molecules(*w), 0);
+    }
+  }
+  Printer()->SetOutputFile("");
+  fs::remove(pdf);
+}
+
 }  // namespace
 }  // namespace molecule::test
