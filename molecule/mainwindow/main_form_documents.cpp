@@ -392,6 +392,7 @@ void TForm1::C1Click(TObject*) {
 
 void TForm1::N20Click(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  RedrawPending = true;  // the template buttons show it at the next frame
   world->ConnectMode = 0;
   if (!confirm_discard()) return;
   if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), [this] { DocumentPath = ""; });
