@@ -393,7 +393,6 @@ TEST(MainWindowExports, EachWayToPrintAsksAndPrintsOnConfirmation) {
   Printer()->SetOutputFile("");
 }
 
-
 // 另存为图片, 打印 and 显示已有结构 (here left with 取消) give up an armed
 // template (CH4, 苯环): its button no longer shows pressed after the next
 // frame, and a click in the view then places nothing, as the button says.
