@@ -46,6 +46,9 @@ bool attach(World& w, uint8_t mode) {
   const int n = mol.RowCount;
   // The rows must fit; the order goes into row n, which fluorine alone may lack.
   if (n < 0 || n > MAX_ROWS - added || (n >= MAX_ROWS && mode != 10)) return false;
+  // The new rows start empty: a row beyond the count may still hold an atom
+  // of a document undone, whose slot ends would move the centring.
+  for (int r = n; r < n + added; ++r) mol.Rows[r] = Atom{};
   if (n < MAX_ROWS) mol.Rows[n].Slots[0].Order = MODES[mode].order;
   if (!run_builder(mode, mol.Rows, n, w.SelectedAtom, static_cast<uint8_t>(m + 1))) return false;
   mol.RowCount += added;

@@ -51,6 +51,13 @@ void bond_name(char* field, char digit, const char* serial, const char* suffix =
   set_text(field, buf);
 }
 
+// A new molecule starts from empty rows: the place may still hold a
+// molecule of a document undone, whose slots would carry over. The rows
+// added later start empty as they are added.
+void clear_rows(Molecule& m, int count) {
+  for (int r = 0; r < count; ++r) m.Rows[r] = Atom{};
+}
+
 }  // namespace
 
 bool NewMethane(float x, float y, float z, Rows& rows, int32_t rowIndex, uint8_t moleculeNumber) {
@@ -155,6 +162,7 @@ bool PlaceMethane(World& w, float x, float y) {
   if (w.MoleculeCount >= MAX_MOLECULES || w.MoleculeCount < 0) return false;
   ++w.MoleculeCount;
   Molecule& m = w.Molecules[w.MoleculeCount - 1];
+  clear_rows(m, 1);
   m.RowCount = 1;
   return NewMethane(x, y, 0.0f, m.Rows, 0, static_cast<uint8_t>(w.MoleculeCount));
 }
@@ -163,6 +171,7 @@ bool PlaceBenzene(World& w, float x, float y) {
   if (w.MoleculeCount >= MAX_MOLECULES || w.MoleculeCount < 0) return false;
   ++w.MoleculeCount;
   Molecule& m = w.Molecules[w.MoleculeCount - 1];
+  clear_rows(m, 6);
   m.RowCount = 6;
   return NewBenzene(x, y, static_cast<uint8_t>(w.MoleculeCount), m.Rows);
 }

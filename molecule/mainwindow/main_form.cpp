@@ -486,9 +486,12 @@ void TForm1::FormShow(TObject*) {
     DocumentPath = "";
     TakeDocument(packed, "");
   } else if (command_line_path[0] != '\0') {
-    DocumentPath = command_line_path;
+    const AnsiString path = command_line_path;
     command_line_path[0] = '\0';
-    ReadDocument(DocumentPath);
+    // A file that could not be read is not the document on show: the work
+    // begun instead is unnamed, so 保存 never writes over that file.
+    if (ReadDocument(path)) DocumentPath = path;
+    update_caption();
   }
   // The document the program starts with is the first undo step, as a new
   // or opened one is, so that the first change can be undone.

@@ -98,6 +98,12 @@ bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name
     return false;
   }
   if (r.wrong_version) ShowMessage(Translate(MSG_WRONG_VERSION, "版本不对，请用高版本打开"));
+  // The pick was made in the document before (undo and redo read another):
+  // nothing stays picked, so no command takes an atom the view does not
+  // show picked.
+  world->SelectedAtom = world->SelectedMolecule = -1;
+  AttachArmed = AtomRowPicked = false;
+  ClearPickedSlots();
   SelectMode = false;
   SpeedButton1->Down = false;
   if (scene.scaleX > 0.1f && scene.scaleX < 5) SpeedButton10->Enabled = SpeedButton15->Enabled = true;
@@ -245,6 +251,7 @@ TRect view_print_rect(int page_width, int page_height) { return TRect{10, 10, 10
 void TForm1::SavePictureClick(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   Timer1->Enabled = false;
+  RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
   TSavePictureDialog d(this);
@@ -277,6 +284,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   }
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   Timer1->Enabled = false;
+  RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
   AnsiString error;
@@ -384,6 +392,7 @@ void TForm1::C1Click(TObject*) {
 
 void TForm1::N20Click(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  RedrawPending = true;  // the template buttons show it at the next frame
   world->ConnectMode = 0;
   if (!confirm_discard()) return;
   if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), [this] { DocumentPath = ""; });

@@ -14,6 +14,8 @@ namespace addition_detail {
 void Run::hydroxyl(int row) {
   Molecule& mm = m();
   const int n = mm.RowCount;
+  if (n < 0 || n >= MAX_ROWS) return;
+  mm.Rows[n] = Atom{};  // the new row starts empty, as in a fresh table
   if (AttachHydroxyl(mm.Rows, n, row, static_cast<uint8_t>(mol + 1), n)) ++mm.RowCount;
 }
 

@@ -2,6 +2,7 @@
 // the question before work is dropped, redo after an elimination, the
 // document's light in the settings dialog, the buttons that show a mode.
 #include <cmath>
+#include <functional>
 
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
@@ -127,6 +128,78 @@ TEST(MainWindowChanges, RedoAfterAnEliminationGivesBackWhatWasShown) {
       const float ex = s.NeighbourX - m.Rows[1].X, ey = s.NeighbourY - m.Rows[1].Y, ez = s.NeighbourZ - m.Rows[1].Z;
       EXPECT_NEAR(std::sqrt(ex * ex + ey * ey + ez * ez), 0, 0.01) << "the slot ends on the other carbon";
     }
+}
+
+// What is built after an undo is built as on a document begun afresh: a
+// group attached to ethane after -SO3H was undone, a ring placed where an
+// undone molecule stood, the hydroxyl of H-OH added to ethene after -SO3H
+// was undone. Nothing of the undone atoms moves the centring or stays in
+// the document.
+TEST(MainWindowChanges, WhatIsBuiltAfterUndoIsAsWhatIsBuiltAfresh) {
+  using Steps = std::function<void(TForm1&)>;
+  auto click = [](const char* name) {
+    return [name](TForm1& w) { seam::MouseClick(dynamic_cast<TControl*>(w.FindComponent(name)), 5, 5); };
+  };
+  auto on_hydrogen = [](int row, Steps then) {
+    return [row, then](TForm1& w) {
+      ASSERT_TRUE(pick_hydrogen(w, 0, row));
+      then(w);
+    };
+  };
+  const Steps ethane = [](TForm1& w) { build_ethane(w); };
+  const Steps ethene = [](TForm1& w) {
+    place_methane(w);
+    ASSERT_TRUE(pick_hydrogen(w, 0, 0));
+    seam::MouseClick(w.SpeedButton4, 5, 5);  // =CH2
+  };
+  const Steps second_molecule = [](TForm1& w) {
+    seam::MouseClick(w.SpeedButton2, 5, 5);
+    seam::MouseClick(w.View, 100, 100);
+    ASSERT_TRUE(pick_hydrogen(w, 1, 0));
+    seam::MouseClick(w.SpeedButton23, 5, 5);  // -SO3H
+  };
+  const Steps ring_placed = [](TForm1& w) {
+    seam::MouseClick(w.SpeedButton6, 5, 5);
+    seam::MouseClick(w.View, 100, 100);
+  };
+  const Steps hydrated = [](TForm1& w) {
+    if (!w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取
+    const Atom &c1 = w.world->Molecules[0].Rows[0], &c2 = w.world->Molecules[0].Rows[1];
+    click_on(w, (c1.X + c2.X) / 2, (c1.Y + c2.Y) / 2, (c1.Z + c2.Z) / 2);
+    seam::ChooseMenuItem(menu(w, "HOH1"));
+    ASSERT_EQ(w.world->Molecules[0].RowCount, 3);
+  };
+  const struct {
+    const char* what;
+    Steps begun, undone;
+    int undos;
+    Steps then;
+  } cases[] = {
+      {"-OH", ethane, on_hydrogen(1, click("SpeedButton23")), 1, on_hydrogen(1, click("SpeedButton7"))},
+      {"-CN", ethane, on_hydrogen(1, click("SpeedButton23")), 1, on_hydrogen(1, click("SpeedButton26"))},
+      {"a ring placed", [](TForm1& w) { place_methane(w); }, second_molecule, 2, ring_placed},
+      {"H-OH", ethene, on_hydrogen(0, click("SpeedButton23")), 1, hydrated},
+  };
+  // One window at a time: each keeps its undo steps in the program's folder.
+  auto document_after = [](const Steps& begun, const Steps& undone, int undos, const Steps& then) {
+    auto w = main_window();
+    begun(*w);
+    const int rows = w->world->Molecules[0].RowCount, count = molecules(*w);
+    if (undone) undone(*w);
+    for (int i = 0; i < undos; ++i) {
+      idle(*w);
+      seam::PressKey(w.get(), VK_F3);  // 撤消
+    }
+    EXPECT_EQ(w->world->Molecules[0].RowCount, rows);
+    EXPECT_EQ(molecules(*w), count);
+    then(*w);
+    return document_of(*w);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string fresh = document_after(c.begun, nullptr, 0, c.then);
+    EXPECT_EQ(document_after(c.begun, c.undone, c.undos, c.then), fresh);
+  }
 }
 
 TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
@@ -377,6 +450,43 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
     EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
     EXPECT_STREQ(boxes.Last().caption.c_str(), "三维分子模型") << "the program's title";
     EXPECT_EQ(document_of(*w), picked);
+  }
+}
+
+// A pick made before 撤消 or 重做 went with the document it was made in:
+// with 选取 on again and nothing shown picked, 删除 and -CH3 change nothing.
+TEST(MainWindowChanges, NoCommandTakesAPickMadeBeforeUndoOrRedo) {
+  for (const char* step : {"撤消", "重做"}) {
+    for (const char* command : {"删除", "-CH3"}) {
+      SCOPED_TRACE(std::string(step) + " " + command);
+      auto w = main_window();
+      build_ethane(*w);
+      ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+      seam::MouseClick(w->SpeedButton3, 5, 5);  // propane
+      ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+      idle(*w);
+      if (std::string(step) == "重做") {
+        seam::PressKey(w.get(), VK_F3);
+        idle(*w);
+      }
+      // A carbon, or a hydrogen of the first one, picked as shown.
+      if (std::string(command) == "删除") {
+        if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);
+        const Atom& c = w->world->Molecules[0].Rows[1];
+        click_on(*w, c.X, c.Y, c.Z);
+        ASSERT_EQ(w->world->SelectedAtom, 1);
+      } else {
+        ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+      }
+      seam::PressKey(w.get(), std::string(step) == "撤消" ? VK_F3 : VK_F4);
+      idle(*w);
+      const std::string shown = document_of(*w);
+      seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+      ASSERT_TRUE(w->SelectMode);
+      seam::MessageBoxResponder boxes;
+      seam::MouseClick(std::string(command) == "删除" ? w->SpeedButton20 : w->SpeedButton3, 5, 5);
+      EXPECT_EQ(document_of(*w), shown);
+    }
   }
 }
 

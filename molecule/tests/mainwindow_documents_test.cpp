@@ -234,6 +234,30 @@ TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
   }
 }
 
+// A damaged document named on the command line: the message names it, and
+// the work begun instead is unnamed, so 保存 asks for a name and the file
+// that could not be read is never written over.
+TEST(MainWindowFiles, ADamagedDocumentOnTheCommandLineIsNotTheOneSaved) {
+  ProgramCopy folder("damaged-start");
+  put(folder.on_disk("坏的.mzd"), "这不是分子文件\r\n");
+  ASSERT_TRUE(set_command_line(folder.at("坏的.mzd").c_str()));
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  w->Show();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("坏的.mzd"), std::string::npos);
+  EXPECT_TRUE(w->DocumentPath.IsEmpty());
+  EXPECT_EQ(std::string(AnsiString(w->Caption).c_str()).find("坏的.mzd"), std::string::npos);
+
+  place_methane(*w);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("甲烷.mzd"));
+  seam::PressKey(w.get(), 'S', ssCtrl);  // 保存
+  EXPECT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(bytes_of(folder.on_disk("坏的.mzd")), "这不是分子文件\r\n");
+  EXPECT_TRUE(fs::exists(folder.on_disk("甲烷.mzd")));
+}
+
 // A document of another format version, chosen in 打开: the message asks
 // for a newer version, and the molecule is read all the same.
 TEST(MainWindowFiles, ADocumentOfAnotherVersionIsToldAndReadInFull) {

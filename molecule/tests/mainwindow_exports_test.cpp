@@ -393,5 +393,46 @@ TEST(MainWindowExports, EachWayToPrintAsksAndPrintsOnConfirmation) {
   Printer()->SetOutputFile("");
 }
 
+// 另存为图片, 打印 and 显示已有结构 (here left with 取消) give up an armed
+// template (CH4, 苯环): its button no longer shows pressed after the next
+// frame, and a click in the view then places nothing, as the button says.
+TEST(MainWindowExports, APictureAPrintOrTheLibraryGiveUpTheArmedTemplateAndItsButtonShowsIt) {
+  const fs::path pdf = fs::temp_directory_path() / ("mol-armed-" + std::to_string(::getpid()) + ".pdf");
+  Printer()->SetOutputFile(pdf.string().c_str());
+  for (const char* command : {"另存为图片", "打印", "显示已有结构"}) {
+    for (const char* button : {"SpeedButton2", "SpeedButton6"}) {
+      SCOPED_TRACE(std::string(command) + " " + button);
+      auto w = main_window();
+      auto* b = dynamic_cast<TSpeedButton*>(w->FindComponent(button));
+      seam::MouseClick(b, 5, 5);
+      idle(*w);
+      ASSERT_TRUE(b->Down);
+      seam::MessageBoxResponder boxes;
+      seam::DialogResponder dialogs;
+      if (std::string(command) == "打印") {
+        dialogs.Confirm();
+        seam::PressKey(w.get(), 'P', ssCtrl);
+      } else if (std::string(command) == "另存为图片") {
+        dialogs.Cancel();
+        seam::PressKey(w.get(), 'B', ssCtrl);
+      } else {
+        seam::ModalDriver driver([](TForm& form) {
+          if (auto* d = dynamic_cast<TForm8*>(&form)) seam::MouseClick(d->Button2, 5, 5);  // 取消
+        });
+        seam::PressKey(w.get(), 'D', ssCtrl);
+        ASSERT_EQ(driver.Count(), 1);
+      }
+      if (std::string(command) != "显示已有结构") ASSERT_EQ(dialogs.Requests().size(), 1u);
+      bool done = true;
+      w->AppIdle(nullptr, done);  // the idle turn after the dialog
+      EXPECT_FALSE(b->Down);
+      seam::MouseClick(w->View, 200, 150);
+      EXPECT_EQ(molecules(*w), 0);
+    }
+  }
+  Printer()->SetOutputFile("");
+  fs::remove(pdf);
+}
+
 }  // namespace
 }  // namespace molecule::test
