@@ -228,6 +228,22 @@ CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE
   return r;
 }
 
+CopyResult copy_iteration_anew(World& w, Base_Transfer& process) {
+  auto* p = dynamic_cast<Process_Obj*>(&process);
+  if (!p || !p->owned_objects.empty()) return CopyResult::not_a_source;
+  const Base_Transfer* source = iteration_copied_from(w, *p);
+  BASE_Transfer_LIST level_images, made;
+  if (!source || !level_images_for_copy(*source, *p, p->template_objects, level_images)) {
+    source = p;
+    level_images = p->template_objects;
+  }
+  const CopyResult r = copy_iteration_onto(w, *source, p->template_objects, level_images, p->pro_num, p->type, made);
+  if (r != CopyResult::done) return r;
+  p->owned_objects = made;
+  recompute_copies(w, p->owned_objects);
+  return r;
+}
+
 Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only, CopyResult* result) {
   w.iteration_images = images;
   w.iteration_work_list.clear();
