@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+#include "geomsim/commands/style_commands.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/cir.h"
@@ -240,6 +241,7 @@ CopyResult copy_iteration_anew(World& w, Base_Transfer& process) {
   const CopyResult r = copy_iteration_onto(w, *source, p->template_objects, level_images, p->pro_num, p->type, made);
   if (r != CopyResult::done) return r;
   p->owned_objects = made;
+  restyle_iteration_copies(w, *p);
   recompute_copies(w, p->owned_objects);
   return r;
 }
@@ -297,6 +299,7 @@ CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST&
     p->template_objects = images;
     p->pro_num = count;
     p->type = last_level_only;
+    restyle_iteration_copies(w, *p);
     recompute_copies(w, p->owned_objects);
     return r;
   }
@@ -316,6 +319,7 @@ CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST&
   p->template_objects = images;
   p->pro_num = count;
   p->type = last_level_only;
+  restyle_iteration_copies(w, *p);
   for (Base_Transfer* s : p->template_inputs) s->drag_by({0, 0}, false);
   update_pass(w);
   return r;
@@ -353,6 +357,7 @@ struct PageIterationCopier : IterationCopier {
         w.iteration_work_list.clear();
       }
       // The page is as it was saved.
+      restyle_iteration_copies(w, *p);
       recompute_copies(w, p->owned_objects);
     }
     for (Base_Transfer* c : w.iteration_work_list) delete c;

@@ -215,5 +215,34 @@ TEST_F(MainWindowIterationTest, ACopiedIterationIsPastedWithItsCopies) {
   EXPECT_EQ(copies_of(f->world->object_list.back()), lower);
 }
 
+// 颜色 given to the iteration stays with it: its copies are made anew from
+// the construction whenever the page is read (an undo, a saved document),
+// and they take the colour again each time.
+TEST_F(MainWindowIterationTest, AColourGivenToAnIterationOutlivesUndoAndReading) {
+  TForm4& table = iterate_onto_the_midpoint();
+  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
+  table.Edit1->SelectAll();
+  seam::TypeText(table.Edit1, "3");
+  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  select_by_presses(f, {f->world->object_list.back()});
+  seam::DialogResponder dialogs;
+  dialogs.Color(clRed);
+  seam::MouseClick(f->SpeedButton25, 5, 5);  // 颜色
+  auto copy_colours = [&] {
+    std::vector<TColor> out;
+    for (const Base_Transfer* o : f->world->object_list)
+      if (auto* p = dynamic_cast<const Process_Obj*>(o))
+        for (const Base_Transfer* c : p->owned_objects) out.push_back(c->color);
+    return out;
+  };
+  const std::vector<TColor> red(6, clRed);
+  ASSERT_EQ(copy_colours(), red);
+  place(2, 3);                              // an edit of something else
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消 of that edit
+  EXPECT_EQ(copy_colours(), red) << "the page read again";
+  seam::MouseClick(f->SpeedButton24, 5, 5);  // 重做
+  EXPECT_EQ(copy_colours(), red);
+}
+
 }  // namespace
 }  // namespace geomsim
