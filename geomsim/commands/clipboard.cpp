@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "geomsim/commands/iteration.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/active_button.h"
@@ -12,6 +13,7 @@
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/line.h"
 #include "geomsim/objects/photograph.h"
+#include "geomsim/objects/process_obj.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/ports/main_window.h"
 #include "platform/lang/translate.h"
@@ -35,8 +37,21 @@ Base_Transfer* copy_of(World& w, const Base_Transfer& o) {
     case TYPE_FILL_AREA: return new FillArea(w, o);
     case TYPE_ACTIVE_BUTTON: return new Active_Button(w, o);
     case TYPE_PHOTOGRAPH: return new Photograph(w, o);
+    case TYPE_PROCESS_OBJ: return new Process_Obj(w, o);
     default: return nullptr;
   }
+}
+
+// The copies of `from` in `copy`, in order; false when one has none.
+bool map_list(const std::unordered_map<const Base_Transfer*, Base_Transfer*>& copy, const BASE_Transfer_LIST& from,
+              BASE_Transfer_LIST& out) {
+  out.clear();
+  for (const Base_Transfer* o : from) {
+    auto it = copy.find(o);
+    if (it == copy.end()) return false;
+    out.push_back(it->second);
+  }
+  return true;
 }
 
 // The counter's next value whose name is not yet on the page.
@@ -62,10 +77,11 @@ void name_pasted(World& w, Base_Transfer& o) {
     case TYPE_FILL_AREA: o.name = new_fill_name(w); break;
     case TYPE_ACTIVE_BUTTON: o.name = counted_name(w, k.button_counter, Translate(458, "按钮"), false); break;
     case TYPE_PHOTOGRAPH: o.name = counted_name(w, k.picture_counter, Translate(459, "图片"), false); break;
+    case TYPE_PROCESS_OBJ: o.name = counted_name(w, k.iteration_counter, Translate(464, "迭代"), false); break;
     default: break;
   }
   const int c = o.type_code;
-  if (c >= TYPE_DOT && c <= TYPE_ARC) o.text = o.name;
+  if ((c >= TYPE_DOT && c <= TYPE_ARC) || c == TYPE_PROCESS_OBJ) o.text = o.name;
 }
 
 }  // namespace
@@ -77,6 +93,7 @@ ObjectClipboard::~ObjectClipboard() { clear(); }
 void ObjectClipboard::clear() {
   for (auto it = copies_.rbegin(); it != copies_.rend(); ++it) delete *it;
   copies_.clear();
+  iteration_sources_.clear();
 }
 
 std::size_t ObjectClipboard::copy(World& w, int pointer_x, int pointer_y) {
@@ -86,8 +103,13 @@ std::size_t ObjectClipboard::copy(World& w, int pointer_x, int pointer_y) {
   clear();
   if (!holder_) holder_ = std::make_unique<World>();
   for (Base_Transfer* o : w.object_list) o->mark = 0;
-  for (Base_Transfer* o : w.selected_list) o->mark = 1;
-  for (Base_Transfer* o : w.selected_list) o->mark_needed(2);
+  // An iteration's copies are drawn as its construction is: that goes along
+  // as if selected, not hidden, or the paste would show nothing.
+  BASE_Transfer_LIST taken = w.selected_list;
+  for (Base_Transfer* o : w.selected_list)
+    if (o->type_code == TYPE_PROCESS_OBJ) taken.insert(taken.end(), o->parents.begin(), o->parents.end());
+  for (Base_Transfer* o : taken) o->mark = 1;
+  for (Base_Transfer* o : taken) o->mark_needed(2);
 
   // Parents come before their children in page order, so each copy finds
   // the copies of its parents already made.
@@ -117,6 +139,25 @@ std::size_t ObjectClipboard::copy(World& w, int pointer_x, int pointer_y) {
       delete c;
       continue;
     }
+    if (o->type_code == TYPE_PROCESS_OBJ) {
+      // Its start points and images are copies too (they are among its
+      // parents); its own copies are made anew when it is pasted.
+      if (!map_list(copied, o->template_inputs, c->template_inputs) ||
+          !map_list(copied, o->template_objects, c->template_objects)) {
+        delete c;
+        continue;
+      }
+      // A transformed copy of an iteration repeats its source's
+      // construction: the copy of that source goes with it.
+      if (const Base_Transfer* source = iteration_copied_from(w, *o)) {
+        auto it = copied.find(source);
+        if (it == copied.end()) {
+          delete c;
+          continue;
+        }
+        iteration_sources_.emplace(c, it->second);
+      }
+    }
     c->parents = parents;
     c->visible = o->visible && o->mark != 2;
     c->mark = 0;
@@ -135,6 +176,9 @@ std::size_t ObjectClipboard::paste(World& w, int pointer_x, int pointer_y) {
     Base_Transfer* o = copy_of(w, *c);
     if (!o) continue;
     for (Base_Transfer* p : c->parents) o->parents.push_back(pasted.at(p));
+    for (Base_Transfer* p : c->template_inputs) o->template_inputs.push_back(pasted.at(p));
+    for (Base_Transfer* p : c->template_objects) o->template_objects.push_back(pasted.at(p));
+    if (auto it = iteration_sources_.find(c); it != iteration_sources_.end()) o->bound_to = pasted.at(it->second)->name;
     o->visible = c->visible;
     name_pasted(w, *o);
     w.object_list.push_back(o);
@@ -152,6 +196,10 @@ std::size_t ObjectClipboard::paste(World& w, int pointer_x, int pointer_y) {
   for (auto it = made.rbegin(); it != made.rend(); ++it)
     if ((*it)->parents.empty()) (*it)->drag_by(d, false);
   w.ports.main_window->recalc_all(true);
+  // The pasted iterations are copied onto their pasted points where the pass
+  // put them, as when a page is read (the copies are never stored).
+  for (Base_Transfer* o : made)
+    if (o->type_code == TYPE_PROCESS_OBJ) copy_iteration_anew(w, *o);
   for (auto it = made.rbegin(); it != made.rend(); ++it) {
     if (!(*it)->visible) continue;
     (*it)->selected = true;

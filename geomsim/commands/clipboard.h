@@ -7,6 +7,7 @@
 // memory, which the window's start need not pay for a clipboard not used yet.
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 
 #include "geomsim/model/world.h"
 
@@ -25,8 +26,8 @@ public:
   const BASE_Transfer_LIST& copies() const { return copies_; }
 
   // Copies the selection of w (nothing when it is empty) and remembers the
-  // canvas point (pixels) it was taken at. Function and other curves and
-  // iterations are never copied; an object that needs one is left out with
+  // canvas point (pixels) it was taken at. Function and other curves are
+  // never copied; an object that needs one is left out with
   // everything built on it, and a point whose parents stay behind becomes a
   // free point where it is. Objects only needed by the selection are copied
   // hidden. The document is not changed. Returns the number of copies.
@@ -34,14 +35,17 @@ public:
 
   // Adds a new set of objects from the copies to w's page under new names;
   // those without parents move by the pointer's offset from the copy point
-  // (world units), the page is recomputed and the visible pasted objects
-  // become the selection. Returns the number of objects pasted.
+  // (world units), a pasted iteration is copied anew onto its pasted
+  // points, the page is recomputed and the visible pasted objects become
+  // the selection. Returns the number of objects pasted.
   std::size_t paste(World& w, int pointer_x, int pointer_y);
 
 private:
   void clear();
   std::unique_ptr<World> holder_;
   BASE_Transfer_LIST copies_;
+  // A copied transformed iteration -> the copy of the iteration it repeats.
+  std::unordered_map<const Base_Transfer*, const Base_Transfer*> iteration_sources_;
   int copy_x_ = 0, copy_y_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+#include "geomsim/commands/style_commands.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/cir.h"
@@ -228,6 +229,23 @@ CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE
   return r;
 }
 
+CopyResult copy_iteration_anew(World& w, Base_Transfer& process) {
+  auto* p = dynamic_cast<Process_Obj*>(&process);
+  if (!p || !p->owned_objects.empty()) return CopyResult::not_a_source;
+  const Base_Transfer* source = iteration_copied_from(w, *p);
+  BASE_Transfer_LIST level_images, made;
+  if (!source || !level_images_for_copy(*source, *p, p->template_objects, level_images)) {
+    source = p;
+    level_images = p->template_objects;
+  }
+  const CopyResult r = copy_iteration_onto(w, *source, p->template_objects, level_images, p->pro_num, p->type, made);
+  if (r != CopyResult::done) return r;
+  p->owned_objects = made;
+  restyle_iteration_copies(w, *p);
+  recompute_copies(w, p->owned_objects);
+  return r;
+}
+
 Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only, CopyResult* result) {
   w.iteration_images = images;
   w.iteration_work_list.clear();
@@ -281,6 +299,7 @@ CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST&
     p->template_objects = images;
     p->pro_num = count;
     p->type = last_level_only;
+    restyle_iteration_copies(w, *p);
     recompute_copies(w, p->owned_objects);
     return r;
   }
@@ -300,6 +319,7 @@ CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST&
   p->template_objects = images;
   p->pro_num = count;
   p->type = last_level_only;
+  restyle_iteration_copies(w, *p);
   for (Base_Transfer* s : p->template_inputs) s->drag_by({0, 0}, false);
   update_pass(w);
   return r;
@@ -337,6 +357,7 @@ struct PageIterationCopier : IterationCopier {
         w.iteration_work_list.clear();
       }
       // The page is as it was saved.
+      restyle_iteration_copies(w, *p);
       recompute_copies(w, p->owned_objects);
     }
     for (Base_Transfer* c : w.iteration_work_list) delete c;

@@ -49,6 +49,12 @@ CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE
                                const BASE_Transfer_LIST& level_images, int count, int last_level_only,
                                BASE_Transfer_LIST& made);
 
+// The copies of an iteration that has none (a pasted one), as the page
+// reader makes them: from its starts onto its images, or, for a transformed
+// copy, its source's construction on its own images; then computed where
+// their parents stand. The page's iteration lists are left as they were.
+CopyResult copy_iteration_anew(World& w, Base_Transfer& process);
+
 // The iteration `process` is a transformed copy of (named by its bound-to
 // name), or nullptr for an iteration of its own.
 Base_Transfer* iteration_copied_from(const World& w, const Base_Transfer& process);

@@ -1,6 +1,7 @@
 #include "geomsim/commands/style_commands.h"
 
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/process_obj.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 
@@ -21,12 +22,14 @@ void write(World& w, Base_Transfer* o, const char* key, const AnsiString& value)
 }
 
 // Calls f on each selected object, and on the objects a selected
-// construction process made instead of the process itself.
+// construction process made instead of the process itself; `given`, when
+// not null, is the process's record of that style, which takes `value`.
 template <class F>
-int for_each_styled(World& w, F f) {
+int for_each_styled(World& w, AnsiString Process_Obj::*given, const AnsiString& value, F f) {
   int n = 0;
   for (Base_Transfer* o : w.selected_list) {
-    if (o->type_code == TYPE_PROCESS_OBJ) {
+    if (auto* p = o->type_code == TYPE_PROCESS_OBJ ? dynamic_cast<Process_Obj*>(o) : nullptr) {
+      if (given) p->*given = value;
       for (Base_Transfer* made : o->owned_objects) n += f(made) ? 1 : 0;
     } else {
       n += f(o) ? 1 : 0;
@@ -40,39 +43,59 @@ bool has_line_style(int type_code) {
          type_code == TYPE_OTHER_CURVE;
 }
 
+bool colour_one(Base_Transfer* o, TColor c) {
+  if (o->type_code == TYPE_LABELS) {
+    if (o->font) o->font->Color = c;
+    return true;
+  }
+  o->color = c;
+  if (o->type_code >= TYPE_DOT && o->type_code <= TYPE_ARC && o->font) o->font->Color = c;
+  return true;
+}
+
+bool line_style_one(World& w, Base_Transfer* o, int style) {
+  if (!has_line_style(o->type_code)) return false;
+  write(w, o, "draw_style", IntToStr(style));
+  return true;
+}
+
+bool dot_style_one(World& w, Base_Transfer* o, int style) {
+  if (o->type_code != TYPE_DOT) return false;
+  write(w, o, "brush_style", IntToStr(style));
+  return true;
+}
+
 }  // namespace
 
 int set_colour(World& w, TColor c) {
   w.current_colour = c;
-  return for_each_styled(w, [c](Base_Transfer* o) {
-    if (o->type_code == TYPE_LABELS) {
-      if (o->font) o->font->Color = c;
-      return true;
-    }
-    o->color = c;
-    if (o->type_code >= TYPE_DOT && o->type_code <= TYPE_ARC && o->font) o->font->Color = c;
-    return true;
-  });
+  return for_each_styled(w, &Process_Obj::given_colour, IntToStr(int(c)),
+                         [c](Base_Transfer* o) { return colour_one(o, c); });
 }
 
 int set_line_style(World& w, int style) {
   if (style < 1 || style > kLineStyleCount) return 0;
   w.current_line_style = style;
-  return for_each_styled(w, [&](Base_Transfer* o) {
-    if (!has_line_style(o->type_code)) return false;
-    write(w, o, "draw_style", IntToStr(style));
-    return true;
-  });
+  return for_each_styled(w, &Process_Obj::given_line_style, IntToStr(style),
+                         [&](Base_Transfer* o) { return line_style_one(w, o, style); });
 }
 
 int set_dot_style(World& w, int style) {
   if (style < 0 || style > 1) return 0;
   w.current_dot_style = style;
-  return for_each_styled(w, [&](Base_Transfer* o) {
-    if (o->type_code != TYPE_DOT) return false;
-    write(w, o, "brush_style", IntToStr(style));
-    return true;
-  });
+  return for_each_styled(w, &Process_Obj::given_dot_style, IntToStr(style),
+                         [&](Base_Transfer* o) { return dot_style_one(w, o, style); });
+}
+
+void restyle_iteration_copies(World& w, Base_Transfer& process) {
+  auto* p = dynamic_cast<Process_Obj*>(&process);
+  if (!p) return;
+  int v = 0;
+  for (Base_Transfer* o : p->owned_objects) {
+    if (TryStrToInt(p->given_colour, v)) colour_one(o, TColor(v));
+    if (TryStrToInt(p->given_line_style, v) && v >= 1 && v <= kLineStyleCount) line_style_one(w, o, v);
+    if (TryStrToInt(p->given_dot_style, v) && (v == 0 || v == 1)) dot_style_one(w, o, v);
+  }
 }
 
 int set_arrow_head(World& w, ArrowEnd which, bool shown) {
@@ -140,7 +163,7 @@ namespace geomsim {
 
 int set_text_font(World& w, const TFont& font) {
   w.text_font = font;
-  return for_each_styled(w, [&font](Base_Transfer* o) {
+  return for_each_styled(w, nullptr, AnsiString(), [&font](Base_Transfer* o) {
     if (o->type_code != TYPE_LABELS && o->type_code != TYPE_ACTIVE_BUTTON) return false;
     if (!o->font) o->font = std::make_unique<TFont>();
     *o->font = font;

@@ -1,7 +1,8 @@
 #pragma once
 // The 显示 menu's styles: colour, line style and dot style for new objects
 // and the selection, and the arrow heads of segments and rays. A selected
-// construction process passes a style on to the objects it made. Each
+// construction process passes a style on to the objects it made and keeps
+// it for the copies it makes again. Each
 // returns how many objects it changed.
 #include "geomsim/model/world.h"
 
@@ -14,6 +15,9 @@ extern const char* const kLineStyleNames[kLineStyleCount];
 // current_colour = c; a label takes it as its text colour, a point, line or
 // circle as its colour and that of its name label, anything else as its colour.
 int set_colour(World& w, TColor c);
+// The styles given to the construction process (kept in its record) given
+// again to its copies once they are made anew.
+void restyle_iteration_copies(World& w, Base_Transfer& process);
 // current_line_style = style (1 … 7); lines, circles, arcs and curves take it.
 int set_line_style(World& w, int style);
 // current_dot_style = style (0 hollow, 1 solid); points take it.

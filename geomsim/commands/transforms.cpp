@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "geomsim/commands/iteration.h"
+#include "geomsim/commands/style_commands.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/cir.h"
@@ -94,6 +95,10 @@ Base_Transfer* copy_process(World& w, const Base_Transfer& src,
     return nullptr;
   if (copy_iteration_onto(w, src, images, process->pro_num, process->type, made) != CopyResult::done) return nullptr;
   auto* copy = new Process_Obj(w, starts, images, parents, made, process->pro_num, process->type);
+  copy->given_colour = process->given_colour;
+  copy->given_line_style = process->given_line_style;
+  copy->given_dot_style = process->given_dot_style;
+  restyle_iteration_copies(w, *copy);
   copy->visible = src.visible;
   copy->draggable = src.draggable;
   copy->name = counted_name(w, w.name_counters.iteration_counter, Translate(464, "迭代"));

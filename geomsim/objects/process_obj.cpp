@@ -25,6 +25,11 @@ Process_Obj::Process_Obj(World& w, const Base_Transfer& src) : Base_Transfer(w) 
   deleted = src.deleted;
   visible = src.visible;
   copy_properties_from(src, {"type", "pro_num"});
+  if (const auto* p = dynamic_cast<const Process_Obj*>(&src)) {
+    given_colour = p->given_colour;
+    given_line_style = p->given_line_style;
+    given_dot_style = p->given_dot_style;
+  }
 }
 
 Process_Obj::~Process_Obj() {
@@ -40,8 +45,11 @@ TStringList* Process_Obj::get_properties(TStringList* keys) { return get_by_tabl
 void Process_Obj::set_properties(TStringList* pairs) { set_by_table(pairs, properties()); }
 
 RecordTable Process_Obj::own_lines() {
-  RecordTable t{int_line(pro_num), int_line(type)};
-  add_reserved_lines(t);
+  // The given styles take three of the ten reserved lines; a record
+  // written before holds them empty.
+  RecordTable t{int_line(pro_num), int_line(type), text_line(given_colour), text_line(given_line_style),
+                text_line(given_dot_style)};
+  add_reserved_lines(t, 7);
   return t;
 }
 

@@ -20,6 +20,11 @@ public:
 
   int pro_num = 0;
   int type = 3;
+  // The colour, line style and dot style given to the iteration as a whole
+  // (decimal texts, empty when none was given). Its copies are made anew
+  // from the construction whenever the page is read, so these are kept in
+  // its record and given to the copies again each time.
+  AnsiString given_colour, given_line_style, given_dot_style;
 
   int hit_test(TCanvas* canvas, Values point) override;
   bool select_in_region(TCanvas* canvas, TRect band) override;

@@ -159,5 +159,90 @@ TEST_F(MainWindowIterationTest, AnIterationTensOfThousandsOfLevelsDeep) {
   EXPECT_EQ(it->owned_objects.size(), copies);
 }
 
+// 复制 of the iteration alone and 粘贴 at a press two units lower: a second
+// iteration built on copies of A, B, AB and M (its construction goes along
+// as it is shown, or nothing of the paste would show), each of its copies two
+// units below the first's, the shown ones selected; 撤消 takes it away and
+// 重做 brings it back whole.
+TEST_F(MainWindowIterationTest, ACopiedIterationIsPastedWithItsCopies) {
+  TForm4& table = iterate_onto_the_midpoint();
+  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
+  table.Edit1->SelectAll();
+  seam::TypeText(table.Edit1, "3");
+  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  auto* first = dynamic_cast<Process_Obj*>(f->world->object_list.back());
+  ASSERT_NE(first, nullptr);
+  const std::size_t objects = f->world->object_list.size();
+  select_by_presses(f, {first});
+  open_and_choose(menu_item(f->MainMenu1->Items, "N55"));  // 复制
+  seam::MouseClick(f->Image1, f->editing.pointer_x, f->editing.pointer_y + 100);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N57"));  // 粘贴
+
+  auto copies_of = [](const Base_Transfer* o) {
+    std::vector<std::pair<double, double>> out;
+    auto* p = dynamic_cast<const Process_Obj*>(o);
+    if (!p) return out;
+    for (const Base_Transfer* c : p->owned_objects)
+      if (c->type_code == TYPE_DOT && c->values.size() >= 2) out.emplace_back(c->values[0], c->values[1]);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::pair<double, double>> lower{{2, -2}, {3, -2}, {3.5, -2}};
+  World& w = *f->world;
+  ASSERT_EQ(w.object_list.size(), objects + 5) << "A, B, their segment, M and the iteration";
+  auto* second = dynamic_cast<Process_Obj*>(w.object_list.back());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(copies_of(second), lower);
+  EXPECT_EQ(copies_of(first), (std::vector<std::pair<double, double>>{{2, 0}, {3, 0}, {3.5, 0}})) << "kept";
+  EXPECT_EQ(second->pro_num, 3);
+  ASSERT_EQ(second->template_inputs.size(), 2u);
+  for (Base_Transfer* s : second->template_inputs)
+    EXPECT_EQ(std::find(w.object_list.begin(), w.object_list.begin() + long(objects), s),
+              w.object_list.begin() + long(objects))
+        << "its starts are the pasted points";
+  for (std::size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(w.object_list[objects + k]->visible, w.object_list[objects - 5 + k]->visible) << k;
+  EXPECT_TRUE(std::all_of(second->owned_objects.begin(), second->owned_objects.end(),
+                          [](const Base_Transfer* c) { return c->visible || c->type_code != TYPE_DOT; }));
+  EXPECT_NE(second->name, first->name);
+  EXPECT_EQ(w.selected_list.size(), 4u) << "the shown points and the iteration";
+  EXPECT_NE(std::find(w.selected_list.begin(), w.selected_list.end(), second), w.selected_list.end());
+
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消
+  EXPECT_EQ(f->world->object_list.size(), objects);
+  seam::MouseClick(f->SpeedButton24, 5, 5);  // 重做
+  ASSERT_EQ(f->world->object_list.size(), objects + 5);
+  EXPECT_EQ(copies_of(f->world->object_list.back()), lower);
+}
+
+// 颜色 given to the iteration stays with it: its copies are made anew from
+// the construction whenever the page is read (an undo, a saved document),
+// and they take the colour again each time.
+TEST_F(MainWindowIterationTest, AColourGivenToAnIterationOutlivesUndoAndReading) {
+  TForm4& table = iterate_onto_the_midpoint();
+  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
+  table.Edit1->SelectAll();
+  seam::TypeText(table.Edit1, "3");
+  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  select_by_presses(f, {f->world->object_list.back()});
+  seam::DialogResponder dialogs;
+  dialogs.Color(clRed);
+  seam::MouseClick(f->SpeedButton25, 5, 5);  // 颜色
+  auto copy_colours = [&] {
+    std::vector<TColor> out;
+    for (const Base_Transfer* o : f->world->object_list)
+      if (auto* p = dynamic_cast<const Process_Obj*>(o))
+        for (const Base_Transfer* c : p->owned_objects) out.push_back(c->color);
+    return out;
+  };
+  const std::vector<TColor> red(6, clRed);
+  ASSERT_EQ(copy_colours(), red);
+  place(2, 3);                              // an edit of something else
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消 of that edit
+  EXPECT_EQ(copy_colours(), red) << "the page read again";
+  seam::MouseClick(f->SpeedButton24, 5, 5);  // 重做
+  EXPECT_EQ(copy_colours(), red);
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -239,6 +239,38 @@ TEST_F(TransformsWindowTest, ThePropertiesOfARotatedIterationCopyItAgainOnTheRot
   EXPECT_EQ(owned_points(back).size(), points.size());
 }
 
+// 复制 of the rotated copy alone and 粘贴 two units lower: the pasted copy
+// repeats the pasted source's construction on its own pasted images, so
+// its points are the rotated copy's, two units lower.
+TEST_F(TransformsWindowTest, APastedRotatedIterationRepeatsItsPastedSource) {
+  ASSERT_NO_FATAL_FAILURE(build_selected_iteration());
+  rotate_by_90();
+  Base_Transfer* copy = last();
+  ASSERT_EQ(copy->type_code, TYPE_PROCESS_OBJ);
+  const std::vector<const Base_Transfer*> turned = owned_points(copy);
+  ASSERT_FALSE(turned.empty());
+  click_empty();
+  click(turned.front()->values[0], turned.front()->values[1]);
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{copy}));
+  seam::ChooseMenuItem(item("N55"));  // 复制
+  seam::MouseClick(f->Image1, f->editing.pointer_x, f->editing.pointer_y + 100);
+  seam::ChooseMenuItem(item("N57"));  // 粘贴
+
+  Base_Transfer* pasted = last();
+  ASSERT_NE(pasted, copy);
+  ASSERT_EQ(pasted->type_code, TYPE_PROCESS_OBJ);
+  const Base_Transfer* source = find_by_name(f->world->object_list, pasted->bound_to);
+  ASSERT_NE(source, nullptr);
+  EXPECT_NE(source, iteration) << "it repeats the pasted source";
+  EXPECT_EQ(source->type_code, TYPE_PROCESS_OBJ);
+  const std::vector<const Base_Transfer*> lower = owned_points(pasted);
+  ASSERT_EQ(lower.size(), turned.size());
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    EXPECT_NEAR(lower[i]->values[0], turned[i]->values[0], 1e-6) << i;
+    EXPECT_NEAR(lower[i]->values[1], turned[i]->values[1] - 2, 1e-6) << i;
+  }
+}
+
 // The mirror marked on a segment from either menu, a point mirrored in it
 // from either menu, and the marks cleared: 镜像 is no longer offered, nor
 // 旋转 for one point without its centre.
