@@ -34,6 +34,15 @@ protected:
     seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
     return table;
   }
+  // The same with B clicked as its own image and `levels` typed: 确定.
+  TForm4& iterate_to_b(const char* levels) {
+    TForm4& table = iterate_onto_the_midpoint();
+    seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
+    table.Edit1->SelectAll();
+    seam::TypeText(table.Edit1, levels);
+    seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+    return table;
+  }
 };
 
 TEST_F(MainWindowIterationTest, TheMidpointOfASegmentIteratedByClickingTheImages) {
@@ -136,11 +145,7 @@ TEST_F(MainWindowIterationTest, WhileTheTableWaitsThePointToolStillMakesPoints) 
 // made level after level, without the program running out of stack, and
 // comes back whole after 撤消 and 重做.
 TEST_F(MainWindowIterationTest, AnIterationTensOfThousandsOfLevelsDeep) {
-  TForm4& table = iterate_onto_the_midpoint();
-  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
-  table.Edit1->SelectAll();
-  seam::TypeText(table.Edit1, "50000");
-  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  TForm4& table = iterate_to_b("50000");
   ASSERT_FALSE(table.Visible);
   auto* it = dynamic_cast<Process_Obj*>(f->world->object_list.back());
   ASSERT_NE(it, nullptr);
@@ -165,11 +170,7 @@ TEST_F(MainWindowIterationTest, AnIterationTensOfThousandsOfLevelsDeep) {
 // units below the first's, the shown ones selected; 撤消 takes it away and
 // 重做 brings it back whole.
 TEST_F(MainWindowIterationTest, ACopiedIterationIsPastedWithItsCopies) {
-  TForm4& table = iterate_onto_the_midpoint();
-  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
-  table.Edit1->SelectAll();
-  seam::TypeText(table.Edit1, "3");
-  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  iterate_to_b("3");
   auto* first = dynamic_cast<Process_Obj*>(f->world->object_list.back());
   ASSERT_NE(first, nullptr);
   const std::size_t objects = f->world->object_list.size();
@@ -219,11 +220,7 @@ TEST_F(MainWindowIterationTest, ACopiedIterationIsPastedWithItsCopies) {
 // the construction whenever the page is read (an undo, a saved document),
 // and they take the colour again each time.
 TEST_F(MainWindowIterationTest, AColourGivenToAnIterationOutlivesUndoAndReading) {
-  TForm4& table = iterate_onto_the_midpoint();
-  seam::MouseClick(f->Image1, px(4), py(0));  // B, its own image
-  table.Edit1->SelectAll();
-  seam::TypeText(table.Edit1, "3");
-  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  iterate_to_b("3");
   select_by_presses(f, {f->world->object_list.back()});
   seam::DialogResponder dialogs;
   dialogs.Color(clRed);
