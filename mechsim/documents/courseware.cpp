@@ -23,14 +23,27 @@ std::string courseware_package(const World& w, bool full_screen, std::vector<Ans
 }
 
 bool write_courseware(const World& w, const common::Tnetbuilder_set& settings, const AnsiString& path,
-                      std::vector<AnsiString>* missing, AnsiString* error) {
+                      std::vector<AnsiString>* missing, AnsiString* error, bool* page_failed) {
+  if (page_failed) *page_failed = false;
+  // The package is played only through its page: when the page cannot be
+  // written, the package goes back to what the path held before (nothing, or
+  // the earlier package), so no package is left without its page.
+  const bool had_package = FileExists(path);
+  std::string earlier;
   try {
+    if (had_package) earlier = ReadFileBytes(path);
     WriteFileAtomically(path, courseware_package(w, settings.full_screen, missing));
   } catch (const std::exception& e) {
     if (error) *error = AnsiString(e.what());
     return false;
   }
-  return common::write_courseware_page(common::courseware_page_of(settings), path, error);
+  if (common::write_courseware_page(common::courseware_page_of(settings), path, error)) return true;
+  if (page_failed) *page_failed = true;
+  try {
+    if (had_package) WriteFileAtomically(path, earlier);
+    else DeleteFile(path);
+  } catch (const std::exception&) {}
+  return false;
 }
 
 void save_net(World& w, const common::Tnetbuilder_set& settings) {
@@ -44,8 +57,12 @@ void save_net(World& w, const common::Tnetbuilder_set& settings) {
   const AnsiString path = dialog.WithDefaultExt(dialog.FileName);
   std::vector<AnsiString> missing;
   AnsiString error;
-  if (!write_courseware(w, settings, path, &missing, &error)) {
-    show_plain_message(w, tr(w, 108, "保存失败。请检查文件是否为只读属性。"));
+  bool page_failed = false;
+  if (!write_courseware(w, settings, path, &missing, &error, &page_failed)) {
+    // A package that cannot be written keeps the usual words; a page that
+    // cannot be written is named, as the package was not the trouble.
+    show_plain_message(
+        w, page_failed ? tr(w, 7019, "保存失败，") + error + "。" : tr(w, 108, "保存失败。请检查文件是否为只读属性。"));
     return;
   }
   if (!missing.empty()) {

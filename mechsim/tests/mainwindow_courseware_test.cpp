@@ -1,5 +1,6 @@
 // 生成网络课件 from the menu: the page written beside the package reads line
-// for line as the courseware page of this laboratory is laid out.
+// for line as the courseware page of this laboratory is laid out; a page
+// that cannot be written leaves no package without its page.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +11,7 @@
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
 
 namespace mechsim {
 namespace {
@@ -84,6 +86,31 @@ TEST_F(MainWindowCourseware, ThePageReadsAsItsLinesGiveIt) {
   }
   EXPECT_EQ(page[20].rfind("<p align=\"center\">", 0), 0u) << page[20];
   EXPECT_NE(page[20].find("访问：" + common::default_courseware_viewer().site.str()), std::string::npos) << page[20];
+}
+
+// Where the page cannot be written (a folder stands at its name), the export
+// says which file it could not write, and the package's path holds what it
+// held before: nothing, or the earlier package, whole.
+TEST_F(MainWindowCourseware, APageThatCannotBeWrittenLeavesNoPackageWithoutIt) {
+  place_ball(300, 200);
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "over an earlier package" : "a new package");
+    TempFolder folder;
+    const AnsiString package = folder.file("课件.nxp");
+    if (earlier) WriteFileAtomically(package, "earlier package");
+    ASSERT_TRUE(ForceDirectories(folder.file("课件.htm")));
+    seam::DialogResponder files;
+    files.FileName(package);
+    if (earlier) boxes.Answer(IDYES);  // the question about the earlier file
+    seam::ModalDriver user(
+        [&](TForm& form) { seam::MouseClick(dynamic_cast<common::Tnetbuilder_set&>(form).BitBtn1, 5, 5); });
+    const int shown = boxes.Count() + (earlier ? 1 : 0);
+    seam::ChooseMenuItem(f->N28);
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_NE(boxes.Last().text.Pos(folder.file("课件.htm")), 0) << boxes.Last().text.c_str();
+    if (earlier) EXPECT_TRUE(ReadFileBytes(package) == "earlier package") << "the earlier package is kept whole";
+    else EXPECT_FALSE(FileExists(package));
+  }
 }
 
 }  // namespace
