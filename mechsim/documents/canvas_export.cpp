@@ -54,13 +54,12 @@ void N86Click(World& w) {
   TSavePictureDialog dialog(nullptr);
   dialog.Title = "保存为图片";
   dialog.Filter = PICTURE_FILTER;
+  // A name typed without an extension takes the chosen file type's, so that
+  // the question before replacing a picture asks about the file written.
+  dialog.DefaultExt = "*.bmp|*.jpg|*.png";
+  dialog.Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
   if (!dialog.Execute()) return;
-  AnsiString name = dialog.FileName;
-  if (ExtractFileExt(name).IsEmpty()) {
-    static const char* const EXT[] = {".bmp", ".jpg", ".png"};
-    const int i = dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0;
-    name += EXT[i];
-  }
+  const AnsiString name = dialog.FileName;
   TBitmap empty;
   AnsiString error;
   bool saved = false;

@@ -346,6 +346,35 @@ TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
   EXPECT_FALSE(CompareBitmaps(selected, saved).match);
 }
 
+// 保存为图片 onto a picture that exists asks first, also for a name typed
+// without its extension: 否 leaves the picture as it was, 是 replaces it.
+TEST_F(MainWindowDocuments, SavingAPictureOntoAnExistingOneAsksFirst) {
+  TempFolder folder;
+  place_ball(300, 200);
+  const struct {
+    const char* typed;
+    int file_type;
+    const char* file;
+  } cases[] = {{"画面.png", 1, "画面.png"}, {"画面", 3, "画面.png"}, {"画面", 2, "画面.jpg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const AnsiString file = folder.file(c.file);
+    WriteFileAtomically(file, "a colleague's picture");
+    seam::DialogResponder files;
+    for (const int answer : {IDNO, IDYES}) {
+      files.FileName(folder.file(c.typed), c.file_type);
+      boxes.Answer(answer);
+      const int shown = boxes.Count();
+      seam::ChooseMenuItem(f->N1);
+      seam::ChooseMenuItem(f->N86);
+      ASSERT_EQ(boxes.Count(), shown + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.file) + " 已存在。\n要替换它吗？");
+      const bool kept = ReadFileBytes(file) == "a colleague's picture";
+      EXPECT_EQ(kept, answer == IDNO);
+    }
+  }
+}
+
 // 打印 from the tool bar and from the 文件 menu prints the canvas when the
 // print dialog is confirmed and prints nothing when it is cancelled; 打印设置
 // shows the printer set-up.
