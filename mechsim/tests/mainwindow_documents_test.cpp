@@ -9,6 +9,7 @@
 #include "common/dialogs/drawing_board.h"
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
+#include "mechsim/dialogs/data/snapshot_output.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/run/preparation.h"
@@ -372,6 +373,29 @@ TEST_F(MainWindowDocuments, SavingAPictureOntoAnExistingOneAsksFirst) {
       const bool kept = ReadFileBytes(file) == "a colleague's picture";
       EXPECT_EQ(kept, answer == IDNO);
     }
+  }
+}
+
+// 另存为 of the snapshot data (查看闪照时刻实验数据) onto a text file that
+// exists asks first: 否 leaves the file as it was, 是 replaces it.
+TEST_F(MainWindowDocuments, SavingTheSnapshotDataOntoAnExistingFileAsksFirst) {
+  TempFolder folder;
+  const AnsiString file = folder.file("闪照.txt");
+  WriteFileAtomically(file, "a colleague's notes");
+  seam::DialogResponder files;
+  for (const int answer : {IDNO, IDYES}) {
+    files.FileName(file);
+    boxes.Answer(answer);
+    const int shown = boxes.Count();
+    seam::ModalDriver user([](TForm& form) {
+      auto& log = dynamic_cast<TDatatxt&>(form);
+      seam::MouseClick(log.BitBtn1, 5, 5);
+      seam::MouseClick(log.BitBtn2, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N23);
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_EQ(boxes.Last().text, "闪照.txt 已存在。\n要替换它吗？");
+    EXPECT_EQ(ReadFileBytes(file) == "a colleague's notes", answer == IDNO);
   }
 }
 
