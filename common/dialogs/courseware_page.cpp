@@ -179,15 +179,18 @@ bool write_courseware_page(const CoursewarePage& page, const AnsiString& package
 }
 
 bool write_courseware_files(std::string bytes, const AnsiString& package_path, const CoursewarePage& page,
-                            const AnsiString& package_message, AnsiString* error, const CoursewareViewer& viewer) {
+                            const AnsiString& package_message, AnsiString* error, const CoursewareViewer& viewer,
+                            bool* page_failed) {
   const AnsiString page_path = courseware_page_path(package_path);
   std::size_t failed = 0;
+  if (page_failed) *page_failed = false;
   try {
     WriteFilesTogether(
         {{package_path, std::move(bytes)}, {page_path, courseware_page_text(page, package_path, viewer).str()}},
         &failed);
     return true;
   } catch (const Exception& e) {
+    if (page_failed) *page_failed = failed > 0;
     if (error && failed > 0) *error = AnsiString("不能写入网页文件 ") + page_path;
     else if (error) *error = package_message.IsEmpty() ? AnsiString(e.what()) : package_message + package_path;
     return false;

@@ -65,9 +65,10 @@ bool write_courseware_page(const CoursewarePage& page, const AnsiString& package
 // an older package and page of those names as they were. False with `error`
 // set to a message naming the file: `package_message` and the package's
 // path (the system's reason where `package_message` is empty), or the page's
-// message as write_courseware_page gives it.
+// message as write_courseware_page gives it (and `page_failed` set, where
+// given).
 bool write_courseware_files(std::string bytes, const AnsiString& package_path, const CoursewarePage& page,
                             const AnsiString& package_message, AnsiString* error,
-                            const CoursewareViewer& viewer = default_courseware_viewer());
+                            const CoursewareViewer& viewer = default_courseware_viewer(), bool* page_failed = nullptr);
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
 #include "mechsim/model/world.h"
+#include "mechsim/ports/scene_renderer.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
@@ -18,16 +19,22 @@ const char* const PICTURE_FILTER = "图片文件 (*.bmp)|*.bmp|图片文件(*.jp
 
 // While a picture of the canvas is taken, the canvas shows the experiment
 // without the editor's selection frame and handles; the selection comes back
-// afterwards. (During a run nothing is drawn selected.)
+// afterwards. (During a run nothing is drawn selected.) Field lines and
+// equipotential bands drawn on the canvas would not come back with the
+// scene drawn again: then the canvas is taken as it is shown, selection and
+// all.
 class WithoutSelection {
 public:
-  explicit WithoutSelection(World& w) : w_(w), sel_(w.sel_kind) {
-    if (sel_ == 0 || w_.run_state != 0) return;
+  explicit WithoutSelection(World& w)
+      : w_(w),
+        sel_(w.sel_kind),
+        active_(sel_ != 0 && w.run_state == 0 && !w.ports.renderer->canvas_holds_field_drawings()) {
+    if (!active_) return;
     w_.sel_kind = 0;
     prepar_obj(w_);
   }
   ~WithoutSelection() {
-    if (sel_ == 0 || w_.run_state != 0) return;
+    if (!active_) return;
     w_.sel_kind = sel_;
     prepar_obj(w_);
   }
@@ -37,6 +44,7 @@ public:
 private:
   World& w_;
   int sel_;
+  bool active_;
 };
 
 }  // namespace
@@ -54,13 +62,12 @@ void N86Click(World& w) {
   TSavePictureDialog dialog(nullptr);
   dialog.Title = "保存为图片";
   dialog.Filter = PICTURE_FILTER;
+  // A name typed without an extension takes the chosen file type's, so that
+  // the question before replacing a picture asks about the file written.
+  dialog.DefaultExt = "*.bmp|*.jpg|*.png";
+  dialog.Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
   if (!dialog.Execute()) return;
-  AnsiString name = dialog.FileName;
-  if (ExtractFileExt(name).IsEmpty()) {
-    static const char* const EXT[] = {".bmp", ".jpg", ".png"};
-    const int i = dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0;
-    name += EXT[i];
-  }
+  const AnsiString name = dialog.FileName;
   TBitmap empty;
   AnsiString error;
   bool saved = false;

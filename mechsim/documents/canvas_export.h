@@ -22,8 +22,9 @@ PictureFormat picture_format_of(const AnsiString& file_name);
 bool save_canvas_picture(const TBitmap& canvas, const AnsiString& file_name, AnsiString* error);
 
 // N86Click: the picture save dialog ("保存为图片"); a name typed without an
-// extension gets the one of the chosen file type. A name in a format that
-// cannot be written, or a failed write, is reported.
+// extension gets the one of the chosen file type, and a file that exists is
+// replaced only after the user agrees. A name in a format that cannot be
+// written, or a failed write, is reported.
 void N86Click(World& w);
 // N88Click: the printer set-up dialog.
 void N88Click(World& w);

@@ -25,7 +25,8 @@ std::string courseware_package(const World& w, bool full_screen, std::vector<Ans
 }
 
 bool write_courseware(const World& w, const common::Tnetbuilder_set& settings, const AnsiString& path,
-                      std::vector<AnsiString>* missing, AnsiString* error) {
+                      std::vector<AnsiString>* missing, AnsiString* error, bool* page_failed) {
+  if (page_failed) *page_failed = false;
   std::string package;
   try {
     package = courseware_package(w, settings.full_screen, missing);
@@ -33,7 +34,8 @@ bool write_courseware(const World& w, const common::Tnetbuilder_set& settings, c
     if (error) *error = AnsiString(e.what());
     return false;
   }
-  return common::write_courseware_files(std::move(package), path, common::courseware_page_of(settings), "", error);
+  return common::write_courseware_files(std::move(package), path, common::courseware_page_of(settings), "", error,
+                                        common::default_courseware_viewer(), page_failed);
 }
 
 void save_net(World& w, const common::Tnetbuilder_set& settings) {
@@ -47,8 +49,12 @@ void save_net(World& w, const common::Tnetbuilder_set& settings) {
   const AnsiString path = dialog.WithDefaultExt(dialog.FileName);
   std::vector<AnsiString> missing;
   AnsiString error;
-  if (!write_courseware(w, settings, path, &missing, &error)) {
-    show_plain_message(w, tr(w, 108, "保存失败。请检查文件是否为只读属性。"));
+  bool page_failed = false;
+  if (!write_courseware(w, settings, path, &missing, &error, &page_failed)) {
+    // A package that cannot be written keeps the usual words; a page that
+    // cannot be written is named, as the package was not the trouble.
+    show_plain_message(
+        w, page_failed ? tr(w, 7019, "保存失败，") + error + "。" : tr(w, 108, "保存失败。请检查文件是否为只读属性。"));
     return;
   }
   if (!missing.empty()) {

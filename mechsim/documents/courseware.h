@@ -17,13 +17,16 @@ struct World;
 // The package's bytes.
 std::string courseware_package(const World& w, bool full_screen, std::vector<AnsiString>* missing);
 
-// Writes the package at `path` (through a temporary file) and then the page
-// beside it. False with `error` set when either cannot be written.
+// Writes the package at `path` and the page beside it, together. False with
+// `error` set when either cannot be written; when the page cannot,
+// `page_failed` is set and the path holds what it held before (no file, or
+// the earlier package).
 bool write_courseware(const World& w, const common::Tnetbuilder_set& settings, const AnsiString& path,
-                      std::vector<AnsiString>* missing, AnsiString* error);
+                      std::vector<AnsiString>* missing, AnsiString* error, bool* page_failed = nullptr);
 
 // save_net: the save dialog ("保存网络课件"), the package and the page; a
-// failure says so ("保存失败。请检查文件是否为只读属性。").
+// package that cannot be written says so ("保存失败。请检查文件是否为只读属性。"),
+// a page that cannot be written is named.
 void save_net(World& w, const common::Tnetbuilder_set& settings);
 
 // The dialog's OK hands over to save_net.

@@ -95,6 +95,7 @@ void CanvasRenderer::clear_canvas(TColor colour) {
   if (!c) return;
   set_clearing_tools(*c, colour);
   c->Rectangle(0, 0, t_.canvas->Width(), t_.canvas->Height());
+  field_drawings_ = false;
 }
 
 void CanvasRenderer::clear_to_trail(TColor colour) {
@@ -107,6 +108,7 @@ void CanvasRenderer::clear_to_trail(TColor colour) {
   if (covers) set_clearing_tools(*c, colour);
   else clear_canvas(colour);
   draw_trail_bitmap();
+  field_drawings_ = false;
 }
 
 void CanvasRenderer::draw_background_picture() {

@@ -102,6 +102,7 @@ public:
   void Draw_deng_shi_mian() override;
   void Auto_Draw_dianlixian(int lines_per_charge) override;
   void Draw_dianlixian(int px, int py) override;
+  bool canvas_holds_field_drawings() const override { return field_drawings_; }
 
 private:
   TCanvas* canvas() const;
@@ -123,6 +124,7 @@ private:
   TBitmap* background_ = nullptr;
   std::unique_ptr<TBitmap> own_trail_, own_background_;
   TBitmap note_bitmap_;
+  bool field_drawings_ = false;  // field lines or bands on the canvas since it was cleared
   int (*clock_)() = renderer_clock_ms;
   std::function<void()> prepare_;
   std::function<void()> pump_;

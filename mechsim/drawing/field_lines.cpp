@@ -100,6 +100,7 @@ void CanvasRenderer::trace_half(double x0, double y0, double theta0, double sign
 void CanvasRenderer::Draw_dianlixian(int px, int py) {
   TCanvas* c = canvas();
   if (!c) return;
+  field_drawings_ = true;
   World& w = w_;
   const FIELD_LINE_SETTINGS& s = w.field_line_settings;
   TCanvas* back =
@@ -228,6 +229,7 @@ void CanvasRenderer::Draw_deng_shi_mian() {
   }
   // Our pictures are always 32 bits a pixel, whatever the screen's format.
   equipotential_pass(*t_.canvas);
+  field_drawings_ = true;
   if (to_background) equipotential_pass(*background_);
   if (pump_) pump_();
 }

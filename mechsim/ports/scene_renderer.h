@@ -74,6 +74,9 @@ public:
   virtual void Draw_deng_shi_mian() {}
   virtual void Auto_Draw_dianlixian(int /*lines_per_charge*/) {}
   virtual void Draw_dianlixian(int /*px*/, int /*py*/) {}
+  // True while the canvas holds field lines or equipotential bands drawn on it
+  // since it was last cleared: a fresh preparation of the scene leaves them out.
+  virtual bool canvas_holds_field_drawings() const { return false; }
 };
 
 }  // namespace mechsim

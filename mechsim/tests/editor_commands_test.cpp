@@ -4,9 +4,13 @@
 
 #include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/run/preparation.h"
+#include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/controls_extra.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/printer.h"
 #include "platform/win/keys.h"
 
 namespace mechsim {
@@ -262,6 +266,43 @@ TEST_F(FieldLinesTest, DrawingsSetAsTheBackgroundOutlastARepaint) {
   EXPECT_GT(drawn, 100);
   click(600, 420);
   EXPECT_GT(band_pixels(300, 250, 150), drawn * 9 / 10);
+}
+
+// 保存为图片 and 打印 while a charge is selected and its equipotential bands
+// and field lines are drawn: the picture is the canvas as shown, and the
+// canvas keeps its drawings.
+TEST_F(FieldLinesTest, APictureTakenWithASelectionKeepsTheDrawnBandsAndLines) {
+  TempFolder folder;
+  charge(300, 250, 1e-6);
+  tool(0);
+  click(300, 250);
+  ASSERT_EQ(w->sel_kind, 2);
+  {
+    seam::ModalDriver ok([](TForm& form) { dynamic_cast<TForm40&>(form).BitBtn2->Click(); });
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N98);
+  }
+  draw_field_lines(8);
+  TBitmap shown;
+  shown.Assign(f->Image1->Picture->Bitmap);
+  {
+    seam::DialogResponder files;
+    files.FileName(folder.file("场.bmp"));
+    seam::ChooseMenuItem(f->N1);
+    seam::ChooseMenuItem(f->N86);
+  }
+  TBitmap saved;
+  saved.LoadFromFile(folder.file("场.bmp"));
+  EXPECT_TRUE(CompareBitmaps(shown, saved).match) << "the picture shows the bands and lines";
+  {
+    seam::DialogResponder print;
+    print.Confirm();
+    Printer()->SetOutputFile(folder.file("场.pdf"));
+    seam::MouseClick(f->SpeedButton9, 5, 5);
+    Printer()->SetOutputFile(AnsiString());
+  }
+  EXPECT_TRUE(CompareBitmaps(shown, *f->Image1->Picture->Bitmap).match) << "the canvas keeps them";
+  EXPECT_EQ(w->sel_kind, 2);
 }
 
 TEST_F(CommandsTest, AdjustingParametersPromptsAndClearsTheStatusBar) {

@@ -1,5 +1,6 @@
 // 生成网络课件 from the menu: the page written beside the package reads line
-// for line as the courseware page of this laboratory is laid out.
+// for line as the courseware page of this laboratory is laid out; a page
+// that cannot be written leaves no package without its page.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,7 +11,6 @@
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 
 namespace mechsim {
@@ -88,22 +88,29 @@ TEST_F(MainWindowCourseware, ThePageReadsAsItsLinesGiveIt) {
   EXPECT_NE(page[20].find("访问：" + common::default_courseware_viewer().site.str()), std::string::npos) << page[20];
 }
 
-// A page that cannot be written (a folder of its name is there) leaves no
-// package behind without it: the teacher is told, and nothing half made stays.
-TEST_F(MainWindowCourseware, APageThatCannotBeWrittenLeavesNoPackage) {
-  TempFolder folder;
-  ASSERT_TRUE(ForceDirectories(folder.file("lesson.htm")));
+// Where the page cannot be written (a folder stands at its name), the export
+// says which file it could not write, and the package's path holds what it
+// held before: nothing, or the earlier package, whole.
+TEST_F(MainWindowCourseware, APageThatCannotBeWrittenLeavesNoPackageWithoutIt) {
   place_ball(300, 200);
-  seam::DialogResponder files;
-  files.FileName(folder.file("lesson.nxp"));
-  seam::MessageBoxResponder boxes;
-  seam::ModalDriver user(
-      [&](TForm& form) { seam::MouseClick(dynamic_cast<common::Tnetbuilder_set&>(form).BitBtn1, 5, 5); });
-  seam::ChooseMenuItem(f->N28);
-  ASSERT_EQ(user.Count(), 1);
-  ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(boxes.Last().text, AnsiString("保存失败。请检查文件是否为只读属性。"));
-  EXPECT_FALSE(FileExists(folder.file("lesson.nxp")));
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "over an earlier package" : "a new package");
+    TempFolder folder;
+    const AnsiString package = folder.file("课件.nxp");
+    if (earlier) WriteFileAtomically(package, "earlier package");
+    ASSERT_TRUE(ForceDirectories(folder.file("课件.htm")));
+    seam::DialogResponder files;
+    files.FileName(package);
+    if (earlier) boxes.Answer(IDYES);  // the question about the earlier file
+    seam::ModalDriver user(
+        [&](TForm& form) { seam::MouseClick(dynamic_cast<common::Tnetbuilder_set&>(form).BitBtn1, 5, 5); });
+    const int shown = boxes.Count() + (earlier ? 1 : 0);
+    seam::ChooseMenuItem(f->N28);
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_NE(boxes.Last().text.Pos(folder.file("课件.htm")), 0) << boxes.Last().text.c_str();
+    if (earlier) EXPECT_TRUE(ReadFileBytes(package) == "earlier package") << "the earlier package is kept whole";
+    else EXPECT_FALSE(FileExists(package));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/dialogs/drawing_board.h"
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
+#include "mechsim/dialogs/data/snapshot_output.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/run/preparation.h"
@@ -344,6 +345,58 @@ TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
   prepar_obj(*w);
   EXPECT_TRUE(CompareBitmaps(*f->Image1->Picture->Bitmap, saved).match);
   EXPECT_FALSE(CompareBitmaps(selected, saved).match);
+}
+
+// 保存为图片 onto a picture that exists asks first, also for a name typed
+// without its extension: 否 leaves the picture as it was, 是 replaces it.
+TEST_F(MainWindowDocuments, SavingAPictureOntoAnExistingOneAsksFirst) {
+  TempFolder folder;
+  place_ball(300, 200);
+  const struct {
+    const char* typed;
+    int file_type;
+    const char* file;
+  } cases[] = {{"画面.png", 1, "画面.png"}, {"画面", 3, "画面.png"}, {"画面", 2, "画面.jpg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const AnsiString file = folder.file(c.file);
+    WriteFileAtomically(file, "a colleague's picture");
+    seam::DialogResponder files;
+    for (const int answer : {IDNO, IDYES}) {
+      files.FileName(folder.file(c.typed), c.file_type);
+      boxes.Answer(answer);
+      const int shown = boxes.Count();
+      seam::ChooseMenuItem(f->N1);
+      seam::ChooseMenuItem(f->N86);
+      ASSERT_EQ(boxes.Count(), shown + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.file) + " 已存在。\n要替换它吗？");
+      const bool kept = ReadFileBytes(file) == "a colleague's picture";
+      EXPECT_EQ(kept, answer == IDNO);
+    }
+  }
+}
+
+// 另存为 of the snapshot data (查看闪照时刻实验数据) onto a text file that
+// exists asks first: 否 leaves the file as it was, 是 replaces it.
+TEST_F(MainWindowDocuments, SavingTheSnapshotDataOntoAnExistingFileAsksFirst) {
+  TempFolder folder;
+  const AnsiString file = folder.file("闪照.txt");
+  WriteFileAtomically(file, "a colleague's notes");
+  seam::DialogResponder files;
+  for (const int answer : {IDNO, IDYES}) {
+    files.FileName(file);
+    boxes.Answer(answer);
+    const int shown = boxes.Count();
+    seam::ModalDriver user([](TForm& form) {
+      auto& log = dynamic_cast<TDatatxt&>(form);
+      seam::MouseClick(log.BitBtn1, 5, 5);
+      seam::MouseClick(log.BitBtn2, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N23);
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_EQ(boxes.Last().text, "闪照.txt 已存在。\n要替换它吗？");
+    EXPECT_EQ(ReadFileBytes(file) == "a colleague's notes", answer == IDNO);
+  }
 }
 
 // 打印 from the tool bar and from the 文件 menu prints the canvas when the

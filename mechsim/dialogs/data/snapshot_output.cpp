@@ -38,6 +38,8 @@ TDatatxt::TDatatxt(TComponent* owner) : TForm(owner) {
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Filter = "文本文件|*.txt";
   SaveDialog1->DefaultExt = "*.txt";
+  // A text file that is there already is replaced only after the user agrees.
+  SaveDialog1->Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
   DoCreate();
 }
 
