@@ -465,6 +465,23 @@ TEST_F(MainWindowDocuments, AFailedSaveNamesTheRealReason) {
   EXPECT_TRUE(f->documents().commands.modified());
 }
 
+// 另存为 onto a lesson marked read-only, answered 是: refused with the
+// read-only words, and the lesson keeps its bytes.
+TEST_F(MainWindowDocuments, ALessonMarkedReadOnlyIsNotSavedOver) {
+  TempFolder folder;
+  const AnsiString path = folder.file("lesson.exp");
+  WriteFileAtomically(path, "the teacher's lesson");
+  std::filesystem::permissions(NativePath(path), std::filesystem::perms(0444));
+  tool(2);
+  click(300, 200);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDYES);  // replace it?
+  save_as(path);
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().text, AnsiString("保存失败。请检查文件是否为只读属性。"));
+  EXPECT_EQ(ReadFileBytes(path), "the teacher's lesson");
+}
+
 // An experiment saved while the view is zoomed opens at the zoomed scale, so
 // its slope and slider are drawn at that scale: the slider rests on the slope
 // as drawn, as it did before the save.

@@ -118,6 +118,22 @@ TEST(Files, TheWindowsFolderIsPrivateAndHasATempFolder) {
   EXPECT_TRUE(DeleteFile(win + "\\temp\\qvrmap.tmp"));
 }
 
+// A file marked read-only is refused and keeps its bytes, as writing into it
+// would be; a name as long as the system allows (255 bytes) is written.
+TEST(Files, AReadOnlyFileIsRefusedAndALongestNameWritten) {
+  TempDir dir;
+  WriteFileAtomically(dir.path("lesson.exp"), "kept");
+  std::filesystem::permissions(dir.native("lesson.exp"), std::filesystem::perms(0444));
+  EXPECT_THROW(WriteFileAtomically(dir.path("lesson.exp"), "new"), EFCreateError);
+  EXPECT_THROW(TFileStream(dir.path("lesson.exp"), fmCreate), EFCreateError);
+  EXPECT_EQ(ReadRaw(dir.native("lesson.exp")), "kept");
+  EXPECT_EQ(entries_in(dir.folder()), 1);
+  const std::string longest = std::string(251, 'a') + ".exp";
+  WriteFileAtomically(dir.path(longest), "long");
+  EXPECT_EQ(ReadRaw(dir.native(longest)), "long");
+  EXPECT_EQ(entries_in(dir.folder()), 2);
+}
+
 TEST(Files, FilesWrittenTogetherAreAllWrittenOrNoneIsTouched) {
   TempDir dir;
   ASSERT_TRUE(ForceDirectories(dir.path("a")));

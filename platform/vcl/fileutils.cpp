@@ -449,6 +449,20 @@ int CreateTempBeside(const std::string& target, std::string& tempPath) {
   std::size_t slash = target.rfind('/');
   std::string dir = target.substr(0, slash + 1);
   std::string name = target.substr(slash + 1);
+  // A file marked read-only (no one may write it), or one this user may not
+  // write, is refused as writing into it would be: the rename that replaces
+  // it needs only the folder's permission.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    errno = EACCES;
+    return -1;
+  }
+  // The temporary file's name is the target's between a dot and
+  // ".tmp-XXXXXX", the target's cut short where the whole would be longer
+  // than a name may be.
+  constexpr std::size_t kLongestName = 255, kAround = 12;
+  if (name.size() + kAround > kLongestName) name.resize(kLongestName - kAround);
   std::string tmpl = dir + "." + name + ".tmp-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
