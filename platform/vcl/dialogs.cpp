@@ -23,6 +23,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/font_chooser_p.h"
 #include "platform/vcl/forms_p.h"
+#include "platform/vcl/printer.h"
 #include "platform/vcl/printer_setup.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -353,6 +354,9 @@ bool TPrintDialog::Execute() {
   TypesByNameIn(dlg);
   if (dlg.exec() != QDialog::Accepted) return false;
   Copies = SharedPrinter().copyCount();
+  // The printer or PDF file chosen here is the one the set-up shows next.
+  const bool to_file = SharedPrinter().outputFormat() == QPrinter::PdfFormat;
+  Printer()->SetOutputFile(to_file ? FromQ(SharedPrinter().outputFileName()) : AnsiString());
   return true;
 }
 
