@@ -285,12 +285,7 @@ TEST_F(FieldLinesTest, APictureTakenWithASelectionKeepsTheDrawnBandsAndLines) {
   draw_field_lines(8);
   TBitmap shown;
   shown.Assign(f->Image1->Picture->Bitmap);
-  {
-    seam::DialogResponder files;
-    files.FileName(folder.file("场.bmp"));
-    seam::ChooseMenuItem(f->N1);
-    seam::ChooseMenuItem(f->N86);
-  }
+  save_picture(folder.file("场.bmp"));
   TBitmap saved;
   saved.LoadFromFile(folder.file("场.bmp"));
   EXPECT_TRUE(CompareBitmaps(shown, saved).match) << "the picture shows the bands and lines";

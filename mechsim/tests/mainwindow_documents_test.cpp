@@ -331,12 +331,7 @@ TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
   ASSERT_EQ(w->sel_kind, 1);
   TBitmap selected;
   selected.Assign(f->Image1->Picture->Bitmap);
-  {
-    seam::DialogResponder files;
-    files.FileName(folder.file("scene.bmp"));
-    seam::ChooseMenuItem(f->N1);
-    seam::ChooseMenuItem(f->N86);
-  }
+  save_picture(folder.file("scene.bmp"));
   EXPECT_EQ(w->sel_kind, 1);
   EXPECT_TRUE(CompareBitmaps(selected, *f->Image1->Picture->Bitmap).match) << "the canvas shows it selected again";
   TBitmap saved;

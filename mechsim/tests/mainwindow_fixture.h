@@ -79,6 +79,13 @@ protected:
     files.FileName(path);
     seam::ChooseMenuItem(f->N5);
   }
+  // 文件 > 保存为图片 under `path`.
+  void save_picture(const AnsiString& path) {
+    seam::DialogResponder files;
+    files.FileName(path);
+    seam::ChooseMenuItem(f->N1);
+    seam::ChooseMenuItem(f->N86);
+  }
   void open_document(const AnsiString& path) {
     seam::DialogResponder files;
     files.FileName(path);
