@@ -67,9 +67,11 @@ class TForm8;
 // The view's share of a picture, a print or a recorded frame: the last frame
 // of the 3-D view.
 bool CaptureView(TGLView& view, TBitmap& out);
-// Where the print puts the view on a page: from (10, 10), the page's width
-// and half its height (the view's proportions are not kept).
-TRect view_print_rect(int page_width, int page_height);
+// Where the print puts a view of view_width x view_height on a page: from
+// (10, 10), as large as the page's width within its margins and half its
+// height allow, in the view's own proportions (a ring prints round, and
+// nothing runs off the page's right edge).
+TRect view_print_rect(int page_width, int page_height, int view_width, int view_height);
 
 class TForm1 : public TForm {
 public:

@@ -246,7 +246,10 @@ bool CaptureView(TGLView& view, TBitmap& out) {
   return out.Width() > 0 && out.Height() > 0;
 }
 
-TRect view_print_rect(int page_width, int page_height) { return TRect{10, 10, 10 + page_width, 10 + page_height / 2}; }
+TRect view_print_rect(int page_width, int page_height, int view_width, int view_height) {
+  const TRect r = common::print_rect(page_width - 20, page_height / 2, view_width, view_height);
+  return TRect{10, 10, 10 + r.Right, 10 + r.Bottom};
+}
 
 void TForm1::SavePictureClick(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
@@ -288,7 +291,10 @@ void TForm1::SpeedButton9Click(TObject*) {
   TBitmap frame;
   CaptureView(*View, frame);
   AnsiString error;
-  if (!common::print_picture(frame, view_print_rect, Translate(21, "Melkaron--三维分子模型"), &error))
+  const auto place = [&frame](int page_width, int page_height) {
+    return view_print_rect(page_width, page_height, frame.Width(), frame.Height());
+  };
+  if (!common::print_picture(frame, place, Translate(21, "Melkaron--三维分子模型"), &error))
     ShowMessage(Translate(MSG_NOT_PRINTED, "不能打印，请检查打印机或输出文件的设置。"));
 }
 

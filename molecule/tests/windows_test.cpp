@@ -778,12 +778,17 @@ TEST(MainWindowExports, PrintsTheViewOnConfirmationOnly) {
   Printer()->SetOutputFile("");
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(head_of(pdf, 4), "%PDF");
-  // The view goes from (10, 10) across the page's width and half its height.
-  const TRect r = view_print_rect(4961, 7016);
-  EXPECT_EQ(r.Left, 10);
-  EXPECT_EQ(r.Top, 10);
-  EXPECT_EQ(r.Right - r.Left, 4961);
-  EXPECT_EQ(r.Bottom - r.Top, 3508);
+  // The view goes from (10, 10), in its own proportions, within the page's
+  // margins and its upper half: a wide view across the width, a tall one
+  // down half the page.
+  const TRect wide = view_print_rect(4961, 7016, 1000, 500);
+  EXPECT_EQ(wide.Left, 10);
+  EXPECT_EQ(wide.Top, 10);
+  EXPECT_EQ(wide.Right, 10 + 4941);
+  EXPECT_EQ(wide.Bottom, 10 + 2470);
+  const TRect tall = view_print_rect(4961, 7016, 800, 800);
+  EXPECT_EQ(tall.Right - tall.Left, 3508);
+  EXPECT_EQ(tall.Bottom - tall.Top, 3508);
 }
 
 }  // namespace
