@@ -89,9 +89,11 @@ bool SaveDrawingPicture(const TBitmap& picture, const AnsiString& path, AnsiStri
   return true;
 }
 
-TRect PrintRectangle(int page_width, int image_width, int image_height) {
+TRect PrintRectangle(int page_width, int page_height, int image_width, int image_height) {
   const long long h = image_width > 0 ? (long long)image_height * (page_width - 200) / image_width : 0;
-  return Rect(100, 100, page_width - 100, int(h) + 100);
+  if (h <= page_height - 200 || image_height <= 0) return Rect(100, 100, page_width - 100, int(h) + 100);
+  const long long w = (long long)image_width * (page_height - 200) / image_height;
+  return Rect(100, 100, int(w) + 100, page_height - 100);
 }
 
 }  // namespace lenssim

@@ -25,7 +25,9 @@ bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path);
 bool SaveDrawingPicture(const TBitmap& picture, const AnsiString& path, AnsiString& message);
 
 // The printed rectangle in printer pixels: 100 from the left, top and right
-// edges, its height keeping the image's proportions.
-TRect PrintRectangle(int page_width, int image_width, int image_height);
+// edges, its height keeping the image's proportions; on a page too short for
+// that (one on its side), 100 from the foot instead, as wide as the
+// proportions make it.
+TRect PrintRectangle(int page_width, int page_height, int image_width, int image_height);
 
 }  // namespace lenssim

@@ -175,9 +175,13 @@ void TLensdeskNetworkFrm::N16Click(TObject*) {
   printer->Title = Translate(15, "Kestavon");
   try {
     printer->BeginDoc();
-    const TRect r =
-        PrintRectangle(printer->PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
-    printer->Canvas()->StretchDraw(r, DrawUintWorkAroundImage->Picture->Bitmap);
+    // What the window shows of the drawing, the picture's top left as large
+    // as the image, in its own proportions.
+    const int width = DrawUintWorkAroundImage->Width, height = DrawUintWorkAroundImage->Height;
+    TBitmap shown(width, height);
+    shown.Canvas->Draw(0, 0, DrawUintWorkAroundImage->Picture->Bitmap);
+    const TRect r = PrintRectangle(printer->PageWidth(), printer->PageHeight(), width, height);
+    printer->Canvas()->StretchDraw(r, &shown);
     printer->EndDoc();
   } catch (const std::exception&) {
     if (printer->Printing()) printer->Abort();

@@ -92,11 +92,15 @@ TEST(Exports, PictureByExtension) {
 }
 
 TEST(Exports, PrintRectangleKeepsTheImageProportions) {
-  const TRect r = PrintRectangle(2400, 800, 600);
+  const TRect r = PrintRectangle(2400, 3400, 800, 600);
   EXPECT_EQ(r.Left, 100);
   EXPECT_EQ(r.Top, 100);
   EXPECT_EQ(r.Right, 2300);
   EXPECT_EQ(r.Bottom, 1750);
+  // A page on its side, too short for the image at its width: 100 from the
+  // foot, as wide as the proportions make it.
+  const TRect side = PrintRectangle(3400, 2400, 800, 700);
+  EXPECT_EQ(side, TRect(100, 100, 100 + 2514, 2300));  // 800 x 2200 / 700, truncated
 }
 
 }  // namespace

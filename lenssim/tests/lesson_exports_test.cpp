@@ -400,7 +400,7 @@ TEST_F(LessonExports, PrintingGoesToThePrinterTheDialogSetUp) {
   for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
     pages += bytes.compare(at, 12, "/Type /Pages") != 0;
   EXPECT_EQ(pages, 1);
-  const TRect r = PrintRectangle(2400, 800, 600);
+  const TRect r = PrintRectangle(2400, 3400, 800, 600);
   EXPECT_EQ(r, TRect(100, 100, 2300, 1750));
 }
 
