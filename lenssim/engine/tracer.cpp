@@ -300,7 +300,12 @@ private:
 
 }  // namespace
 
-AnsiString AngleValueText(double degrees) { return FloatToStr(degrees).SubString(1, 4); }
+AnsiString AngleValueText(double degrees) {
+  // Cutting the decimal text would show a traced 29.99996 as 29.9, and a
+  // rounding error of a few millionths as its digits before the exponent.
+  const double scale = degrees < 9.995 ? 100 : degrees < 99.95 ? 10 : 1;
+  return FloatToStr(std::round(degrees * scale) / scale);
+}
 
 void CollectSurfaces(World& w, SurfaceList& list) {
   list.clear();

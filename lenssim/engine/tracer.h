@@ -33,7 +33,8 @@ void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int d
                TraceScratch& scratch);
 void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int depth, TraceSink& sink);
 
-// Text of an angle value: its shortest decimal text cut to four characters.
+// Text of an angle value in degrees, rounded to the three figures the four
+// characters beside a hit have room for (29.99996 reads 30, 19.577 reads 19.6).
 AnsiString AngleValueText(double degrees);
 
 }  // namespace lenssim

@@ -410,5 +410,48 @@ TEST_F(RunMode, AFibreOfNegativeDiameterGuidesAndOneOfNoneIsCrossedStraight) {
   }
 }
 
+// The size of the smallest box round the pixels of one colour within a box:
+// how wide and high a text written in that colour stands.
+TPoint TextSize(TLensdeskNetworkFrm* f, TColor colour, TRect box) {
+  int left = box.Right, top = box.Bottom, right = box.Left, bottom = box.Top;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x)
+      if (f->SceneCanvas()->Pixel(x, y) == colour)
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  return {right - left + 1, bottom - top + 1};
+}
+
+// A beam at 45 degrees into a glass block of index 1.5 (typed into its rows)
+// leaves it at 45 degrees again: the angle written where it comes in (white)
+// and the one where it goes out (yellow) read alike, though the traced exit
+// direction is off by a few ten-thousandths of a degree (45.0006 was written
+// as 45.0 beside the 45 it came in at).
+TEST_F(RunMode, ABeamLeavesAGlassBlockAtTheAngleItCameInAt) {
+  tool("方形介质")->Click();
+  drag(300, 100, 500, 600);
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    EXPECT_TRUE(g->TypeValue(g->FindRow("折射率"), "1.5"));
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  tool("平行光源")->Click();
+  drag(150, 400, 200, 350);  // up and to the right at 45 degrees, in at (300, 250)
+  seam::MouseClick(image(), 900, 650);
+  seam::ModalDriver page([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否显示角度"), "是"));
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  seam::ChooseMenuItem(f->RunItem);
+  ASSERT_TRUE(messages.empty());
+  EXPECT_TRUE(RayNear(f, 400, 197));  // refracted to 28.1 degrees inside
+  const TPoint in = TextSize(f, clWhite, {180, 150, 300, 350});
+  const TPoint out = TextSize(f, clYellow, {501, 20, 660, 260});
+  EXPECT_GT(in.x, 8);
+  EXPECT_EQ(in, out) << in.x << " x " << in.y << " in, " << out.x << " x " << out.y << " out";
+}
+
 }  // namespace
 }  // namespace lenssim

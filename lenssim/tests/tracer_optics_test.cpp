@@ -317,6 +317,11 @@ TEST(TracerOptics, AngleTextsAreWrittenEvenWithoutNormals) {
   EXPECT_EQ(rec.angle_texts[1].color, clYellow);
   EXPECT_EQ(AngleValueText(12.345), AnsiString("12.3"));
   EXPECT_EQ(AngleValueText(7.25), AnsiString("7.25"));
+  // Rounded, not cut: a traced 30 degrees, Snell's 19.577, a rounding error.
+  EXPECT_EQ(AngleValueText(29.99996), AnsiString("30"));
+  EXPECT_EQ(AngleValueText(19.577), AnsiString("19.6"));
+  EXPECT_EQ(AngleValueText(2.13e-5), AnsiString("0"));
+  EXPECT_EQ(AngleValueText(123.456), AnsiString("123"));
 }
 
 TEST(TracerOptics, WithoutSurfacesEveryRayIsAPlainLine) {
