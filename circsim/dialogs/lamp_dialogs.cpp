@@ -114,7 +114,9 @@ TForm10::TForm10(TComponent* owner, World& w)
 
 void TForm10::FormShow(TObject*) {
   const FACT_TWO_OBJ& p = rec();
-  Edit1->Text = FloatToStrF(std::sqrt(p.p4 * p.p2), ffGeneral, 2, 0);
+  rated_volts_ = std::sqrt(p.p4 * p.p2);
+  shown_volts_ = FloatToStrF(rated_volts_, ffGeneral, 2, 0);
+  Edit1->Text = shown_volts_;
   Edit2->Text = FloatToStr(p.p2);
   Edit3->Text = FloatToStr(p.p1);
   Edit4->Text = p.name;
@@ -173,6 +175,10 @@ void TForm10::BitBtn1Click(TObject*) {
       return;
     }
   if (!check_name(88)) return;
+  // An untouched voltage box stands for the voltage the lamp had: a lamp of
+  // 2.45 V would otherwise become one of 2.5 V whenever its dialog is closed
+  // with OK. A valid record's voltage is positive, as the box demands.
+  if (Edit1->Text == shown_volts_ && rated_volts_ > 0 && std::isfinite(rated_volts_)) v = rated_volts_;
   store_name_and_flag();
   FACT_TWO_OBJ& r = rec();
   r.p4 = v * v / p;

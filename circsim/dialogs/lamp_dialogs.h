@@ -26,6 +26,11 @@ public:
 
 private:
   void show_level_glyph();
+  // The rated voltage the record holds and the text the box was filled with:
+  // the box shows it rounded, so an OK that leaves the text as filled keeps
+  // the record's own voltage instead of the rounded one.
+  double rated_volts_ = 0;
+  AnsiString shown_volts_;
 };
 
 // The brightness picker "额定功率的视觉亮度": the eight lit bulbs; a click

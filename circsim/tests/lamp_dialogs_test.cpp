@@ -41,13 +41,15 @@ protected:
   }
 };
 
-TEST_F(LampDialogTest, PresetsOpenWithTheirRatedVoltageAndOkRecomputesTheResistance) {
+// The box shows the rated voltage rounded (2.495 V as "2.5"); OK with the box
+// as filled keeps the preset's own resistance.
+TEST_F(LampDialogTest, PresetsOpenWithTheirRatedVoltageAndAnUntouchedOkKeepsTheirResistance) {
   struct Case {
     int preset;
     const char* shown;
     double rated_r;
     double level;
-  } cases[] = {{0, "2.5", 2.5 * 2.5 / 0.75, 3}, {3, "2.2E2", 1210, 3}, {5, "2.2E2", 484, 8}, {-1, "10", 10, 8}};
+  } cases[] = {{0, "2.5", 8.3, 3}, {3, "2.2E2", 1210, 3}, {5, "2.2E2", 484, 8}, {-1, "10", 10, 8}};
   for (const Case& c : cases) {
     w.fact_two_obj_tab[0] = FACT_TWO_OBJ{};
     const int k = lamp(c.preset);

@@ -437,6 +437,46 @@ TEST_F(Session, TheLampsBoxesAreReadAsNumbersBeforeTheirSignsAreLookedAt) {
   EXPECT_DOUBLE_EQ(lamp.p4, 220.0 * 220 / 40);
 }
 
+// The lamp dialog shows the rated voltage to two digits: a lamp of 2.45 V
+// opens as "2.5". Closing it with OK, the voltage box untouched, keeps the
+// lamp's 2.45 V, also when another box was changed; a voltage typed in is
+// taken as typed.
+TEST_F(Session, AnUntouchedRatedVoltageKeepsTheLampsOwnVoltage) {
+  static const struct {
+    const char *volts, *watts;  // nullptr: the box left as filled
+    const char* shown;          // what the voltage box opened with
+    double rated_volts, rated_watts;
+  } steps[] = {
+      {"2.45", "3", "10", 2.45, 3},
+      {nullptr, nullptr, "2.5", 2.45, 3},
+      {nullptr, "6", "2.5", 2.45, 6},
+      {"3", nullptr, "2.5", 3, 6},
+  };
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });  // the defaults: 10 V, 10 W
+    place("输出", "小灯泡", 300, 300);
+  }
+  click(300, 300);
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.shown);
+    std::string shown;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm10&>(form);
+      shown = d.Edit1->GetText().str();
+      if (s.volts) d.Edit1->Text = s.volts;
+      if (s.watts) d.Edit2->Text = s.watts;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_EQ(shown, s.shown);
+    EXPECT_DOUBLE_EQ(lamp.p2, s.rated_watts);
+    EXPECT_NEAR(lamp.p4, s.rated_volts * s.rated_volts / s.rated_watts, 1e-12);
+  }
+}
+
 // The galvanometer's dialog opens with the focus on OK: a key press there
 // takes the values as they are.
 TEST_F(Session, TheGalvanometersPropertiesOpenReadyForOK) {
