@@ -125,8 +125,11 @@ Measured fill_measure(World& w, Base_Transfer* area, bool perimeter, double& out
       return Measured::OK;
     }
     case 3: {
+      // The sector less the triangle of the centre and the chord; past a half
+      // turn sin θ is negative and the triangle is added, as the segment then
+      // holds the centre.
       const double t = arc_central_angle(f);
-      out = perimeter ? r * t + std::fabs(2 * r * std::sin(t / 2)) : r * r * t / 2 - std::fabs(r * r * std::sin(t) / 2);
+      out = perimeter ? r * t + std::fabs(2 * r * std::sin(t / 2)) : r * r * (t - std::sin(t)) / 2;
       return Measured::OK;
     }
     case 4: {

@@ -13,6 +13,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/objects/fill_area.h"
 #include "geomsim/objects/other_curve.h"
+#include "geomsim/objects/var.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -118,6 +119,54 @@ TEST_F(MainWindowFillsTest, EachFillOfTheMenusStandsOnWhatWasPickedAndIsPainted)
       seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "D1"));
       ASSERT_EQ(f->world->object_list.size(), before);
     }
+}
+
+// 填充弓形 on an arc through three points, then 面积 and 周长 of 度量: the
+// region between the arc and its chord, r²(θ − sin θ)/2 and rθ + 2r·sin(θ/2),
+// for an arc under a half turn and for one over it, whose segment holds the
+// centre and is larger than its sector.
+TEST_F(MainWindowFillsTest, ASegmentOfAnArcMeasuresTheRegionItPaints) {
+  const double r = 2.5;
+  const struct {
+    std::pair<double, double> centre;
+    double second, third;  // angles of the arc's second and third points; the first lies at 0
+    double grab;           // an angle on the arc away from its points
+    double theta;          // the arc's central angle
+  } cases[] = {
+      {{-3, 1}, std::atan2(1.5, 2), std::atan2(2, 1.5), 0.3, std::atan2(2, 1.5)},
+      {{3, -1}, M_PI, 1.5 * M_PI, 2.5, 1.5 * M_PI},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.theta);
+    const auto [cx, cy] = k.centre;
+    auto on_arc = [&](double a) { return std::pair<double, double>{cx + r * std::cos(a), cy + r * std::sin(a)}; };
+    const auto p1 = on_arc(0), p2 = on_arc(k.second), p3 = on_arc(k.third);
+    place(p1.first, p1.second);
+    place(p2.first, p2.second);
+    place(p3.first, p3.second);
+    pick({p1, p2, p3});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N80"));
+    ASSERT_EQ(f->world->object_list.back()->type_code, TYPE_ARC);
+    pick({on_arc(k.grab)});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N86"));
+    ASSERT_EQ(f->world->object_list.back()->type_code, TYPE_FILL_AREA);
+    const struct {
+      const char* item;
+      double value;
+    } measures[] = {
+        {"N34", r * r * (k.theta - std::sin(k.theta)) / 2},
+        {"N32", r * k.theta + 2 * r * std::sin(k.theta / 2)},
+    };
+    for (const auto& m : measures) {
+      SCOPED_TRACE(m.item);
+      const std::size_t before = f->world->object_list.size();
+      seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, m.item));
+      ASSERT_EQ(f->world->object_list.size(), before + 2);
+      auto* v = dynamic_cast<Var*>(f->world->object_list[before]);
+      ASSERT_NE(v, nullptr);
+      EXPECT_NEAR(v->values[0], m.value, 1e-4 * (1 + m.value));
+    }
+  }
 }
 
 }  // namespace
