@@ -208,8 +208,10 @@ bool take_transform_centre(World& w, AnsiString& message) {
   return false;
 }
 
+// π to the digits the polar point's angle uses: a quarter turn typed as 90
+// measures 90.00, where the 3.14 of before turned 89.95.
 AnsiString radians_text_from_degrees(const AnsiString& degrees) {
-  return AnsiString("3.14*(") + degrees + AnsiString(")/180.0");
+  return AnsiString("3.1415926*(") + degrees + AnsiString(")/180.0");
 }
 
 void transform_objects(World& w, int code, int by_marks, const AnsiString& first, const AnsiString& second) {

@@ -34,7 +34,7 @@ TEST(ObjectProperties, SentencesNameTheLabelTexts) {
     return c;
   };
   Cir* c1 = circle("c1", 1, {a, b});
-  Dot* rotated = dot("A'", DOT_ROTATED, {a, o}, 3.14 * 30 / 180);
+  Dot* rotated = dot("A'", DOT_ROTATED, {a, o}, 3.1415926 * 30 / 180);
   Cir* c2 = circle("c2", 1, {rotated, b});
   c2->bound_to = "c1";
   Dot* moved = dot("M", DOT_TRANSLATED, {a});
@@ -47,7 +47,7 @@ TEST(ObjectProperties, SentencesNameTheLabelTexts) {
       {a, "A是一个自由点。"},
       {dot("P", DOT_ON_OBJECT, {ab}), "P是AB上一点"},
       {dot("Q", DOT_FIRST_INTERSECTION, {ab, c1}), "Q是AB与c1的交点。"},
-      {dot("R", DOT_ROTATED, {a, o}, 1.57), "R是A关于中心点O旋转90°后的点。"},
+      {dot("R", DOT_ROTATED, {a, o}, 3.1415926 / 2), "R是A关于中心点O旋转90°后的点。"},
       {dot("S", DOT_RATIO, {a, o}, 0.5), "S是A关于中心点O缩放比例为0.5缩放点。"},
       {moved, "M是A移动(1,-2)后的点。"},
       {dot("V", DOT_TRANSLATED, {a, o, b}), "V是A通过向量O->B平移后的点。"},

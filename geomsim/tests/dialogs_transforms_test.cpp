@@ -30,8 +30,8 @@ TEST(TransformDialogsTest, RotateHandsOnRadians) {
     const char* angle;  // null: refused
   };
   const Case cases[] = {
-      {"90", false, "3.14*(90)/180.0"},
-      {"a+30", false, "3.14*(a+30)/180.0"},
+      {"90", false, "3.1415926*(90)/180.0"},
+      {"a+30", false, "3.1415926*(a+30)/180.0"},
       {"a/2", true, "a/2"},
       {"b+30", false, nullptr},
       {"", true, nullptr},
@@ -83,7 +83,7 @@ TEST(TransformDialogsTest, TranslateFormsItsOffsets) {
       {1, "q", "1", nullptr, nullptr, "你输入的X方向的平移量含有未知变量，请重新输入！"},
       {1, "1", "", nullptr, nullptr, "你输入的Y方向的平移量含有未知变量，请重新输入！"},
       {3, "2", "0", "(2)*cos(0)", "(2)*sin(0)", nullptr},
-      {2, "2", "90", "(2)*cos(3.14*(90)/180.0)", "(2)*sin(3.14*(90)/180.0)", nullptr},
+      {2, "2", "90", "(2)*cos(3.1415926*(90)/180.0)", "(2)*sin(3.1415926*(90)/180.0)", nullptr},
       {2, "z", "90", nullptr, nullptr, "你输入的极坐标平移数量中含有未知变量，请重新输入！"},
       {2, "2", "z", nullptr, nullptr, "你输入的极坐标平移角度中含有未知变量，请重新输入！"},
   };
@@ -183,7 +183,7 @@ TEST(TransformDialogsTest, PortRequestsThroughTheForms) {
   RotateRequest r;
   port.rotate(page.w, r);
   EXPECT_TRUE(r.accepted);
-  EXPECT_EQ(r.angle_text, AnsiString("3.14*(a)/180.0"));
+  EXPECT_EQ(r.angle_text, AnsiString("3.1415926*(a)/180.0"));
 
   seam::MessageBoxResponder boxes;
   ScaleRequest s;

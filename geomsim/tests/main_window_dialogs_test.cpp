@@ -271,9 +271,9 @@ TEST_F(MainWindowDialogsTest, RotateThroughTheWindowsOwnDialog) {
   const XY a = at(0), b = at(1);
   const Base_Transfer* copy = f->world->object_list.back();
   ASSERT_EQ(f->world->object_list.size(), 9u);
-  // 3.14 stands for π in the angle text: a quarter turn to within 0.1 %.
-  EXPECT_NEAR(copy->values[0], a.x - (b.y - a.y), 0.01);
-  EXPECT_NEAR(copy->values[1], a.y + (b.x - a.x), 0.01);
+  // A quarter turn, to the digits of π the angle text holds.
+  EXPECT_NEAR(copy->values[0], a.x - (b.y - a.y), 1e-6);
+  EXPECT_NEAR(copy->values[1], a.y + (b.x - a.x), 1e-6);
   EXPECT_TRUE(f->SpeedButton4->Enabled);
 }
 
@@ -310,8 +310,8 @@ TEST_F(MainWindowDialogsTest, TheTransformDialogsTakeTheTypedAmountEveryTimeThey
       }
       const Base_Transfer* copy = f->world->object_list.back();
       ASSERT_NE(copy, source);
-      // 3.14 stands for π in a rotation: within 0.1 % of a quarter turn.
-      const double near = 1e-3 * std::hypot(p.x, p.y);
+      // A quarter turn, to the digits of π the angle text holds.
+      const double near = 1e-6 * std::hypot(p.x, p.y);
       EXPECT_NEAR(copy->values[0], a.x + c.cos_k * p.x - c.sin_k * p.y, near);
       EXPECT_NEAR(copy->values[1], a.y + c.sin_k * p.x + c.cos_k * p.y, near);
     }

@@ -37,11 +37,11 @@ TEST(GeomsimTransforms, RotateAboutTheMarkedCentre) {
   Dot* r = t.copy_at(2);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->type, DOT_ROTATED);
-  EXPECT_EQ(r->bhs1, AnsiString("3.14*(90)/180.0"));
+  EXPECT_EQ(r->bhs1, AnsiString("3.1415926*(90)/180.0"));
   EXPECT_EQ(r->name, AnsiString("点C"));
   EXPECT_FALSE(r->draggable);
-  EXPECT_NEAR(r->values[0], 0.00079633, 1e-7);
-  EXPECT_NEAR(r->values[1], 0.99999968, 1e-7);
+  EXPECT_NEAR(r->values[0], 0, 1e-7);  // a quarter turn of (1, 0)
+  EXPECT_NEAR(r->values[1], 1, 1e-7);
   EXPECT_EQ(w.selected_list, BASE_Transfer_LIST{r});
   EXPECT_EQ(t.window.snapshots, 1);
   EXPECT_EQ(t.window.redraws, 1);

@@ -102,7 +102,7 @@ protected:
     seam::ChooseMenuItem(item("N150"));  // 旋转
     EXPECT_EQ(driver.Count(), 1);
   }
-  static constexpr double kAngle = 3.14 * 90 / 180.0;
+  static constexpr double kAngle = 3.1415926 * 90 / 180.0;
   static double turned_x(const Base_Transfer* p) {
     return p->values[0] * std::cos(kAngle) - p->values[1] * std::sin(kAngle);
   }

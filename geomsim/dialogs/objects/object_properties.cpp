@@ -19,8 +19,8 @@ bool same_font(const TFont& a, const TFont& b) {
 AnsiString label_of(const Base_Transfer* o) { return o ? o->text : AnsiString(); }
 
 AnsiString four_digits(double v) { return format_number(v, 4); }
-// A rotation angle in degrees, through the 3.14 the rotate dialog uses.
-AnsiString degrees(double radians) { return four_digits(radians * 180 * (1 / 3.14)); }
+// A rotation angle in degrees, through the π the rotate dialog uses.
+AnsiString degrees(double radians) { return four_digits(radians * 180 * (1 / 3.1415926)); }
 
 // A scaled copy keeps 1 - k in its "scale"; the sentence names k.
 AnsiString scale_factor(Base_Transfer& o) { return four_digits(1 - o.property_real("scale")); }
