@@ -275,17 +275,17 @@ void frame_builder(World& w, const ViewSettings& v, TSence& s) {
   }
 }
 
-void add_label(TSence& s, const ViewSettings& v, float x, float y, float z, const char* name) {
+void add_label(TSence& s, const ViewSettings& v, float x, float y, float z, const std::string& text) {
   if (v.Labels3D) {
     TOTexts t;
-    t.text = ElementSymbol(name);
+    t.text = text;
     std::copy(s.labelColor, s.labelColor + 3, t.color);
     t.glyphScale = s.labelPointSize * 0.2f;
     t.offsetX = x, t.offsetY = y, t.offsetZ = z;
     s.outlineTexts.push_back(t);
   } else {
     TBTexts t;
-    t.text = ElementSymbol(name);
+    t.text = text;
     std::copy(s.labelColor, s.labelColor + 3, t.color);
     t.offsetX = x, t.offsetY = y, t.offsetZ = z;
     s.bitmapTexts.push_back(t);
@@ -304,6 +304,22 @@ std::string ElementSymbol(const char* name) {
   return std::string(name, name[0] ? 1 : 0);
 }
 
+std::string EndSymbol(const BondSlot& slot) {
+  // A chlorine, bromine or iodine on a ring carbon carries '*' in place of
+  // its symbol's second letter, so the name alone would read C*, B* or I*:
+  // a halogen's symbol comes from its atomic number.
+  if (slot.NeighbourName[0] == 'X') {
+    switch (slot.Kind) {
+      case KIND_F: return "F";
+      case KIND_CL: return "Cl";
+      case KIND_BR: return "Br";
+      case KIND_I: return "I";
+      default: break;
+    }
+  }
+  return ElementSymbol(slot.NeighbourName);
+}
+
 void BuildLabelScene(World& w, const ViewSettings& v, TSence& s) {
   ring_circles(w, v, s);
   for (int m = 0; m < molecules_in_use(w); ++m) {
@@ -313,14 +329,14 @@ void BuildLabelScene(World& w, const ViewSettings& v, TSence& s) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
-        add_label(s, v, row.X, row.Y, row.Z, row.Name);
+        add_label(s, v, row.X, row.Y, row.Z, ElementSymbol(row.Name));
         row.Drawn = 1;
         marks.Mark(row.X, row.Y, row.Z);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
-        add_label(s, v, slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ, slot.NeighbourName);
+        add_label(s, v, slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ, EndSymbol(slot));
         mark_end(marks, slot);
         frame_lines(s, v, row, slot);
       }

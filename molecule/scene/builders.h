@@ -43,5 +43,7 @@ void StoreBuiltScenePositions(World& w, const StructureTable& t, const ViewSetti
 
 // The label text of an atom or slot-end name (the element symbol).
 std::string ElementSymbol(const char* name);
+// The label text of a slot's end: a halogen's symbol by its atomic number.
+std::string EndSymbol(const BondSlot& slot);
 
 }  // namespace molecule

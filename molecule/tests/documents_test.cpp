@@ -385,8 +385,8 @@ TEST(Library, ReadScaleArrangeAndRefuse) {
   ASSERT_TRUE(read_library_file(water, s, problem)) << problem;
   ASSERT_EQ(s.spheres.size(), 3u);
   ASSERT_EQ(s.bonds.size(), 2u);
-  EXPECT_FLOAT_EQ(s.spheres[1].x, 9.6f);  // 2.4 in the file, times 4
-  EXPECT_FLOAT_EQ(s.spheres[0].fillRadius, 13.8f);
+  EXPECT_FLOAT_EQ(s.spheres[0].x, 9.6f);  // 2.4 in the file, times 4
+  EXPECT_FLOAT_EQ(s.spheres[1].fillRadius, 13.8f);
   EXPECT_FLOAT_EQ(s.bonds[0].radius, 0.22f);
   EXPECT_FLOAT_EQ(s.bonds[1].g, 0.73f);
   // Two structures spanning x -3 .. 3 move by -6.5 and +6.5.

@@ -1,6 +1,9 @@
 // The main window's documents as the user reaches them: Chinese file and
 // folder names, the question before a file is replaced, undo that keeps the
 // question on closing, the document's light and the packed viewer.
+#include <cmath>
+
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -68,6 +71,51 @@ TEST(MainWindowFiles, ChineseNamesInAChineseFolderOpenFromTheMenuAndTheCommandLi
   }
   EXPECT_EQ(molecules(*again), 1);
   EXPECT_EQ(again->world->Molecules[0].RowCount, 6);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
+}
+
+// A teacher opens a lesson's example and puts a chlorine on one of its
+// hydrogens: the chlorine stands where the hydrogen stood, 17.6 from a
+// carbon and 16.3 from an oxygen, whatever the example. Ring carbons, which tilt their halogen, and
+// rows whose hydrogen the click cannot reach are left out.
+TEST(MainWindowFiles, AChlorineOnAnExamplesHydrogenTakesTheHydrogensPlace) {
+  ProgramCopy folder("examples");
+  seam::MessageBoxResponder boxes;
+  int checked = 0;
+  for (const char* file : {"methane.mzd", "ethane.mzd", "乙醇.mzd", "乙烯.mzd", "乙醛.mzd", "溴乙烷.mzd", "丙酮.mzd"}) {
+    for (int row = 0; row < 4; ++row) {
+      auto w = main_window();
+      {
+        seam::DialogResponder dialogs;
+        dialogs.FileName(folder.at((std::string("res/3d example/") + file).c_str()));
+        seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+      }
+      const Molecule& m = w->world->Molecules[0];
+      if (row >= m.RowCount || m.Rows[row].Name[5] == '*' || !pick_hydrogen(*w, 0, row)) continue;
+      const Atom* parent = nullptr;
+      const BondSlot* picked = nullptr;
+      for (int r = 0; r < m.RowCount; ++r)
+        for (const BondSlot& sl : m.Rows[r].Slots)
+          if (sl.Picked == 1) parent = &m.Rows[r], picked = &sl;
+      ASSERT_NE(picked, nullptr) << file;
+      const float P[3] = {parent->X, parent->Y, parent->Z};
+      const float H[3] = {picked->NeighbourX, picked->NeighbourY, picked->NeighbourZ};
+      const float h = std::hypot(H[0] - P[0], H[1] - P[1], H[2] - P[2]);
+      const float bond = parent->Name[0] == 'O' ? 16.3f : 17.6f;
+      seam::MouseClick(w->SpeedButton24, 5, 5);  // X
+      ASSERT_NE(w->Form6, nullptr);
+      seam::MouseClick(w->Form6->Buttons[1], 5, 5);  // Cl
+      ASSERT_EQ(picked->Kind, KIND_CL) << file << " row " << row;
+      // The molecule may have been moved as a whole: compare from the carbon.
+      for (int k = 0; k < 3; ++k) {
+        const float cl[3] = {picked->NeighbourX - parent->X, picked->NeighbourY - parent->Y,
+                             picked->NeighbourZ - parent->Z};
+        EXPECT_NEAR(cl[k], (H[k] - P[k]) / h * bond, 0.01f) << file << " row " << row << " axis " << k;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 10);
   EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
 }
 

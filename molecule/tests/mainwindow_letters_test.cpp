@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "molecule/dialogs/small_dialogs.h"
@@ -56,6 +57,38 @@ int letter_width(const TBitmap& b, const std::vector<Anchor>& all, std::size_t i
     for (int x = a.x - 4; x <= a.x + em + 4; ++x)
       if (aqua(b, x, y)) left = std::min(left, x), right = std::max(right, x);
   return right < left ? 0 : right - left + 1;
+}
+
+// A halogen on the benzene ring is labelled with its own symbol in both
+// character models, as on a chain carbon: chlorobenzene shows Cl, not C*.
+TEST(MainWindowLetters, AHalogenOnTheRingIsLabelledWithItsSymbol) {
+  const struct {
+    int button;  // of the halogen palette: F, Cl, Br, I
+    const char* symbol;
+  } cases[] = {{0, "F"}, {1, "Cl"}, {2, "Br"}, {3, "I"}};
+  for (const auto& c : cases) {
+    auto w = main_window();
+    seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
+    seam::MouseClick(w->View, 200, 150);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0)) << c.symbol;
+    seam::MouseClick(w->SpeedButton24, 5, 5);  // X
+    ASSERT_NE(w->Form6, nullptr);
+    seam::MouseClick(w->Form6->Buttons[c.button], 5, 5);
+    for (const char* style : {"N34", "N39"}) {  // 三维字符, 平面字符
+      seam::ChooseMenuItem(menu(*w, style));
+      std::vector<std::string> texts;
+      for (const TOTexts& t : w->scene.outlineTexts) texts.push_back(t.text);
+      for (const TBTexts& t : w->scene.bitmapTexts) texts.push_back(t.text);
+      // A ring carbon is written again at each ring neighbour's end, in
+      // the same place; every other atom once.
+      int carbons = 0, hydrogens = 0, halogens = 0;
+      for (const std::string& t : texts) carbons += t == "C", hydrogens += t == "H", halogens += t == c.symbol;
+      EXPECT_EQ(carbons + hydrogens + halogens, int(texts.size())) << c.symbol << " " << style;
+      EXPECT_GE(carbons, 6) << c.symbol << " " << style;
+      EXPECT_EQ(hydrogens, 5) << c.symbol << " " << style;
+      EXPECT_EQ(halogens, 1) << c.symbol << " " << style;
+    }
+  }
 }
 
 TEST(MainWindowLetters, ThreeDLettersAreDrawnInTheFrameAndTurnWithTheMolecule) {

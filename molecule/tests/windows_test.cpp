@@ -572,12 +572,10 @@ TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
   const struct {
     const char* file;
     std::size_t spheres, bonds;
-    const char* formula;  // F9, elements in the order of the file
-  } cases[] = {{"二氧化碳.txt", 3, 2, "O2C"},
-               {"氨.txt", 4, 3, "NH3"},
-               {"氯化钠晶体.txt", 27, 54, "Cl14Na13"},
-               {"金刚石.txt", 18, 16, "C18"},
-               {"石墨.txt", 40, 47, "C40"}};
+    const char* formula;  // F9, as the textbook writes it
+  } cases[] = {{"water.txt", 3, 2, "H2O"},    {"二氧化碳.txt", 3, 2, "CO2"},
+               {"氨.txt", 4, 3, "NH3"},       {"氯化钠晶体.txt", 27, 54, "Cl14Na13"},
+               {"金刚石.txt", 18, 16, "C18"}, {"石墨.txt", 40, 47, "C40"}};
   auto w = main_window();
   for (const auto& c : cases) {
     seam::ModalDriver driver([&](TForm& form) {

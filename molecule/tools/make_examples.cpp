@@ -186,9 +186,10 @@ std::string library_text(const char* name, const std::vector<LibAtom>& atoms, do
 
 void write_library(const fs::path& res) {
   const fs::path folder = res / "3d model";
-  // Carbon dioxide: linear, C=O 1.16 A.
+  // Carbon dioxide: linear, C=O 1.16 A. The formula (F9) lists the elements
+  // in the order of the file, so the carbon comes first: CO2, not O2C.
   write(folder / GbkToUtf8("二氧化碳.txt"),
-        library_text("二氧化碳", {{"O", -1.16, 0, 0}, {"C", 0, 0, 0}, {"O", 1.16, 0, 0}}, 1.3, 0.08f, 0.57f, 0.82f));
+        library_text("二氧化碳", {{"C", 0, 0, 0}, {"O", -1.16, 0, 0}, {"O", 1.16, 0, 0}}, 1.3, 0.08f, 0.57f, 0.82f));
   // Ammonia: N-H 1.01 A, H-N-H 106.7 degrees (a pyramid).
   {
     std::vector<LibAtom> a{{"N", 0, 0, 0}};
