@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "common/io/canvas_print.h"
 #include "common/io/packed_program.h"
 #include "lenssim/documents/optics_document.h"
 #include "platform/lang/translate.h"
@@ -90,10 +91,8 @@ bool SaveDrawingPicture(const TBitmap& picture, const AnsiString& path, AnsiStri
 }
 
 TRect PrintRectangle(int page_width, int page_height, int image_width, int image_height) {
-  const long long h = image_width > 0 ? (long long)image_height * (page_width - 200) / image_width : 0;
-  if (h <= page_height - 200 || image_height <= 0) return Rect(100, 100, page_width - 100, int(h) + 100);
-  const long long w = (long long)image_width * (page_height - 200) / image_height;
-  return Rect(100, 100, int(w) + 100, page_height - 100);
+  const TRect r = common::print_rect(page_width - 200, page_height - 200, image_width, image_height);
+  return Rect(100, 100, r.Right + 100, r.Bottom + 100);
 }
 
 }  // namespace lenssim

@@ -492,15 +492,17 @@ int FinishTemp(int fd, const std::string& tempPath, const std::string& target, b
     unlink(tempPath.c_str());
     return err;
   }
-  if (!flush) return 0;
-  // Make the rename itself durable.
+  if (flush) SyncFolderOf(target);
+  return 0;
+}
+
+void SyncFolderOf(const std::string& target) {
   std::string dir = target.substr(0, target.rfind('/') + 1);
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     fsync(dfd);
     ::close(dfd);
   }
-  return 0;
 }
 
 }  // namespace fileimpl
@@ -566,12 +568,5 @@ void WriteFilesTogether(const std::vector<std::pair<AnsiString, std::string>>& f
       for (std::size_t j = i; j < written.size(); ++j) unlink(written[j].temp.c_str());
       raise_write(files[i].first, err);
     }
-  for (const Written& w : written) {
-    const std::string dir = w.target.substr(0, w.target.rfind('/') + 1);
-    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      fsync(dfd);
-      ::close(dfd);
-    }
-  }
+  for (const Written& w : written) fileimpl::SyncFolderOf(w.target);
 }

@@ -17,5 +17,8 @@ int CreateTempBeside(const std::string& target, std::string& tempPath);
 // file over target; 0 or the errno of the failure (the temporary file is
 // removed then).
 int FinishTemp(int fd, const std::string& tempPath, const std::string& target, bool flush = true);
+// Flushes the folder holding `target` to disk, so that a rename into it
+// outlives a crash.
+void SyncFolderOf(const std::string& target);
 
 }  // namespace fileimpl
