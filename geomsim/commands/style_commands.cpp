@@ -90,11 +90,15 @@ int set_dot_style(World& w, int style) {
 void restyle_iteration_copies(World& w, Base_Transfer& process) {
   auto* p = dynamic_cast<Process_Obj*>(&process);
   if (!p) return;
-  int v = 0;
+  // The styles given, read once for all the copies (none where not given).
+  int colour = 0, line = 0, dot = 0;
+  const bool has_colour = TryStrToInt(p->given_colour, colour);
+  const bool has_line = TryStrToInt(p->given_line_style, line) && line >= 1 && line <= kLineStyleCount;
+  const bool has_dot = TryStrToInt(p->given_dot_style, dot) && (dot == 0 || dot == 1);
   for (Base_Transfer* o : p->owned_objects) {
-    if (TryStrToInt(p->given_colour, v)) colour_one(o, TColor(v));
-    if (TryStrToInt(p->given_line_style, v) && v >= 1 && v <= kLineStyleCount) line_style_one(w, o, v);
-    if (TryStrToInt(p->given_dot_style, v) && (v == 0 || v == 1)) dot_style_one(w, o, v);
+    if (has_colour) colour_one(o, TColor(colour));
+    if (has_line) line_style_one(w, o, line);
+    if (has_dot) dot_style_one(w, o, dot);
   }
 }
 
