@@ -412,6 +412,8 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) {
   AttachWidget(this, w);
   SetCaptionTranslatable(false);
   w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the grid for the next field; the arrow keys move between cells.
+  w->setTabKeyNavigation(false);
   w->setItemDelegate(new TStringGridDelegate(this, w));
   QObject::connect(w, &QTableWidget::currentCellChanged, [this, w](int row, int col, int prev_row, int prev_col) {
     if (syncing_ || row < 0 || col < 0) return;

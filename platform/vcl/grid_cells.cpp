@@ -251,6 +251,22 @@ QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionView
   return line;
 }
 
+namespace {
+
+// The next widget Tab reaches from the table in its window's focus chain
+// (forward, or back for Shift+Tab), the table's own editors aside.
+QWidget* NextFieldAfter(QWidget* table, bool forward) {
+  QWidget* w = table;
+  for (;;) {
+    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == table) return nullptr;
+    if (table->isAncestorOf(w) || w->window() != table->window()) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(table->window()) && w->isEnabled()) return w;
+  }
+}
+
+}  // namespace
+
 bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
   // A grid that always shows its editor keeps it as the focus leaves; what
   // was typed is taken all the same. An editor the view has just closed loses
@@ -268,6 +284,19 @@ bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
       const bool taken = QStyledItemDelegate::eventFilter(editor, event);
       if (TForm* form = grid_->GetParentForm()) return form->HandleDialogKey(VK_ESCAPE, grid_) || taken;
       return taken;
+    }
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && grid_) {
+      // Tab takes what was typed and leaves the grid for the next field of
+      // the form (Shift+Tab the one before), as from an edit box; the arrow
+      // keys move between the cells.
+      auto* w = static_cast<QWidget*>(editor);
+      emit commitData(w);
+      if (!grid_->AlwaysShowEditor) emit closeEditor(w, QAbstractItemDelegate::NoHint);
+      const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+      if (QWidget* next = NextFieldAfter(table_, !back))
+        next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return true;
     }
     auto* box = qobject_cast<QComboBox*>(editor);
     const bool up_down = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
