@@ -88,6 +88,10 @@ TForm14::TForm14(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), s
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  // Closed by its close box: the same as Cancel, the opening of before.
+  OnClose = [this](TObject*, TCloseAction&) {
+    if (ModalResult != mrOk) w_.rq[slot_].valve = shown_valve;
+  };
 }
 
 void TForm14::FormShow(TObject*) {

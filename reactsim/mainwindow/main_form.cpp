@@ -468,6 +468,9 @@ void TForm1::FormCloseQuery(TObject*, bool& can_close) {
       can_close = false;
       return;
     }
+    // A paused run is stopped first, so that Yes saves the experiment as it
+    // was at Run, not what the run made of it.
+    if (r == IDYES && w.run_state == RUN_PAUSED) SpeedButton20Click(nullptr);
     // A save that is cancelled or fails keeps the window open.
     if (r == IDYES && !save_experiment()) {
       can_close = false;

@@ -77,6 +77,26 @@ TEST_F(MainWindowConfirm, OnlyAConfirmedPropertyDialogMarksTheDocumentChanged) {
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, 15.0);
 }
 
+// The valve dialog's close box is Cancel: the opening the bar gave the valve
+// while the dialog was open is put back, and the document stays unchanged.
+TEST_F(MainWindowConfirm, TheValveDialogsCloseBoxPutsTheOpeningBack) {
+  make(289, 2, 650, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  const double before = w->rq[0].valve;
+  w->document_modified = 0;
+  seam::ModalDriver user([&](TForm& f) {
+    auto& d = dynamic_cast<TForm14&>(f);
+    d.TrackBar1->Position = 37;
+    ASSERT_DOUBLE_EQ(w->rq[0].valve, 0.74);
+    d.Close();
+  });
+  select(0);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].valve, before);
+  EXPECT_EQ(w->document_modified, 0);
+}
+
 class MainWindowQuit : public BenchPictureTest {};
 
 // 退出 after an edit asks whether to save; Cancel keeps the window and the

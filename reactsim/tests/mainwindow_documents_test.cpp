@@ -119,6 +119,31 @@ TEST_F(MainWindowDocuments, YesWhoseSaveIsCancelledStopsNewOpenAndBrowseOpen) {
   }
 }
 
+// Closed while a run is paused, Yes saves the experiment as it was at Run:
+// not the gas the run let in nor the clock it reached.
+TEST_F(MainWindowDocuments, YesOnClosingAPausedRunSavesTheExperimentAsAtRun) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  place_flask(300, 300);
+  dialogs.FileName(path("paused.cem"));
+  seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
+  ASSERT_TRUE(FileExists(path("paused.cem")));
+  drag(300, 300, 400, 300);
+  ASSERT_EQ(w->document_modified, 1);
+  // The experiment as Stop gives it back, which Save would then write.
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  const std::string edited = write_experiment(*w);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  seam::MouseClick(f->SpeedButton21, 5, 5);  // 暂停
+  ASSERT_EQ(w->run_state, RUN_PAUSED);
+  ASSERT_NE(write_experiment(*w), edited) << "the run changed the bench";
+  boxes.Answer(IDYES);
+  seam::ChooseMenuItem(f->menu_named("Menu_quit"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(ReadFileBytes(path("paused.cem")), edited);
+}
+
 TEST_F(MainWindowDocuments, AfterNewSaveAsOffersNoName) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
