@@ -177,6 +177,12 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   const bool layered = editing.current_tool == TOOL_SELECT && world->run_mode == 0 &&
                        drags_selection(*world, editing) && Image1->Picture->Bitmap->Width() > 0;
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y, !layered) != ToolOutcome::nothing) {
+    // What the drag moved is a change of the document from its first step:
+    // a message box shown meanwhile takes the button's release, and the
+    // undo step the release takes never comes, but closing still asks.
+    if (world->run_mode == 0 &&
+        (editing.drag_moved || editing.axes_drag || editing.scale_drag != 0 || editing.curve_end_drag != 0))
+      world->document_modified = true;
     if (layered) {
       // The first step paints what does not move; every step's frame is
       // painted at once (a later idle moment has nothing left to do).

@@ -202,6 +202,26 @@ TEST_F(MainWindowDocumentsTest, OpeningAsksWithTheWarningAndAGoneFileIsNamed) {
   EXPECT_EQ(objects(), 9) << "the open page stays";
 }
 
+// A message box shown while a point is dragged (an expression of a damaged
+// document that names nothing known) takes the button's release: the canvas
+// never sees it. The point has moved all the same, and 退出 asks about it.
+TEST_F(MainWindowDocumentsTest, ADragWhoseReleaseNeverCameStillAsksBeforeExit) {
+  draw_circle();
+  save_as(folder + "拖动.jvq");
+  ASSERT_FALSE(f->world->document_modified);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  seam::MousePress(f->Image1, 150, 150, mbLeft);
+  seam::MouseMove(f->Image1, 170, 160, ssLeft);
+  seam::MouseMove(f->Image1, 190, 170, ssLeft);
+
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  open_and_choose(item("X1"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("当前文档已经修改，是否保存？"));
+  EXPECT_TRUE(f->Visible);
+}
+
 TEST_F(MainWindowDocumentsTest, NewDuringARunEndsTheRunAndRestoresNothing) {
   draw_circle();
   RunPanel& run = *f->run_panel;
