@@ -93,11 +93,11 @@ inline bool drag_steps(benchmark::State& state, GeomWindow& win, Base_Transfer* 
     state.SkipWithError("the press did not take the point");
     return false;
   }
-  seam::MouseMove(win.f->Image1, x + 1, y);
+  seam::MouseMove(win.f->Image1, x + 1, y, ssLeft);
   seam::ProcessEvents();
   int step = 0;
   for (auto _ : state) {
-    seam::MouseMove(win.f->Image1, x + (step++ % 2 == 0 ? 2 : 1), y);
+    seam::MouseMove(win.f->Image1, x + (step++ % 2 == 0 ? 2 : 1), y, ssLeft);
     seam::ProcessEvents();
   }
   const bool did = moved();

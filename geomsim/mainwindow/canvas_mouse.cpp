@@ -152,7 +152,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   else if (r != ToolOutcome::nothing) redraw_all();
 }
 
-void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y) {
   if (editing.pan_mode == 2) {
     world->origin_x += X - editing.pan_x;
     world->origin_y += Y - editing.pan_y;
@@ -170,6 +170,14 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   // An armed board tool or move button: nothing until a press.
   if (board_armed() || editing.pan_mode != 0) return;
   if (right_press) return;
+  // A message box shown during a drag of the select tool takes the button's
+  // release: a move with no button held ends the drag where the pointer was
+  // last seen, as that release would have, instead of the selection
+  // following the pointer (and the box coming back at every move).
+  if (editing.mouse_pressed && editing.current_tool == TOOL_SELECT && (shift & (ssLeft | ssMiddle)) == 0) {
+    Image1MouseUp(sender, mbLeft, shift, editing.pointer_x, editing.pointer_y);
+    return;
+  }
   install_canvas_cursors();
   Image1->Cursor = canvas_cursor(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);
   // While editing, a drag of the selection paints what does not move once,
@@ -177,6 +185,12 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   const bool layered = editing.current_tool == TOOL_SELECT && world->run_mode == 0 &&
                        drags_selection(*world, editing) && Image1->Picture->Bitmap->Width() > 0;
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y, !layered) != ToolOutcome::nothing) {
+    // What the drag moved is a change of the document from its first step:
+    // a message box shown meanwhile takes the button's release, and the
+    // undo step the release takes never comes, but closing still asks.
+    if (world->run_mode == 0 &&
+        (editing.drag_moved || editing.axes_drag || editing.scale_drag != 0 || editing.curve_end_drag != 0))
+      world->document_modified = true;
     if (layered) {
       // The first step paints what does not move; every step's frame is
       // painted at once (a later idle moment has nothing left to do).

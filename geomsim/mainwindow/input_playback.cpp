@@ -160,6 +160,7 @@ void InputPlayback::start_playback(std::vector<RecordedEvent> events) {
   stop_playback();
   journal.start(std::move(events));
   shift_played_ = false;
+  buttons_held_ = 0;
   player_.Reset();
   playing_ = true;
   schedule();
@@ -206,13 +207,33 @@ void InputPlayback::tick() {
 void InputPlayback::mouse(std::uint32_t message, TShiftState shift, int x, int y) {
   TImage* canvas = form_.Image1;
   switch (message) {
-    case kMsgMouseMove: form_.Image1MouseMove(canvas, shift, x, y); return;
-    case kMsgLeftDown: form_.Image1MouseDown(canvas, mbLeft, shift | ssLeft, x, y); return;
-    case kMsgLeftUp: form_.Image1MouseUp(canvas, mbLeft, shift, x, y); return;
-    case kMsgRightDown: form_.Image1MouseDown(canvas, mbRight, shift | ssRight, x, y); return;
-    case kMsgRightUp: form_.Image1MouseUp(canvas, mbRight, shift, x, y); return;
-    case kMsgMiddleDown: form_.Image1MouseDown(canvas, mbMiddle, shift | ssMiddle, x, y); return;
-    case kMsgMiddleUp: form_.Image1MouseUp(canvas, mbMiddle, shift, x, y); return;
+    // A move holds the buttons pressed and not yet released, as the
+    // window's own moves do.
+    case kMsgMouseMove: form_.Image1MouseMove(canvas, shift | buttons_held_, x, y); return;
+    case kMsgLeftDown:
+      buttons_held_ |= ssLeft;
+      form_.Image1MouseDown(canvas, mbLeft, shift | buttons_held_, x, y);
+      return;
+    case kMsgLeftUp:
+      buttons_held_ &= ~TShiftState(ssLeft);
+      form_.Image1MouseUp(canvas, mbLeft, shift | buttons_held_, x, y);
+      return;
+    case kMsgRightDown:
+      buttons_held_ |= ssRight;
+      form_.Image1MouseDown(canvas, mbRight, shift | buttons_held_, x, y);
+      return;
+    case kMsgRightUp:
+      buttons_held_ &= ~TShiftState(ssRight);
+      form_.Image1MouseUp(canvas, mbRight, shift | buttons_held_, x, y);
+      return;
+    case kMsgMiddleDown:
+      buttons_held_ |= ssMiddle;
+      form_.Image1MouseDown(canvas, mbMiddle, shift | buttons_held_, x, y);
+      return;
+    case kMsgMiddleUp:
+      buttons_held_ &= ~TShiftState(ssMiddle);
+      form_.Image1MouseUp(canvas, mbMiddle, shift | buttons_held_, x, y);
+      return;
     case kMsgLeftDouble:
       form_.editing.pointer_x = x;
       form_.editing.pointer_y = y;

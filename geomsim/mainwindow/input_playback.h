@@ -99,8 +99,9 @@ private:
   bool recording_ = false;
   bool playing_ = false;
   bool dispatching_ = false;
-  bool shift_recorded_ = false;  // the shift key as the recording last saw it
-  bool shift_played_ = false;    // the shift key as the playback holds it
+  bool shift_recorded_ = false;   // the shift key as the recording last saw it
+  bool shift_played_ = false;     // the shift key as the playback holds it
+  TShiftState buttons_held_ = 0;  // the mouse buttons as the playback holds them
   TMouseEvent saved_down_, saved_up_;
   TMouseMoveEvent saved_move_;
   TNotifyEvent saved_double_;

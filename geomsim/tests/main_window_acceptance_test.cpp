@@ -174,8 +174,8 @@ TEST_F(MainWindowAcceptanceTest, AxisNumbersKeepTheirFontAfterALargeLabel) {
     if (c.drag) {
       seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
       seam::MousePress(f->Image1, 150, 100, mbLeft);
-      seam::MouseMove(f->Image1, 160, 110);
-      seam::MouseMove(f->Image1, 170, 120);
+      seam::MouseMove(f->Image1, 160, 110, ssLeft);
+      seam::MouseMove(f->Image1, 170, 120, ssLeft);
       seam::MouseRelease(f->Image1, 170, 120, mbLeft);
       ASSERT_EQ(label->values, (Values{160, 110}));
     } else {

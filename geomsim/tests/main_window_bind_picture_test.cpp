@@ -56,8 +56,8 @@ TEST_F(MainWindowBindPictureTest, APictureBoundToAPointFollowsItsDrag) {
   const double x0 = picture->values[0], y0 = picture->values[1];
   seam::MouseClick(f->Image1, 5, 300);
   seam::MousePress(f->Image1, 300, 200);
-  seam::MouseMove(f->Image1, 320, 210);
-  seam::MouseMove(f->Image1, 340, 220);
+  seam::MouseMove(f->Image1, 320, 210, ssLeft);
+  seam::MouseMove(f->Image1, 340, 220, ssLeft);
   seam::MouseRelease(f->Image1, 340, 220);
   EXPECT_NEAR(point->values[0] * f->world->scale_x + f->world->origin_x, 340, 1e-6);
   EXPECT_NEAR(picture->values[0], x0 + 40, 1e-6);

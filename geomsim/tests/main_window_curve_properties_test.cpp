@@ -135,8 +135,8 @@ TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOn
   // The graph follows the distance: the second point dragged to x = 3.
   seam::MouseClick(f->Image1, 5, 5);
   seam::MousePress(f->Image1, px(2), py(-3));
-  seam::MouseMove(f->Image1, px(2.5), py(-3));
-  seam::MouseMove(f->Image1, px(3), py(-3));
+  seam::MouseMove(f->Image1, px(2.5), py(-3), ssLeft);
+  seam::MouseMove(f->Image1, px(3), py(-3), ssLeft);
   seam::MouseRelease(f->Image1, px(3), py(-3));
   ASSERT_NEAR(distance->values[0], 3.0, 1e-9);
   ASSERT_FALSE(graph->values.empty());

@@ -202,6 +202,38 @@ TEST_F(MainWindowDocumentsTest, OpeningAsksWithTheWarningAndAGoneFileIsNamed) {
   EXPECT_EQ(objects(), 9) << "the open page stays";
 }
 
+// A message box shown while a point is dragged (an expression of a damaged
+// document that names nothing known) takes the button's release: the canvas
+// never sees it. The point has moved all the same, and 退出 asks about it;
+// the next move, with no button held, ends the drag where it was, as one
+// undo step, instead of the point following the pointer.
+TEST_F(MainWindowDocumentsTest, ADragWhoseReleaseNeverCameAsksBeforeExitAndEndsAtTheNextMove) {
+  draw_circle();
+  save_as(folder + "拖动.jvq");
+  ASSERT_FALSE(f->world->document_modified);
+  Base_Transfer* centre = f->world->object_list[5];
+  const Values before = centre->values;
+  f->ToolButtons[TOOL_SELECT]->Click();
+  seam::MousePress(f->Image1, 150, 150, mbLeft);
+  seam::MouseMove(f->Image1, 170, 160, ssLeft);
+  seam::MouseMove(f->Image1, 190, 170, ssLeft);
+  const Values dragged = centre->values;
+  ASSERT_NE(dragged, before);
+
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  open_and_choose(item("X1"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("当前文档已经修改，是否保存？"));
+  EXPECT_TRUE(f->Visible);
+
+  seam::MouseMove(f->Image1, 300, 260);
+  seam::MouseMove(f->Image1, 320, 280);
+  EXPECT_EQ(f->world->object_list[5]->values, dragged);
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消
+  EXPECT_EQ(f->world->object_list[5]->values, before);
+}
+
 TEST_F(MainWindowDocumentsTest, NewDuringARunEndsTheRunAndRestoresNothing) {
   draw_circle();
   RunPanel& run = *f->run_panel;

@@ -71,7 +71,7 @@ TEST_F(MainWindowDragLayerTest, EveryFrameOfADragLooksAsAFullRepaint) {
   ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{b}));
   const int steps[][2] = {{7, 3}, {20, -11}, {21, -11}, {40, 25}};
   for (const auto& s : steps) {
-    seam::MouseMove(f->Image1, x + s[0], y + s[1]);
+    seam::MouseMove(f->Image1, x + s[0], y + s[1], ssLeft);
     EXPECT_EQ(differences(), 0) << s[0] << "," << s[1];
   }
   // Only what hangs on B moves; what does not is left out of the moving list.
@@ -91,7 +91,7 @@ TEST_F(MainWindowDragLayerTest, EveryFrameOfADragLooksAsAFullRepaint) {
   update_pass(w);
   f->redraw_all();
   seam::MousePress(f->Image1, px(b->values[0]), py(b->values[1]), mbLeft);
-  seam::MouseMove(f->Image1, px(b->values[0]) + 5, py(b->values[1]) + 5);
+  seam::MouseMove(f->Image1, px(b->values[0]) + 5, py(b->values[1]) + 5, ssLeft);
   EXPECT_EQ(differences(), 0);
   seam::MouseRelease(f->Image1, px(b->values[0]), py(b->values[1]), mbLeft);
 }

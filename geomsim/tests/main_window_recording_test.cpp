@@ -1,5 +1,5 @@
 // A lesson recorded as the teacher gives it, through the menus, the keys,
-// the canvas and a dialog, and played back onto a new document.
+// the canvas (clicks and a drag) and a dialog, and played back onto a new document.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -74,6 +74,14 @@ TEST_F(MainWindowRecordingTest, ALessonOfMenusKeysCanvasAndADialogPlaysBackToThe
   made = objects();
   seam::PressKey(f->Image1, 'M', ssCtrl);
   ASSERT_EQ(objects(), made + 2);
+  // A point dragged down by one unit, the button held on the way.
+  click(3, 3);
+  seam::MousePress(f->Image1, px(-2), py(0), mbLeft);
+  seam::MouseMove(f->Image1, px(-2), py(-0.5), ssLeft);
+  seam::MouseMove(f->Image1, px(-2), py(-1), ssLeft);
+  seam::MouseRelease(f->Image1, px(-2), py(-1), mbLeft);
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  ASSERT_EQ(f->world->selected_list[0]->values, (Values{-2, -1}));
   // A text label typed into its dialog and confirmed with the mouse.
   tool(kTextTool);
   ASSERT_EQ(f->editing.current_tool, kTextTool);

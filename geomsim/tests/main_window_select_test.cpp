@@ -18,8 +18,8 @@ class MainWindowSelectTest : public MainWindowFixture {
 protected:
   void drag(int x0, int y0, int x1, int y1) {
     seam::MousePress(f->Image1, x0, y0);
-    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2);
-    seam::MouseMove(f->Image1, x1, y1);
+    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2, ssLeft);
+    seam::MouseMove(f->Image1, x1, y1, ssLeft);
     seam::MouseRelease(f->Image1, x1, y1);
   }
   void undo() { seam::MouseClick(f->SpeedButton4, 5, 5); }

@@ -35,8 +35,8 @@ protected:
   }
   void drag(int x0, int y0, int x1, int y1) {
     seam::MousePress(f->Image1, x0, y0, mbLeft);
-    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2);
-    seam::MouseMove(f->Image1, x1, y1);
+    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2, ssLeft);
+    seam::MouseMove(f->Image1, x1, y1, ssLeft);
     seam::MouseRelease(f->Image1, x1, y1, mbLeft);
   }
   TColor canvas_pixel(int x, int y) { return f->Image1->Picture->Bitmap->Canvas->Pixels[x][y]; }

@@ -381,8 +381,8 @@ TEST_F(RunWindowTest, WhatIsDoneOnTheRunningPageIsTakenBackByStop) {
   EXPECT_GT(f->world->object_list.size(), before_segment) << "the tool draws while the page runs";
   f->ToolButtons[TOOL_SELECT]->Click();
   seam::MousePress(f->Image1, 700, 400);
-  seam::MouseMove(f->Image1, 710, 420);
-  seam::MouseMove(f->Image1, 720, 440);
+  seam::MouseMove(f->Image1, 710, 420, ssLeft);
+  seam::MouseMove(f->Image1, 720, 440, ssLeft);
   seam::MouseRelease(f->Image1, 720, 440);
   // The first segment clicked and deleted with Del (the point bound to it goes too).
   seam::MouseClick(f->Image1, 700, 500);  // nothing there
@@ -461,7 +461,7 @@ TEST_F(RunWindowTest, AFailingMoveProgramsEditorNamesItAndLeavesStopToTheClock) 
       editor.OkButton->Click();
     });
     seam::MousePress(f->Image1, 100, 100);
-    seam::MouseMove(f->Image1, 130, 120);
+    seam::MouseMove(f->Image1, 130, 120, ssLeft);
     seam::MouseRelease(f->Image1, 130, 120);
     seam::ProcessEvents();
     ASSERT_GE(driver.Count(), 1);
@@ -499,7 +499,7 @@ TEST_F(RunWindowTest, AButtonsMoveProgramRunsWhenTheButtonIsDraggedInARun) {
       dynamic_cast<common::TGcForm&>(form).OkButton->Click();
     });
     seam::MousePress(f->Image1, x, y);
-    seam::MouseMove(f->Image1, x + 30, y + 20);
+    seam::MouseMove(f->Image1, x + 30, y + 20, ssLeft);
     seam::MouseRelease(f->Image1, x + 30, y + 20);
     seam::ProcessEvents();
     ASSERT_GE(driver.Count(), 1);

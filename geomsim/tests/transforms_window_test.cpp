@@ -215,8 +215,8 @@ TEST_F(TransformsWindowTest, ThePropertiesOfARotatedIterationCopyItAgainOnTheRot
   f->ToolButtons[TOOL_SELECT]->Click();
   click_empty();
   seam::MousePress(f->Image1, px(2), py(0));
-  seam::MouseMove(f->Image1, px(1.5), py(0));
-  seam::MouseMove(f->Image1, px(1), py(0));
+  seam::MouseMove(f->Image1, px(1.5), py(0), ssLeft);
+  seam::MouseMove(f->Image1, px(1), py(0), ssLeft);
   seam::MouseRelease(f->Image1, px(1), py(0));
   ASSERT_NEAR(a->values[0], 1, 0.05);
   const std::vector<const Base_Transfer*> moved = owned_points(copy);
