@@ -31,21 +31,23 @@ TEST_F(Session, EveryWayOutOfALiveDialogButOkPutsThePartBack) {
     const char* name;
     TPoint at;  // where the part is clicked to select it
     std::function<void(TPartForm&)> change;
-  } dialogs[] = {
-      {"变阻箱", {500, 350},
+  } live[] = {
+      {"变阻箱",
+       {500, 350},
        [](TPartForm& form) {
          auto& d = dynamic_cast<TForm12&>(form);
          const int x = DialGeometry::origin[5].x + DialGeometry::centre.x;
          const int y = DialGeometry::origin[5].y + DialGeometry::centre.y;
          seam::MouseClick(d.dial_image, x, y);  // thousands 9 -> 8
        }},
-      {"滑动变阻器", {h.x, h.y + 10},
+      {"滑动变阻器",
+       {h.x, h.y + 10},
        [](TPartForm& form) {
          auto& d = dynamic_cast<TForm7&>(form);
          seam::PressKey(d.TrackBar1, d.TrackBar1->Position == 100 ? VK_HOME : VK_END);
        }},
   };
-  for (const auto& c : dialogs) {
+  for (const auto& c : live) {
     for (const Leave how : {Leave::close_box, Leave::esc, Leave::cancel_button}) {
       SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(how)));
       const double box_r = box.r, slider = h.slider;
