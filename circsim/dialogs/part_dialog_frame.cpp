@@ -77,7 +77,15 @@ TPartForm::TPartForm(TComponent* owner, World& w, PartFormLayout layout)
   BitBtn3 = common::make_button(this, "BitBtn3", "取消", layout.width - 96, layout.height - 38, 80, 28);
   BitBtn3->ModalResult = mrCancel;
   BitBtn3->Cancel = true;
-  BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
+  BitBtn3->OnClick = [this](TObject* s) {
+    cancelled_ = true;
+    BitBtn3Click(s);
+  };
+  // The close box leaves as 取消 does: a dialog that changed its part while
+  // open (the resistance box's dials, the rheostat's slider) puts it back.
+  OnClose = [this](TObject* s, TCloseAction&) {
+    if (ModalResult != mrOk && !cancelled_) BitBtn3Click(s);
+  };
   // Filled once, when shown: a repaint or an activation keeps what is typed.
   OnShow = [this](TObject* s) {
     // Tab runs through the dialog's own boxes before the check box and

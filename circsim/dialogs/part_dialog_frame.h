@@ -101,6 +101,7 @@ protected:
   int slot_;
   PartFormLayout layout_;
   bool painted_ = false;
+  bool cancelled_ = false;  // 取消 (or Esc) has put the part back
 };
 
 // The factory of a dialog for the registry: the form owned by the main

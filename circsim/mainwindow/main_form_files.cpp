@@ -83,8 +83,10 @@ void TForm1::SpeedButton9Click(TObject*) {
   if (!OpenDialog1->Execute()) return;
   enable_experiment_commands();
   show_parts_box();
-  if (Form43) Form43->clear_board();  // a board never opened is clear
-  open_file(OpenDialog1->FileName);
+  // The board is wiped for the document that opens; one that is refused
+  // leaves the experiment and the board's ink as they were. A board never
+  // opened is clear.
+  if (open_file(OpenDialog1->FileName) && Form43) Form43->clear_board();
 }
 
 bool TForm1::save_data(int) {
