@@ -2,10 +2,12 @@
 #include "platform/vcl/controls_std.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -258,8 +260,30 @@ void TComboBox::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) {
 
 // ---- TListBox ---------------------------------------------------------------
 
+namespace {
+
+// A list whose entry chosen with the keys (arrows, Home, End, a letter) is
+// told of as a click is: the user chose it.
+class ListBoxWidget : public ControlWidget<QListWidget> {
+public:
+  using ControlWidget<QListWidget>::ControlWidget;
+  std::function<void()> chosen_by_key;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int before = currentRow();
+    ControlWidget<QListWidget>::keyPressEvent(e);
+    if (ctl_ && currentRow() != before && chosen_by_key) chosen_by_key();
+  }
+};
+
+}  // namespace
+
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), Items(new TStringList) {
-  auto* w = new ControlWidget<QListWidget>(this);
+  auto* w = new ListBoxWidget(this);
+  w->chosen_by_key = [this] {
+    if (!syncing_) TControl::Click();
+  };
   SetCaptionTranslatable(false);
   AttachWidget(this, w);
   Items->SetChangeHook([this] { ShowItems(); });
