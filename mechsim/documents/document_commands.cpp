@@ -273,7 +273,10 @@ void DocumentCommands::OpenFile_By_Name(const AnsiString& name) {
     show_plain_message(w_, tr(w_, 3, "请先保存当前的实验。"));
     return;
   }
-  const AnsiString path = folder_of(w_.file_name) + name;
+  // The interpreter hands over the path it resolved in the document's
+  // folder; a bare name is taken in that folder.
+  const bool resolved = name.Length() > 0 && (name[1] == '/' || name[1] == '\\');
+  const AnsiString path = resolved ? name : folder_of(w_.file_name) + name;
   if (w_.run_state != 0 || w_.snapshot_taken != 0) SpeedButton2Click(w_);
   if (!open_into_world(path, true)) return;
   after_opening(true, false, false);

@@ -43,7 +43,8 @@ public:
   // (previews, and the browse dialog's choice).
   void AutoOpen();
   // The open statement of the event programs: `name` in the folder of the
-  // current document, after stopping a run.
+  // current document (or the path the interpreter resolved there), after
+  // stopping a run.
   void OpenFile_By_Name(const AnsiString& name);
   // The document named on the command line (or unpacked from the program's
   // own payload), opened as "打开" opens one.

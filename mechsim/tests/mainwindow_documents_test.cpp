@@ -12,6 +12,7 @@
 #include "mechsim/dialogs/data/snapshot_output.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/mainwindow/document_services.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -111,6 +112,41 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
   boxes.Answer(IDNO);
   EXPECT_TRUE(f->CloseQuery());  // No lets it go unsaved
   EXPECT_EQ(w->e_names[0], "点电荷1");
+}
+
+// Two lessons: next.exp with one charge, and first.exp, left open, with
+// two and a clock program that opens next.exp once the run has begun.
+class LinkedLessons : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    tool(2);
+    click(200, 200);
+    save_as(next);
+    tool(2);
+    click(400, 300);
+    const char* program[] = {"if1(t>0.001)", "open(next.exp)", "endif1"};
+    for (int i = 0; i < 3; ++i) w->cx_tab.items[0].lines[i] = program[i];
+    w->cx_tab.items[0].line_count = 3;
+    save_as(first);
+  }
+  void run_until_opened() {
+    f->SpeedButton1->Click();  // 运行
+    for (int i = 0; i < 20 && w->run_state != 0; ++i) Timing(*w);
+  }
+  TempFolder folder;
+  const AnsiString first = folder.file("first.exp");
+  const AnsiString next = folder.file("next.exp");
+};
+
+TEST_F(LinkedLessons, TheClockProgramOpensTheNextLessonBesideIt) {
+  ASSERT_EQ(w->file_name, first);
+  run_until_opened();
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(w->file_name, next) << w->file_name.str();
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+  EXPECT_TRUE(w->e_names[1].IsEmpty());
+  EXPECT_EQ(w->run_state, 0);
 }
 
 // Help opens the manual beside the program, else the program's own page;
