@@ -168,7 +168,14 @@ void DocumentCommands::after_opening(bool with_box, bool with_window, bool press
   win.fit_wood_pictures_to_scale();
   prepare_object_bitmaps(w_);             // F
   w_.ports.variables->jisuan_du_liang();  // G
-  w_.ports.programs->run_cx(0);
+  {
+    // A program that opens another lesson at once leaves one just read:
+    // nothing in it is the user's to ask about.
+    const bool was_opening = opening_;
+    opening_ = true;
+    w_.ports.programs->run_cx(0);
+    opening_ = was_opening;
+  }
   w_.ports.variables->write_bl_back();
   prepar_obj(w_);
   if (with_window) {  // H
@@ -268,7 +275,7 @@ void DocumentCommands::N10Click() {
   finish_browse(confirmed, dialog.FileName);
 }
 
-void DocumentCommands::OpenFile_By_Name(const AnsiString& name) {
+void DocumentCommands::OpenFile_By_Name(const AnsiString& name, bool ask_unsaved) {
   if (w_.file_name.IsEmpty()) {
     show_plain_message(w_, tr(w_, 3, "请先保存当前的实验。"));
     return;
@@ -277,7 +284,10 @@ void DocumentCommands::OpenFile_By_Name(const AnsiString& name) {
   // folder; a bare name is taken in that folder.
   const bool resolved = name.Length() > 0 && (name[1] == '/' || name[1] == '\\');
   const AnsiString path = resolved ? name : folder_of(w_.file_name) + name;
+  // Stopping gives back the experiment as it was before the run, with the
+  // changes the user made to it: those are asked about before it goes.
   if (w_.run_state != 0 || w_.snapshot_taken != 0) SpeedButton2Click(w_);
+  if (ask_unsaved && !opening_ && !may_discard()) return;
   if (!open_into_world(path, true)) return;
   after_opening(true, false, false);
 }

@@ -149,6 +149,44 @@ TEST_F(LinkedLessons, TheClockProgramOpensTheNextLessonBesideIt) {
   EXPECT_EQ(w->run_state, 0);
 }
 
+// A change made before the run is asked about before the next lesson
+// replaces it: Cancel keeps the lesson with the change, Yes saves it and
+// then opens the next one.
+TEST_F(LinkedLessons, AChangeMadeBeforeTheRunIsAskedAboutFirst) {
+  drag(400, 300, 500, 350);  // the teacher moves the second charge
+  const double moved_x = w->e_tab[1].cx;
+  ASSERT_TRUE(f->documents().commands.modified());
+
+  boxes.Answer(IDCANCEL);
+  run_until_opened();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "当前的实验已经修改,是否保存?");
+  EXPECT_EQ(w->file_name, first);
+  EXPECT_EQ(w->e_tab[1].cx, moved_x);
+  EXPECT_EQ(w->run_state, 0);
+
+  boxes.Answer(IDYES);
+  run_until_opened();
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(w->file_name, next);
+  auto saved = new_document_world();
+  ASSERT_EQ(read_by_signature(*saved, first).outcome, OpenOutcome::opened);
+  EXPECT_EQ(saved->e_tab[1].cx, moved_x);
+}
+
+// A lesson whose program opens the next one as soon as it is read has
+// nothing of the user's in it: nothing is asked.
+TEST_F(LinkedLessons, ALessonPassedOnAtOnceAsksNothing) {
+  w->cx_tab.items[0].lines[0] = "open(next.exp)";
+  w->cx_tab.items[0].line_count = 1;
+  const AnsiString hop = folder.file("hop.exp");
+  save_as(hop);
+  open_document(next);
+  open_document(hop);
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(w->file_name, next);
+}
+
 // Help opens the manual beside the program, else the program's own page;
 // without either it says so. The page on sensors is the program's own.
 TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
