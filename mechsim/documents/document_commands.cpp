@@ -118,7 +118,35 @@ std::uint64_t DocumentCommands::current_key() const {
     kept.push_back({o.ax, o.ay, o.fx, o.fy});
     o.ax = o.ay = o.fx = o.fy = 0;
   }
+  // The lengths of strings, ropes and rods are derived from where their
+  // ends are, at the release of every press on the canvas and at every Run:
+  // the key takes them as so derived, so that a press that moved nothing,
+  // on a lesson whose lengths were written otherwise, is no change.
+  struct Link {
+    double length, active;
+  };
+  std::vector<Link> links;
+  auto keep_links = [&](auto& table) {
+    for (const auto& r : table) links.push_back({r.length, r.active});
+  };
+  keep_links(w_.sh_tab);
+  keep_links(w_.e_sh_tab);
+  keep_links(w_.gan_tab);
+  keep_links(w_.e_gan_tab);
+  set_link_length(w_);
   const std::uint64_t key = bytes_key(document_bytes(w_));
+  std::size_t l = 0;
+  auto give_back_links = [&](auto& table) {
+    for (auto& r : table) {
+      r.length = links[l].length;
+      r.active = links[l].active;
+      ++l;
+    }
+  };
+  give_back_links(w_.sh_tab);
+  give_back_links(w_.e_sh_tab);
+  give_back_links(w_.gan_tab);
+  give_back_links(w_.e_gan_tab);
   std::size_t i = 0;
   for (S_OBJ& o : w_.s_obj_tab) {
     o.ax = kept[i].ax;
@@ -168,7 +196,14 @@ void DocumentCommands::after_opening(bool with_box, bool with_window, bool press
   win.fit_wood_pictures_to_scale();
   prepare_object_bitmaps(w_);             // F
   w_.ports.variables->jisuan_du_liang();  // G
-  w_.ports.programs->run_cx(0);
+  {
+    // A program that opens another lesson at once leaves one just read:
+    // nothing in it is the user's to ask about.
+    const bool was_opening = opening_;
+    opening_ = true;
+    w_.ports.programs->run_cx(0);
+    opening_ = was_opening;
+  }
   w_.ports.variables->write_bl_back();
   prepar_obj(w_);
   if (with_window) {  // H
@@ -268,13 +303,19 @@ void DocumentCommands::N10Click() {
   finish_browse(confirmed, dialog.FileName);
 }
 
-void DocumentCommands::OpenFile_By_Name(const AnsiString& name) {
+void DocumentCommands::OpenFile_By_Name(const AnsiString& name, bool ask_unsaved) {
   if (w_.file_name.IsEmpty()) {
     show_plain_message(w_, tr(w_, 3, "请先保存当前的实验。"));
     return;
   }
-  const AnsiString path = folder_of(w_.file_name) + name;
+  // The interpreter hands over the path it resolved in the document's
+  // folder; a bare name is taken in that folder.
+  const bool resolved = name.Length() > 0 && (name[1] == '/' || name[1] == '\\');
+  const AnsiString path = resolved ? name : folder_of(w_.file_name) + name;
+  // Stopping gives back the experiment as it was before the run, with the
+  // changes the user made to it: those are asked about before it goes.
   if (w_.run_state != 0 || w_.snapshot_taken != 0) SpeedButton2Click(w_);
+  if (ask_unsaved && !opening_ && !may_discard()) return;
   if (!open_into_world(path, true)) return;
   after_opening(true, false, false);
 }

@@ -43,8 +43,10 @@ public:
   // (previews, and the browse dialog's choice).
   void AutoOpen();
   // The open statement of the event programs: `name` in the folder of the
-  // current document, after stopping a run.
-  void OpenFile_By_Name(const AnsiString& name);
+  // current document (or the path the interpreter resolved there), after
+  // stopping a run; with `ask_unsaved`, the unsaved-changes question comes
+  // first (a player has nothing of the user's to ask about).
+  void OpenFile_By_Name(const AnsiString& name, bool ask_unsaved = true);
   // The document named on the command line (or unpacked from the program's
   // own payload), opened as "打开" opens one.
   bool open_at_start(const AnsiString& path);
@@ -83,6 +85,8 @@ private:
   bool baseline_ = false;
   std::uint64_t saved_key_ = 0;
   bool previewed_ = false;
+  // The program of a document just read is running (step G).
+  bool opening_ = false;
   AnsiString browse_remembered_;
   // Worlds that held replaced experiments: an event program that opened a
   // document may still be running over their tables, so they are freed only

@@ -290,7 +290,7 @@ void TForm1::InstallServices() {
   };
   h.prepared_fn = [this] { prepar_obj(*world); };
   h.open_file_by_name_fn = [this](const std::string& name) {
-    documents_->commands.OpenFile_By_Name(AnsiString(name.c_str()));
+    documents_->commands.OpenFile_By_Name(AnsiString(name.c_str()), !player_mode);
   };
   h.publish_fn = [this] { world->ports.variables->jisuan_du_liang(); };
   h.write_back_fn = [this] { world->ports.variables->write_bl_back(); };

@@ -12,6 +12,7 @@
 #include "mechsim/dialogs/data/snapshot_output.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/mainwindow/document_services.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -111,6 +112,79 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
   boxes.Answer(IDNO);
   EXPECT_TRUE(f->CloseQuery());  // No lets it go unsaved
   EXPECT_EQ(w->e_names[0], "点电荷1");
+}
+
+// Two lessons: next.exp with one charge, and first.exp, left open, with
+// two and a clock program that opens next.exp once the run has begun.
+class LinkedLessons : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    tool(2);
+    click(200, 200);
+    save_as(next);
+    tool(2);
+    click(400, 300);
+    const char* program[] = {"if1(t>0.001)", "open(next.exp)", "endif1"};
+    for (int i = 0; i < 3; ++i) w->cx_tab.items[0].lines[i] = program[i];
+    w->cx_tab.items[0].line_count = 3;
+    save_as(first);
+  }
+  void run_until_opened() {
+    f->SpeedButton1->Click();  // 运行
+    for (int i = 0; i < 20 && w->run_state != 0; ++i) Timing(*w);
+  }
+  TempFolder folder;
+  const AnsiString first = folder.file("first.exp");
+  const AnsiString next = folder.file("next.exp");
+};
+
+TEST_F(LinkedLessons, TheClockProgramOpensTheNextLessonBesideIt) {
+  ASSERT_EQ(w->file_name, first);
+  run_until_opened();
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(w->file_name, next) << w->file_name.str();
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+  EXPECT_TRUE(w->e_names[1].IsEmpty());
+  EXPECT_EQ(w->run_state, 0);
+}
+
+// A change made before the run is asked about before the next lesson
+// replaces it: Cancel keeps the lesson with the change, Yes saves it and
+// then opens the next one.
+TEST_F(LinkedLessons, AChangeMadeBeforeTheRunIsAskedAboutFirst) {
+  drag(400, 300, 500, 350);  // the teacher moves the second charge
+  const double moved_x = w->e_tab[1].cx;
+  ASSERT_TRUE(f->documents().commands.modified());
+
+  boxes.Answer(IDCANCEL);
+  run_until_opened();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "当前的实验已经修改,是否保存?");
+  EXPECT_EQ(w->file_name, first);
+  EXPECT_EQ(w->e_tab[1].cx, moved_x);
+  EXPECT_EQ(w->run_state, 0);
+
+  boxes.Answer(IDYES);
+  run_until_opened();
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(w->file_name, next);
+  auto saved = new_document_world();
+  ASSERT_EQ(read_by_signature(*saved, first).outcome, OpenOutcome::opened);
+  EXPECT_EQ(saved->e_tab[1].cx, moved_x);
+}
+
+// A lesson whose program opens the next one as soon as it is read has
+// nothing of the user's in it: nothing is asked.
+TEST_F(LinkedLessons, ALessonPassedOnAtOnceAsksNothing) {
+  w->cx_tab.items[0].lines[0] = "open(next.exp)";
+  w->cx_tab.items[0].line_count = 1;
+  const AnsiString hop = folder.file("hop.exp");
+  save_as(hop);
+  open_document(next);
+  open_document(hop);
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(w->file_name, next);
 }
 
 // Help opens the manual beside the program, else the program's own page;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/interp/vars.h"
+#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -100,6 +101,9 @@ TEST_P(ExampleTest, OpensFromTheExamplesFolderAndRunsAsTheHandCalculationSays) {
   for (int i = 0; i < S_OBJ_CAP && w->s_obj_tab[i].sub_kind != 0; ++i)
     for (const char* p : {".x", ".y", ".m"})
       EXPECT_NE(find_bl_index(w->bl_tab, w->s_obj_tab[i].name + p), -1) << (w->s_obj_tab[i].name + p).str();
+  // A click on the bare canvas changes nothing of the lesson.
+  seam::MousePress(f->Image1, 3, 3, mbLeft);
+  seam::MouseRelease(f->Image1, 3, 3, mbLeft);
   const std::vector<S_OBJ> start(w->s_obj_tab, w->s_obj_tab + S_OBJ_CAP);
   f->SpeedButton1->Click();
   ASSERT_EQ(w->run_state, 1);
@@ -107,6 +111,9 @@ TEST_P(ExampleTest, OpensFromTheExamplesFolderAndRunsAsTheHandCalculationSays) {
   ASSERT_EQ(w->run_state, 1) << "still running";
   e.check(*w, start.data(), w->sim_time);
   f->SpeedButton2->Click();
+  // Opened, clicked on and run, the lesson is as it came: closing asks nothing.
+  EXPECT_TRUE(f->CloseQuery());
+  EXPECT_TRUE(boxes.Shown().empty()) << boxes.Last().text.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Classroom, ExampleTest, ::testing::ValuesIn(EXAMPLES));
