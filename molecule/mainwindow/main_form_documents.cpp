@@ -401,7 +401,7 @@ void TForm1::N20Click(TObject*) {
   RedrawPending = true;  // the template buttons show it at the next frame
   world->ConnectMode = 0;
   if (!confirm_discard()) return;
-  if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), [this] { DocumentPath = ""; });
+  if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), {});
   Form8->ShowModal();
   // The keys go to the main window again (F9, the shortcuts).
   SetFocus();
@@ -417,7 +417,8 @@ void TForm1::N20Click(TObject*) {
   int items = 0;
   std::string problem;
   // Read whole before anything goes: a file that changed since the dialog
-  // checked it loads nothing.
+  // checked it, or is damaged past its first line, loads nothing, and the
+  // document on show keeps its name.
   if (!readable || !load_structures(files, loaded, items, problem)) {
     ShowMessage(LIBRARY_BAD_FILE);
     update_caption();
@@ -430,6 +431,8 @@ void TForm1::N20Click(TObject*) {
   CoolBar2->Visible = false;
   EndSpecialRotation();
   ClearScene(*world, structures, scene);
+  // The structures are no document of a file: 保存 asks for a name.
+  DocumentPath = "";
   // The molecules and their pick go: picking mode with them, as on Open.
   SelectMode = false;
   SpeedButton1->Down = false;
