@@ -1,7 +1,9 @@
-// What keeps a teacher's work when something goes wrong on the way: a
-// library file that cannot be shown leaves the document on show as it was,
-// under its own name.
+// What keeps a teacher's work when something goes wrong on the way, and
+// the keyboard in the dialogs used most: a library file that cannot be
+// shown leaves the document on show as it was, under its own name; Tab goes
+// through the settings dialog as it is laid out.
 #include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/modal.h"
 
@@ -62,6 +64,36 @@ TEST(MainWindowWorkKept, ALibraryFileRefusedKeepsTheDocumentAndItsName) {
     EXPECT_TRUE(bytes_of(folder.on_disk("乙烷.mzd")) == document_of(*w));
     EXPECT_EQ(w->ChangeCount, 0);
   }
+}
+
+// 环境设置 from the keyboard: the first bar (the background's red) takes the
+// keys as the dialog opens, and Tab goes through the groups as they stand:
+// background, ambient light, the light's direction, then its colour.
+TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroup) {
+  auto w = main_window();
+  std::vector<std::string> order;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm2*>(&form);
+    if (!d) return;
+    seam::ActivateWindow(&form);
+    const std::pair<TWinControl*, const char*> controls[] = {
+        {d->ScrollBar[0], "back red"}, {d->ScrollBar[1], "back green"}, {d->ScrollBar[2], "back blue"},
+        {d->ScrollBar[3], "ambient red"}, {d->ScrollBar[4], "ambient green"}, {d->ScrollBar[5], "ambient blue"},
+        {d->TrackBar[0], "X"},       {d->TrackBar[1], "Y"},       {d->TrackBar[2], "Z"},
+        {d->ScrollBar[6], "light red"}, {d->ScrollBar[7], "light green"}, {d->ScrollBar[8], "light blue"}};
+    for (int step = 0; step < 13; ++step) {
+      std::string now = "?";
+      for (const auto& [control, name] : controls)
+        if (control->Focused()) now = name;
+      order.push_back(now);
+      seam::PressKeyWhereFocused(&form, VK_TAB);
+    }
+    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+  });
+  seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"back red", "back green", "back blue", "ambient red", "ambient green", "ambient blue", "X", "Y", "Z",
+                                             "light red", "light green", "light blue", "back red"}));
 }
 
 }  // namespace
