@@ -22,6 +22,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/printer.h"
+#include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 
@@ -50,6 +51,15 @@ bool locate_packed_document(std::string_view trailer, std::uint64_t size, const 
 }
 
 void overwrite_asks(TOpenDialog& d) { d.Options << ofOverwritePrompt; }
+
+// A file larger than any document or library file: the size is all that is
+// read of it.
+bool larger_than_any_document(const AnsiString& path) {
+  try {
+    TFileStream in(path, fmOpenRead);
+    return in.Size() > MAX_DOCUMENT_BYTES;
+  } catch (const std::exception&) { return false; }  // the read tells why
+}
 
 }  // namespace
 
@@ -80,6 +90,10 @@ AnsiString TForm1::Beside(const AnsiString& relative) const {
 // ---- reading and writing ---------------------------------------------------------
 
 bool TForm1::ReadDocument(const AnsiString& path) {
+  if (larger_than_any_document(path)) {
+    ShowMessage(Translate(MSG_FILE_TOO_LARGE, "文件太大，不是三维分子模型的文件，不能打开。") + "\n" + path);
+    return false;
+  }
   std::string bytes;
   try {
     bytes = ReadFileBytes(path);
@@ -409,6 +423,10 @@ void TForm1::N20Click(TObject*) {
   std::vector<std::string> files;
   bool readable = true;
   for (const std::string& path : Form8->Chosen()) {
+    if (larger_than_any_document(path)) {
+      readable = false;
+      continue;
+    }
     try {
       files.push_back(ReadFileBytes(path));
     } catch (const std::exception&) { readable = false; }

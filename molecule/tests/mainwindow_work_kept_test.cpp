@@ -2,6 +2,8 @@
 // the keyboard in the dialogs used most: a library file that cannot be
 // shown leaves the document on show as it was, under its own name; Tab goes
 // through the settings dialog as it is laid out.
+#include <fstream>
+
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/tests/window_fixture.h"
@@ -64,6 +66,46 @@ TEST(MainWindowWorkKept, ALibraryFileRefusedKeepsTheDocumentAndItsName) {
     EXPECT_TRUE(bytes_of(folder.on_disk("乙烷.mzd")) == document_of(*w));
     EXPECT_EQ(w->ChangeCount, 0);
   }
+}
+
+// A file far larger than any document (a copy gone wrong, a disk image
+// renamed) is refused before it is read, by 打开 and on the command line:
+// the message says why, and the molecule on show stays under its name.
+TEST(MainWindowWorkKept, AFileLargerThanAnyDocumentIsRefusedUnread) {
+  ProgramCopy folder("too-large");
+  {
+    // 100 MB of nothing, made without writing it (a sparse file).
+    std::ofstream(folder.on_disk("大.mzd"), std::ios::binary) << "2107\r\n";
+    fs::resize_file(folder.on_disk("大.mzd"), std::uintmax_t(100) << 20);
+  }
+  auto w = main_window();
+  build_ethane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  const std::string saved = document_of(*w);
+  {
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("大.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().text.str().find("文件太大"), std::string::npos) << boxes.Last().text.c_str();
+    EXPECT_NE(boxes.Last().text.str().find("大.mzd"), std::string::npos);
+    EXPECT_TRUE(document_of(*w) == saved);
+    EXPECT_EQ(w->DocumentPath.str(), folder.at("乙烷.mzd").str());
+  }
+  w.reset();
+  ASSERT_TRUE(set_command_line(folder.at("大.mzd").c_str()));
+  seam::MessageBoxResponder boxes;
+  auto again = main_window();
+  again->Show();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("文件太大"), std::string::npos) << boxes.Last().text.c_str();
+  EXPECT_TRUE(again->DocumentPath.IsEmpty());
+  EXPECT_EQ(molecules(*again), 0);
 }
 
 // 环境设置 from the keyboard: the first bar (the background's red) takes the
