@@ -45,7 +45,7 @@ TEST(MainWindowWorkKept, ALibraryFileRefusedKeepsTheDocumentAndItsName) {
     seam::ModalDriver driver([](TForm& form) {
       if (auto* d = dynamic_cast<TForm8*>(&form)) {
         d->FileListBox1->SetSelected(0, true);
-        seam::MouseClick(d->Button1, 5, 5);  // 确定
+        seam::MouseClick(d->Button1, 5, 5);                     // 确定
         if (!d->Confirmed) seam::MouseClick(d->Button2, 5, 5);  // 取消, once the file is refused
       }
     });
@@ -118,11 +118,18 @@ TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroup) {
     auto* d = dynamic_cast<TForm2*>(&form);
     if (!d) return;
     seam::ActivateWindow(&form);
-    const std::pair<TWinControl*, const char*> controls[] = {
-        {d->ScrollBar[0], "back red"}, {d->ScrollBar[1], "back green"}, {d->ScrollBar[2], "back blue"},
-        {d->ScrollBar[3], "ambient red"}, {d->ScrollBar[4], "ambient green"}, {d->ScrollBar[5], "ambient blue"},
-        {d->TrackBar[0], "X"},       {d->TrackBar[1], "Y"},       {d->TrackBar[2], "Z"},
-        {d->ScrollBar[6], "light red"}, {d->ScrollBar[7], "light green"}, {d->ScrollBar[8], "light blue"}};
+    const std::pair<TWinControl*, const char*> controls[] = {{d->ScrollBar[0], "back red"},
+                                                             {d->ScrollBar[1], "back green"},
+                                                             {d->ScrollBar[2], "back blue"},
+                                                             {d->ScrollBar[3], "ambient red"},
+                                                             {d->ScrollBar[4], "ambient green"},
+                                                             {d->ScrollBar[5], "ambient blue"},
+                                                             {d->TrackBar[0], "X"},
+                                                             {d->TrackBar[1], "Y"},
+                                                             {d->TrackBar[2], "Z"},
+                                                             {d->ScrollBar[6], "light red"},
+                                                             {d->ScrollBar[7], "light green"},
+                                                             {d->ScrollBar[8], "light blue"}};
     for (int step = 0; step < 13; ++step) {
       std::string now = "?";
       for (const auto& [control, name] : controls)
@@ -134,8 +141,9 @@ TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroup) {
   });
   seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
   ASSERT_EQ(driver.Count(), 1);
-  EXPECT_EQ(order, (std::vector<std::string>{"back red", "back green", "back blue", "ambient red", "ambient green", "ambient blue", "X", "Y", "Z",
-                                             "light red", "light green", "light blue", "back red"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"back red", "back green", "back blue", "ambient red", "ambient green",
+                                             "ambient blue", "X", "Y", "Z", "light red", "light green", "light blue",
+                                             "back red"}));
 }
 
 }  // namespace
