@@ -3,6 +3,7 @@
 // shown leaves the document on show as it was, under its own name; Tab goes
 // through the settings dialog as it is laid out.
 #include <fstream>
+#include <limits>
 
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/settings_form.h"
@@ -106,6 +107,41 @@ TEST(MainWindowWorkKept, AFileLargerThanAnyDocumentIsRefusedUnread) {
   EXPECT_NE(boxes.Last().text.str().find("文件太大"), std::string::npos) << boxes.Last().text.c_str();
   EXPECT_TRUE(again->DocumentPath.IsEmpty());
   EXPECT_EQ(molecules(*again), 0);
+}
+
+// A document holding the largest float (here the view's turn about x) is
+// saved with 15 digits, which round it up past the float's range: it opens
+// again as the float it was, so what was saved is never a file the program
+// refuses.
+TEST(MainWindowWorkKept, ADocumentHoldingTheLargestFloatOpensAgainOnceSaved) {
+  ProgramCopy folder("largest-float");
+  std::string text;
+  {
+    auto w = main_window();
+    build_ethane(*w);
+    text = document_of(*w);
+  }
+  const std::size_t line5 = [&] {
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) at = text.find("\r\n", at) + 2;
+    return at;
+  }();
+  text.replace(line5, text.find("\r\n", line5) - line5, "3.4028234663852886e38");
+  put(folder.on_disk("最大.mzd"), text);
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("最大.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    ASSERT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
+    EXPECT_EQ(w->scene.rotX, std::numeric_limits<float>::max());
+    ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
+    seam::PressKey(w.get(), 'S', ssCtrl);  // 保存, under its name
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    ASSERT_EQ(molecules(*w), 0);
+  }
 }
 
 // 环境设置 from the keyboard: the first bar (the background's red) takes the
