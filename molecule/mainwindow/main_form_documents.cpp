@@ -36,18 +36,11 @@ std::string& packed_document() {
   return d;
 }
 
-// Where the document of a packed viewer lies: the last 4 bytes give the
-// stub's length, the 4 bytes after the stub the document's.
-bool locate_packed_document(std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
-                            common::PayloadPlace& place) {
-  const std::uint64_t stub = packed_length(trailer);
-  if (stub + 8 > size) return false;
-  std::string head;
-  if (!peek(stub, 4, head)) return false;
-  const std::uint64_t length = packed_length(head);
-  if (stub + 4 + length + 4 != size) return false;
-  place = {stub + 4, length};
-  return true;
+// Where the document of a packed viewer lies (the reader the fuzz harness
+// drives), in the platform's terms.
+bool locate_in_program(std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
+                       common::PayloadPlace& place) {
+  return locate_packed_document(trailer, size, peek, place.offset, place.length);
 }
 
 void overwrite_asks(TOpenDialog& d) { d.Options << ofOverwritePrompt; }
@@ -65,7 +58,7 @@ bool larger_than_any_document(const AnsiString& path) {
 
 bool open_payload_of(const AnsiString& program) {
   std::string document;
-  if (!common::read_appended_payload(program, PACKED_TRAILER_SIZE, locate_packed_document, document)) return false;
+  if (!common::read_appended_payload(program, PACKED_TRAILER_SIZE, locate_in_program, document)) return false;
   packed_document() = std::move(document);
   return true;
 }
