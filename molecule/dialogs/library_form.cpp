@@ -70,7 +70,6 @@ void TForm8::Button1Click(TObject*) {
     if (FileListBox1->Selected(i))
       LibraryPaths[taken++] = LibraryFolder + "/" + FileListBox1->Items->Strings(i).c_str();
   LibraryFileCount = taken;
-  if (clear_document_) clear_document_();
   for (int i = 0; i < taken; ++i) {
     if (!library_signature_ok(LibraryPaths[i])) {
       Confirmed = false;
@@ -78,6 +77,7 @@ void TForm8::Button1Click(TObject*) {
       return;
     }
   }
+  if (clear_document_) clear_document_();
   Confirmed = true;
   ModalResult = mrOk;
   Close();

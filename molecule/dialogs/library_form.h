@@ -22,8 +22,9 @@ bool library_signature_ok(const std::string& path);
 
 class TForm8 : public TForm {
 public:
-  // `folder`: the library folder listed; `clear_document`: empties the main
-  // window's DocumentPath when a choice is confirmed.
+  // `folder`: the library folder listed; `clear_document`: called once a
+  // choice is confirmed (every file chosen starts with 2107), never for one
+  // refused.
   TForm8(TComponent* owner, const std::string& folder, std::function<void()> clear_document);
 
   TListBox* FileListBox1;      // every file of the folder, several selectable

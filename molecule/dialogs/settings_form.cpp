@@ -41,13 +41,15 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
   TGroupBox* objects = common::make_group(this, "GroupBox4", "对象颜色设置", 326, 264, 308, 100);
   static const char* const channel[3] = {"红色分量", "绿色分量", "蓝色分量"};
   static const char* const light_channel[3] = {"红光量", "绿光量", "蓝光量"};
+  // Made in the order Tab takes them: the groups as they stand, each from
+  // the top down (the light's direction stands above its colour).
   for (int c = 0; c < 3; ++c) {
     common::make_label(back, channel[c], 10, 24 + 28 * c);
     ScrollBar[c] = make_bar(back, ("ScrollBar" + std::to_string(c + 1)).c_str(), 80, 24 + 28 * c, 255);
+  }
+  for (int c = 0; c < 3; ++c) {
     common::make_label(ambient, light_channel[c], 10, 28 + 36 * c);
     ScrollBar[3 + c] = make_bar(ambient, ("ScrollBar" + std::to_string(c + 4)).c_str(), 80, 28 + 36 * c, 100);
-    common::make_label(lamp, light_channel[c], 10, 160 + 28 * c);
-    ScrollBar[6 + c] = make_bar(lamp, ("ScrollBar" + std::to_string(c + 7)).c_str(), 80, 160 + 28 * c, 100);
   }
   Image1 = common::make_image(back, "Image1", 110, 104, 97, 81);
   common::make_label(lamp, "灯光空间方向", 10, 20);
@@ -58,6 +60,10 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
     TrackBar[a] =
         common::make_slider(lamp, ("TrackBar" + std::to_string(a + 1)).c_str(), 112, 40 + 36 * a, 150, 0, 10, 8);
     common::make_label(lamp, "5", 268, 46 + 36 * a);
+  }
+  for (int c = 0; c < 3; ++c) {
+    common::make_label(lamp, light_channel[c], 10, 160 + 28 * c);
+    ScrollBar[6 + c] = make_bar(lamp, ("ScrollBar" + std::to_string(c + 7)).c_str(), 80, 160 + 28 * c, 100);
   }
   for (int i = 0; i < 8; ++i) {
     const int col = i % 4, row = i / 4;

@@ -17,6 +17,10 @@ namespace molecule {
 inline constexpr int DOCUMENT_SIGNATURE = 2107;
 inline constexpr int MSG_CANNOT_OPEN = 16;    // "不能打开文件"
 inline constexpr int MSG_WRONG_VERSION = 17;  // "版本不对，请用高版本打开"
+// No document is larger: the full tables take about 1 MB, four structures of
+// 2000 spheres and bonds about 3 MB. A larger file is refused unread, so a
+// file gone wrong cannot keep the program reading or fill the memory.
+inline constexpr long long MAX_DOCUMENT_BYTES = 64ll << 20;
 inline constexpr const char* DOCUMENT_TITLE_LINE = "Quenvar Software CompanyMelkaron-三维结构";
 
 // What a document holds besides the tables.

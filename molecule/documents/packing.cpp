@@ -29,13 +29,31 @@ std::string pack_viewer(std::string_view stub, std::string_view document) {
   return out;
 }
 
+bool locate_packed_document(std::string_view trailer, std::uint64_t size, const PackedPeek& peek, std::uint64_t& offset,
+                            std::uint64_t& length) {
+  if (trailer.size() < PACKED_TRAILER_SIZE) return false;
+  const std::uint64_t stub = packed_length(trailer);
+  if (stub + 8 > size) return false;
+  std::string head;
+  if (!peek(stub, 4, head) || head.size() < 4) return false;
+  const std::uint64_t document = packed_length(head);
+  if (stub + 4 + document + 4 != size) return false;
+  offset = stub + 4;
+  length = document;
+  return true;
+}
+
 bool read_packed_payload(std::string_view file, std::string& document) {
-  if (file.size() < 8) return false;
-  const std::uint64_t stub = get32(file, file.size() - 4);
-  if (stub + 8 > file.size()) return false;
-  const std::uint64_t length = get32(file, std::size_t(stub));
-  if (stub + 4 + length + 4 != file.size()) return false;
-  document.assign(file.substr(std::size_t(stub) + 4, std::size_t(length)));
+  if (file.size() < PACKED_TRAILER_SIZE) return false;
+  const PackedPeek peek = [file](std::uint64_t at, std::size_t n, std::string& out) {
+    if (at > file.size() || n > file.size() - at) return false;
+    out.assign(file.substr(std::size_t(at), n));
+    return true;
+  };
+  std::uint64_t offset = 0, length = 0;
+  if (!locate_packed_document(file.substr(file.size() - PACKED_TRAILER_SIZE), file.size(), peek, offset, length))
+    return false;
+  document.assign(file.substr(std::size_t(offset), std::size_t(length)));
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "molecule/documents/reals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace molecule {
 
@@ -148,8 +150,13 @@ bool parse_real(std::string_view line, float& out) {
   double d = 0;
   const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), d, std::chars_format::general);
   if (ec != std::errc() || end != line.data() + line.size()) return false;
-  if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) return false;
-  out = float(d);
+  // Every text that rounds to a float is one: the largest float, written
+  // with 15 digits (3.40282346638529E38), lies above it but still rounds to
+  // it. Only from halfway to the next power of two on would it become
+  // infinite.
+  if (!std::isfinite(d) || std::fabs(d) >= 3.4028235677973366e38) return false;
+  constexpr double largest = std::numeric_limits<float>::max();
+  out = float(std::clamp(d, -largest, largest));
   return true;
 }
 

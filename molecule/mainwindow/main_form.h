@@ -50,6 +50,7 @@ inline constexpr int MSG_NO_HELP = 108;
 inline constexpr int MSG_PATH_TOO_LONG = 109;
 inline constexpr int MSG_NOT_PRINTED = 110;
 inline constexpr int MSG_NO_HELP_VIEWER = 111;
+inline constexpr int MSG_FILE_TOO_LARGE = 112;
 // The view's own cursors (Screen->Cursors): the open hand, the closed hand.
 inline constexpr int CURSOR_FLAT = 1;
 inline constexpr int CURSOR_HOLD = 2;

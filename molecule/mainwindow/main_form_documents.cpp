@@ -22,6 +22,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/printer.h"
+#include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 
@@ -35,27 +36,29 @@ std::string& packed_document() {
   return d;
 }
 
-// Where the document of a packed viewer lies: the last 4 bytes give the
-// stub's length, the 4 bytes after the stub the document's.
-bool locate_packed_document(std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
-                            common::PayloadPlace& place) {
-  const std::uint64_t stub = packed_length(trailer);
-  if (stub + 8 > size) return false;
-  std::string head;
-  if (!peek(stub, 4, head)) return false;
-  const std::uint64_t length = packed_length(head);
-  if (stub + 4 + length + 4 != size) return false;
-  place = {stub + 4, length};
-  return true;
+// Where the document of a packed viewer lies (the reader the fuzz harness
+// drives), in the platform's terms.
+bool locate_in_program(std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
+                       common::PayloadPlace& place) {
+  return locate_packed_document(trailer, size, peek, place.offset, place.length);
 }
 
 void overwrite_asks(TOpenDialog& d) { d.Options << ofOverwritePrompt; }
+
+// A file larger than any document or library file: the size is all that is
+// read of it.
+bool larger_than_any_document(const AnsiString& path) {
+  try {
+    TFileStream in(path, fmOpenRead);
+    return in.Size() > MAX_DOCUMENT_BYTES;
+  } catch (const std::exception&) { return false; }  // the read tells why
+}
 
 }  // namespace
 
 bool open_payload_of(const AnsiString& program) {
   std::string document;
-  if (!common::read_appended_payload(program, PACKED_TRAILER_SIZE, locate_packed_document, document)) return false;
+  if (!common::read_appended_payload(program, PACKED_TRAILER_SIZE, locate_in_program, document)) return false;
   packed_document() = std::move(document);
   return true;
 }
@@ -80,6 +83,10 @@ AnsiString TForm1::Beside(const AnsiString& relative) const {
 // ---- reading and writing ---------------------------------------------------------
 
 bool TForm1::ReadDocument(const AnsiString& path) {
+  if (larger_than_any_document(path)) {
+    ShowMessage(Translate(MSG_FILE_TOO_LARGE, "文件太大，不是三维分子模型的文件，不能打开。") + "\n" + path);
+    return false;
+  }
   std::string bytes;
   try {
     bytes = ReadFileBytes(path);
@@ -401,7 +408,7 @@ void TForm1::N20Click(TObject*) {
   RedrawPending = true;  // the template buttons show it at the next frame
   world->ConnectMode = 0;
   if (!confirm_discard()) return;
-  if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), [this] { DocumentPath = ""; });
+  if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), {});
   Form8->ShowModal();
   // The keys go to the main window again (F9, the shortcuts).
   SetFocus();
@@ -409,6 +416,10 @@ void TForm1::N20Click(TObject*) {
   std::vector<std::string> files;
   bool readable = true;
   for (const std::string& path : Form8->Chosen()) {
+    if (larger_than_any_document(path)) {
+      readable = false;
+      continue;
+    }
     try {
       files.push_back(ReadFileBytes(path));
     } catch (const std::exception&) { readable = false; }
@@ -417,7 +428,8 @@ void TForm1::N20Click(TObject*) {
   int items = 0;
   std::string problem;
   // Read whole before anything goes: a file that changed since the dialog
-  // checked it loads nothing.
+  // checked it, or is damaged past its first line, loads nothing, and the
+  // document on show keeps its name.
   if (!readable || !load_structures(files, loaded, items, problem)) {
     ShowMessage(LIBRARY_BAD_FILE);
     update_caption();
@@ -430,6 +442,8 @@ void TForm1::N20Click(TObject*) {
   CoolBar2->Visible = false;
   EndSpecialRotation();
   ClearScene(*world, structures, scene);
+  // The structures are no document of a file: 保存 asks for a name.
+  DocumentPath = "";
   // The molecules and their pick go: picking mode with them, as on Open.
   SelectMode = false;
   SpeedButton1->Down = false;
