@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "platform/tests/text_tempdir.h"
 #include "platform/vcl/application.h"
@@ -269,6 +275,38 @@ TEST(Streams, FileStreamOpenErrorsNameTheFile) {
     FAIL() << "opened a missing file";
   } catch (const EFOpenError& e) { EXPECT_NE(std::string(e.what()).find("absent.exo"), std::string::npos) << e.what(); }
   EXPECT_THROW(TFileStream(dir.path(""), fmOpenRead), EFOpenError) << "a folder is no file";
+}
+
+// A pipe named like a document (or a device) is refused at once: opened
+// as a file it would wait for a writer for good, and a device be read
+// without end. A writer that turns up after a while ends the wait of an
+// opener that does wait, so the failure shows without hanging the test.
+TEST(Files, APipeNamedLikeADocumentIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string pipe = dir.path("lesson.exp").str();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 150 && !done; ++i) {
+      const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  auto refused = [](auto&& open) {
+    try {
+      open();
+    } catch (const EFOpenError& e) { return std::string(e.what()).find("不是普通文件") != std::string::npos; }
+    return false;
+  };
+  EXPECT_TRUE(refused([&] { ReadFileBytes(pipe.c_str()); }));
+  EXPECT_TRUE(refused([&] { TFileStream fs(pipe.c_str(), fmOpenRead); }));
+  EXPECT_TRUE(refused([&] { ReadFileBytes("/dev/null"); }));
+  done = true;
+  writer.join();
 }
 
 TEST(Streams, FileStreamCreateReplacesOnlyWhenTheWriteSucceeds) {

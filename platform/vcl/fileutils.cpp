@@ -369,7 +369,7 @@ bool embedded_res_bytes(const AnsiString& path, std::string* out) {
 
 std::string ReadFileBytes(const AnsiString& path) {
   std::string p = MapPath(path);
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = fileimpl::OpenExistingFile(p, O_RDONLY);
   if (fd < 0) {
     const int err = errno;
     std::string embedded;
@@ -378,10 +378,6 @@ std::string ReadFileBytes(const AnsiString& path) {
   }
   struct stat st;
   const bool known = fstat(fd, &st) == 0;
-  if (known && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    raise_open(path, EISDIR);
-  }
   std::string out;
   // A regular file's bytes are copied once, not once more at each growth.
   if (known && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(std::size_t(st.st_size));
@@ -427,8 +423,25 @@ std::string ErrorText(int err) {
     case ENOMEM: return "无法分配内存";
     case EINVAL: return "无效的参数";
     case EXDEV: return "无效的跨设备链接";
+    case kNotAFileOfBytes: return "不是普通文件";
     default: return "错误代码 " + std::to_string(err);
   }
+}
+
+int OpenExistingFile(const std::string& path, int flags) {
+  // Opened without waiting, so that a pipe with no writer answers at once.
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st;
+  int err = 0;
+  if (fstat(fd, &st) != 0) err = errno;
+  else if (S_ISDIR(st.st_mode)) err = EISDIR;
+  else if (!S_ISREG(st.st_mode)) err = kNotAFileOfBytes;
+  else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = errno;
+  if (err == 0) return fd;
+  ::close(fd);
+  errno = err;
+  return -1;
 }
 
 // Where a replacement for the file at native path target is staged: the

@@ -6,8 +6,17 @@
 
 namespace fileimpl {
 
-// A short description of an errno value, in Chinese.
+// The reason given for a path that names no file of bytes (a pipe, a
+// device, a socket): no errno of the system's says it.
+inline constexpr int kNotAFileOfBytes = 1000;
+// A short description of an errno value (or kNotAFileOfBytes), in Chinese.
 std::string ErrorText(int err);
+// Opens an existing file at native path with `flags` (O_RDONLY, O_WRONLY or
+// O_RDWR). A folder is refused with EISDIR, and a pipe, device or socket
+// with kNotAFileOfBytes without waiting on it (a pipe with no writer would
+// hold the program for good, a device be read without end). -1 with errno
+// set on failure.
+int OpenExistingFile(const std::string& path, int flags);
 // The file a write to native path target must replace (a link's target).
 std::string ResolveTarget(const std::string& target);
 // Opens a new temporary file beside target (same folder, target's mode);

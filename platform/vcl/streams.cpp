@@ -67,20 +67,14 @@ TFileStream::TFileStream(const AnsiString& fileName, unsigned mode)
     if (fd_ < 0) throw EFCreateError("无法创建文件“" + fileName.str() + "”：" + fileimpl::ErrorText(errno));
     return;
   }
-  int flags = O_CLOEXEC;
+  int flags = O_RDONLY;
   switch (mode & 3) {
-    case fmOpenWrite: flags |= O_WRONLY; break;
-    case fmOpenReadWrite: flags |= O_RDWR; break;
-    default: flags |= O_RDONLY; break;
+    case fmOpenWrite: flags = O_WRONLY; break;
+    case fmOpenReadWrite: flags = O_RDWR; break;
+    default: break;
   }
-  fd_ = ::open(path.c_str(), flags);
-  int err = errno;
-  struct stat st;
-  if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    err = EISDIR;
-  }
+  fd_ = fileimpl::OpenExistingFile(path, flags);
+  const int err = errno;
   if (fd_ < 0) throw EFOpenError("无法打开文件“" + fileName.str() + "”：" + fileimpl::ErrorText(err));
 }
 

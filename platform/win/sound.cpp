@@ -1,17 +1,20 @@
 #include "platform/win/sound.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/sound/audio_module.h"
 #include "platform/sound/audio_output.h"
 #include "platform/testing/sound.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/fileutils_p.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 
@@ -37,8 +40,9 @@ std::string memory_wave(const char* p) {
 }
 
 std::string file_bytes(const AnsiString& name) {
-  std::ifstream in(MapPath(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    return ReadFileBytes(name);
+  } catch (const Exception&) { return std::string(); }
 }
 
 // How long a WAV plays, from the byte rate of its "fmt " chunk and the size
@@ -120,10 +124,13 @@ void play(const AnsiString* file, std::string wav, unsigned flags) {
 }  // namespace
 
 bool IsWaveFile(const AnsiString& path) {
-  std::ifstream in(MapPath(path), std::ios::binary);
+  // A pipe or a device named like a sound is no sound, and is not waited on.
+  const int fd = fileimpl::OpenExistingFile(MapPath(path), O_RDONLY);
+  if (fd < 0) return false;
   char head[12] = {};
-  if (!in.read(head, sizeof head)) return false;
-  return riff_wave_header(head);
+  const bool whole = ::read(fd, head, sizeof head) == ssize_t(sizeof head);
+  ::close(fd);
+  return whole && riff_wave_header(head);
 }
 
 bool sndPlaySound(const char* name, unsigned flags) {
