@@ -240,11 +240,13 @@ TEST_F(FileCommands, AHugeFileThatCannotBeADocumentIsRefusedUnread) {
   const AnsiString folder = fresh_folder("lenssim_huge");
   place_mirror(100, 100, 300, 140);
   const std::string content = DocumentContent(*f->world);
+  DeleteFile(folder + "lesson.exo");
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(folder + "lesson.exo");
     seam::ChooseMenuItem(f->FileSaveAs);
   }
+  ASSERT_EQ(f->world->Page.FileName, folder + "lesson.exo");
   const std::string lesson = ReadFileBytes(folder + "lesson.exo");
   const struct {
     const char* name;
