@@ -37,13 +37,17 @@ bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target,
   return true;
 }
 
-bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path) {
+bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path, AnsiString* damage) {
   // The trailer: the document's start and "VQMEXE"; only a document it
-  // names is read, never the whole program.
-  const auto locate = [](std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
-                         common::PayloadPlace& place) {
+  // names is read, never the whole program. A program with the trailer
+  // carries a lesson: when that cannot be read, the pupil is told so rather
+  // than shown an empty bench.
+  bool named = false;
+  const auto locate = [&named](std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
+                               common::PayloadPlace& place) {
     if (size < std::uint64_t(EMPTY_DOCUMENT_SIZE) || std::memcmp(trailer.data() + 4, "VQMEXE\0\0\0\0", 10) != 0)
       return false;
+    named = true;
     std::int32_t start = 0;
     std::memcpy(&start, trailer.data(), 4);
     if (start < 0 || std::uint64_t(start) > size - EMPTY_DOCUMENT_SIZE) return false;
@@ -56,15 +60,19 @@ bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path) {
     place = {std::uint64_t(start), size - std::uint64_t(start)};
     return true;
   };
+  AnsiString error;
+  const auto refuse = [&] {
+    if (named && damage) *damage = Translate(9, "文件格已经损,不能打开.") + DamagePlace(error);
+    return false;
+  };
   try {
     std::string document;
-    if (!common::read_appended_payload(path, 14, locate, document)) return false;
+    if (!common::read_appended_payload(path, 14, locate, document)) return refuse();
     TMemoryStream s;
     s.WriteBuffer(document.data(), int(document.size()));
     s.SetPosition(0);
-    AnsiString error;
-    if (!LoadDocument(w, canvas, s, error)) return false;
-  } catch (const std::exception&) { return false; }
+    if (!LoadDocument(w, canvas, s, error)) return refuse();
+  } catch (const std::exception&) { return refuse(); }
   w.Page.FileName = "";
   w.Page.Saved = true;
   return true;

@@ -16,8 +16,9 @@ AnsiString StubPath();
 bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target, AnsiString& message);
 // Opens the document appended to a file (its last ten bytes are the
 // trailer, the int32 before them its start). False, and nothing changed,
-// when there is none or it is damaged.
-bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path);
+// when there is none or it is damaged; for one the trailer names that is
+// damaged (its size or a record), `damage` receives the message to show.
+bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path, AnsiString* damage = nullptr);
 
 // Saves the picture as BMP or JPEG by the name's extension (any case).
 // False with the message to show for any other extension (nothing written)

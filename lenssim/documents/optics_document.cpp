@@ -144,9 +144,41 @@ std::string DocumentContent(World& w) {
 OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
                              const std::function<bool()>& ask_older) {
   OpenOutcome out;
-  TMemoryStream s;
+  // The header and the last bytes tell first whether the file can be read at
+  // all: one that cannot (a film or a disk image given this extension, a
+  // document that lost bytes) is refused before the rest of it is read, which
+  // for a large file took seconds and twice its size in memory.
   try {
     if (!FileExists(path)) throw std::runtime_error("missing");
+    TFileStream f(path, fmOpenRead | fmShareDenyNone);
+    const std::int64_t size = f.Size();
+    OpticsFileHeader head;
+    if (size >= HEADER_SIZE) {
+      RecordReader r(f);
+      common::read_fields(r, HEADER_FIELDS, header_addrs(head));
+    }
+    const bool current = size >= HEADER_SIZE && IsCurrentDocument(head);
+    bool converted_tail = false;
+    if (!current && size >= 4 + CONVERTED_TRAILER_SIZE) {
+      std::uint8_t tail[CONVERTED_TRAILER_SIZE];
+      f.Seek(-CONVERTED_TRAILER_SIZE, soEnd);
+      converted_tail = f.Read(tail, CONVERTED_TRAILER_SIZE) == CONVERTED_TRAILER_SIZE &&
+                       std::memcmp(tail, CONVERTED_TRAILER, CONVERTED_TRAILER_SIZE) == 0;
+    }
+    if (current && head.TotalSize != size) {
+      out.messages.push_back(Translate(9, "文件格已经损,不能打开."));
+      return out;
+    }
+    if (!current && !converted_tail && !CurrentLegacyConverter(w.ports).Available()) {
+      out.messages.push_back(Translate(14, "格式不对,不能打开."));
+      return out;
+    }
+  } catch (const std::exception&) {
+    out.messages.push_back(Translate(8, "打开文件失败."));
+    return out;
+  }
+  TMemoryStream s;
+  try {
     s.LoadFromFile(path);
   } catch (const std::exception&) {
     out.messages.push_back(Translate(8, "打开文件失败."));

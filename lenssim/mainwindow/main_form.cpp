@@ -457,7 +457,11 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   saved_content = DocumentContent(*world);
   // A document appended to the program itself (a packed experiment) opens
   // without a file name; else the command line's document, when it exists.
-  if (ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program)) {
+  AnsiString damage;
+  const bool packed =
+      ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program, &damage);
+  if (!damage.IsEmpty()) show_message(damage);
+  if (packed) {
     editor->PushUndo();
     world->Page.Saved = true;
     ShowAxesAsPageSays(*world);

@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "lenssim/dialogs/net_info.h"
 #include "lenssim/dialogs/properties_window.h"
@@ -221,6 +226,55 @@ TEST_F(FileCommands, AForeignFileIsOnlyInTheWrongFormat) {
     EXPECT_EQ(messages, std::vector<AnsiString>{"格式不对,不能打开."});
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  }
+}
+
+// A gigabyte file that cannot be a document, a film given the extension or a
+// document with a gigabyte of zeros added, is refused from its first and last
+// bytes, in the words for each, while the program may take no more than 256 MB
+// beside what it holds; the open scene stays.
+TEST_F(FileCommands, AHugeFileThatCannotBeADocumentIsRefusedUnread) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer reserves address space of its own";
+#endif
+  const AnsiString folder = fresh_folder("lenssim_huge");
+  place_mirror(100, 100, 300, 140);
+  const std::string content = DocumentContent(*f->world);
+  DeleteFile(folder + "lesson.exo");
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder + "lesson.exo");
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_EQ(f->world->Page.FileName, folder + "lesson.exo");
+  const std::string lesson = ReadFileBytes(folder + "lesson.exo");
+  const struct {
+    const char* name;
+    std::string head;
+    AnsiString message;
+  } cases[] = {{"film.exo", "", "格式不对,不能打开."}, {"grown.exo", lesson, "文件格已经损,不能打开."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    const std::string native = NativePath(folder + c.name);
+    std::ofstream(native, std::ios::binary).write(c.head.data(), std::streamsize(c.head.size()));
+    std::filesystem::resize_file(native, std::uintmax_t(1) << 30);  // sparse: no disk taken
+    rlimit before{};
+    getrlimit(RLIMIT_AS, &before);
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit tight{rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20), before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder + c.name);
+      seam::ChooseMenuItem(f->FileOpen);
+    }
+    setrlimit(RLIMIT_AS, &before);
+    DeleteFile(folder + c.name);
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(DocumentContent(*f->world), content);
+    EXPECT_EQ(f->world->Page.FileName, folder + "lesson.exo");
   }
 }
 

@@ -149,6 +149,54 @@ TEST_F(LessonExports, ThePackedLessonShowsTheAxesItsPageShows) {
   EXPECT_TRUE(f->world->SceneList.Head()->Object->Visible) << "the axes";
 }
 
+// A packed lesson damaged after it was made (bytes changed in its experiment,
+// bytes lost from it) starts with the bare page and says in Chinese that its
+// experiment cannot be opened; one whose trailer is gone is a program like
+// any other and starts without a word.
+TEST_F(LessonExports, ADamagedPackedLessonSaysSoWhenStarted) {
+  const AnsiString folder = TempFolder() + "lenssim_stub_damaged\\";
+  ForceDirectories(folder + "NewEXE");
+  WriteFileAtomically(folder + "NewEXE\\lenssim.pef", std::string(4096, '\x7f'));
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  place_mirror(100, 100, 300, 140);
+  place_mirror(100, 300, 300, 340);
+  const AnsiString exe = folder + "lesson.exe";
+  make_executable(exe);
+  SetProgramFolder(saved_folder);
+  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  const std::string whole = ReadFileBytes(exe);
+  const std::size_t document = 4096;
+  std::string changed = whole, shortened = whole;
+  for (std::size_t i = document + 300; i < document + 320; ++i) changed[i] = char(changed[i] ^ 0x5a);
+  shortened.erase(document + 300, 10);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool told;
+  } cases[] = {{"changed", changed, true},
+               {"shortened", shortened, true},
+               {"no trailer", whole.substr(0, whole.size() - 1), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AnsiString copy = folder + "damaged.exe";
+    WriteFileAtomically(copy, c.bytes);
+    seam::MessageBoxResponder boxes;
+    started_program = copy;
+    restart("");
+    started_program = "";
+    if (c.told) {
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_EQ(boxes.Last().text.Pos(Translate(9, "文件格已经损,不能打开.")), 1) << boxes.Last().text.c_str();
+    } else {
+      EXPECT_EQ(boxes.Count(), 0);
+    }
+    EXPECT_EQ(scene_count(), 1);  // the bare page's axes
+    EXPECT_FALSE(f->Unsaved());
+    EXPECT_EQ(ReadFileBytes(copy), c.bytes);
+  }
+}
+
 // The packed lesson made from the program itself, copied to another folder
 // and started there as its own process: its window shows the experiment.
 // What differs between its picture and the picture of the bare program
