@@ -28,4 +28,17 @@ TEST(ListBoxKeys, AnEntryChosenWithTheKeysRunsOnClickOnceAndOneSetByTheProgramNo
   seam::PressKeyWhereFocused(&form, VK_DOWN);  // already on the last entry: no change, no click
   seam::ProcessEvents();
   EXPECT_EQ(clicked, (std::vector<int>{1, 2}));
+
+  // A list with nothing chosen: the focus marks an entry without choosing
+  // it, and Space chooses that entry.
+  auto* other = new TListBox(&form);
+  other->Parent = &form;
+  other->SetBounds(130, 4, 60, 160);
+  other->Items->Add("运动对象1");
+  std::vector<int> chosen;
+  other->OnClick = [&](TObject*) { chosen.push_back(other->ItemIndex); };
+  other->SetFocus();
+  seam::PressKeyWhereFocused(&form, VK_SPACE);
+  seam::ProcessEvents();
+  EXPECT_EQ(chosen, std::vector<int>{0});
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -262,8 +263,9 @@ void TComboBox::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) {
 
 namespace {
 
-// A list whose entry chosen with the keys (arrows, Home, End, a letter) is
-// told of as a click is: the user chose it.
+// A list whose entry chosen with the keys (arrows, Home, End, a letter, or
+// Space on the entry the focus first lands on, which the toolkit marks
+// without choosing) is told of as a click is: the user chose it.
 class ListBoxWidget : public ControlWidget<QListWidget> {
 public:
   using ControlWidget<QListWidget>::ControlWidget;
@@ -271,9 +273,10 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* e) override {
-    const int before = currentRow();
+    const auto chosen = [this] { return std::pair(currentRow(), currentItem() && currentItem()->isSelected()); };
+    const auto before = chosen();
     ControlWidget<QListWidget>::keyPressEvent(e);
-    if (ctl_ && currentRow() != before && chosen_by_key) chosen_by_key();
+    if (ctl_ && chosen() != before && chosen_by_key) chosen_by_key();
   }
 };
 
