@@ -204,36 +204,40 @@ void InputPlayback::tick() {
   dispatching_ = outer;
 }
 
+namespace {
+
+// The recorded presses and releases of each button.
+struct ButtonMessage {
+  std::uint32_t message;
+  TMouseButton button;
+  unsigned held;
+  bool down;
+};
+constexpr ButtonMessage kButtonMessages[] = {
+    {kMsgLeftDown, mbLeft, ssLeft, true},       {kMsgLeftUp, mbLeft, ssLeft, false},
+    {kMsgRightDown, mbRight, ssRight, true},    {kMsgRightUp, mbRight, ssRight, false},
+    {kMsgMiddleDown, mbMiddle, ssMiddle, true}, {kMsgMiddleUp, mbMiddle, ssMiddle, false},
+};
+
+}  // namespace
+
 void InputPlayback::mouse(std::uint32_t message, TShiftState shift, int x, int y) {
   TImage* canvas = form_.Image1;
+  // A move, press or release holds the buttons pressed and not yet
+  // released, as the window's own do.
+  for (const ButtonMessage& b : kButtonMessages) {
+    if (b.message != message) continue;
+    if (b.down) {
+      buttons_held_ |= b.held;
+      form_.Image1MouseDown(canvas, b.button, shift | buttons_held_, x, y);
+    } else {
+      buttons_held_ &= ~TShiftState(b.held);
+      form_.Image1MouseUp(canvas, b.button, shift | buttons_held_, x, y);
+    }
+    return;
+  }
   switch (message) {
-    // A move holds the buttons pressed and not yet released, as the
-    // window's own moves do.
     case kMsgMouseMove: form_.Image1MouseMove(canvas, shift | buttons_held_, x, y); return;
-    case kMsgLeftDown:
-      buttons_held_ |= ssLeft;
-      form_.Image1MouseDown(canvas, mbLeft, shift | buttons_held_, x, y);
-      return;
-    case kMsgLeftUp:
-      buttons_held_ &= ~TShiftState(ssLeft);
-      form_.Image1MouseUp(canvas, mbLeft, shift | buttons_held_, x, y);
-      return;
-    case kMsgRightDown:
-      buttons_held_ |= ssRight;
-      form_.Image1MouseDown(canvas, mbRight, shift | buttons_held_, x, y);
-      return;
-    case kMsgRightUp:
-      buttons_held_ &= ~TShiftState(ssRight);
-      form_.Image1MouseUp(canvas, mbRight, shift | buttons_held_, x, y);
-      return;
-    case kMsgMiddleDown:
-      buttons_held_ |= ssMiddle;
-      form_.Image1MouseDown(canvas, mbMiddle, shift | buttons_held_, x, y);
-      return;
-    case kMsgMiddleUp:
-      buttons_held_ &= ~TShiftState(ssMiddle);
-      form_.Image1MouseUp(canvas, mbMiddle, shift | buttons_held_, x, y);
-      return;
     case kMsgLeftDouble:
       form_.editing.pointer_x = x;
       form_.editing.pointer_y = y;
