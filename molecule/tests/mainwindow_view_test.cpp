@@ -574,5 +574,47 @@ TEST(MainWindowView, StylesAndLineWidthsChosenFromTheMenusTickTheirItem) {
   }
 }
 
+// A spin chosen while another runs keeps the first one's turn of the view,
+// as the keys and the mouse keep theirs: a change that 新建 asks about. A
+// spin stopped where it began leaves the opened document unchanged.
+TEST(MainWindowView, TheTurnKeptFromASpinIsAChangeNewAsksAbout) {
+  ProgramCopy folder("spin-kept");
+  const struct {
+    bool second_spin;
+    bool asked;
+  } cases[] = {{true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second_spin ? "绕Y, then 绕X" : "绕Y only");
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at("res/3d example/methane.mzd"));
+      seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    }
+    ASSERT_EQ(molecules(*w), 1);
+    auto bar_button = [&](const char* name) {
+      seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(name)), 5, 5);
+    };
+    bar_button("SpeedButton18");  // 绕Y
+    for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    if (c.second_spin) {
+      bar_button("SpeedButton16");  // 绕X, while 绕Y runs
+      for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    }
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), told + (c.asked ? 1 : 0));
+    if (c.asked) {
+      EXPECT_NE(boxes.Last().text.str().find("是否保存"), std::string::npos);
+      EXPECT_EQ(molecules(*w), 1) << "取消 keeps the document";
+    } else {
+      EXPECT_EQ(molecules(*w), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
