@@ -186,6 +186,11 @@ void TForm1::N65Click(TObject*) {
 
 void TForm1::N62Click(TObject*) {
   EndSpecialRotation();  // picking mode ends, and with it a turn under way
+  // The view's turn and zoom are the document's: giving up those it holds
+  // is a change, which 新建, 打开 and closing ask about.
+  if (scene.rotX != 0 || scene.rotY != 0 || scene.rotZ != 0 || scene.scaleX != 1 || scene.scaleY != 1 ||
+      scene.scaleZ != 1)
+    ++ChangeCount;
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
   // Back at the first scale, both ways of zooming are open again.

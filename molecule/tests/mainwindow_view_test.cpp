@@ -616,5 +616,33 @@ TEST(MainWindowView, TheTurnKeptFromASpinIsAChangeNewAsksAbout) {
   }
 }
 
+// 恢复初始状态 gives up the turn and the zoom the saved document holds: a
+// change that 新建 asks about; on a view already at its start it changes
+// nothing.
+TEST(MainWindowView, TheInitialViewOfATurnedDocumentIsAChangeNewAsksAbout) {
+  ProgramCopy folder("initial-view");
+  for (bool turned : {true, false}) {
+    SCOPED_TRACE(turned ? "turned and zoomed" : "at its start");
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    place_methane(*w);
+    if (turned) {
+      seam::PressKey(w->View, VK_LEFT);
+      seam::MouseClick(w->SpeedButton10, 5, 5);  // 放大
+    }
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at(turned ? "转过.mzd" : "初始.mzd"));
+      seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+    }
+    seam::ChooseMenuItem(menu(*w, "N62"));  // 恢复初始状态
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), told + (turned ? 1 : 0));
+    EXPECT_EQ(molecules(*w), turned ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
