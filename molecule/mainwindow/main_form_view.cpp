@@ -165,6 +165,11 @@ void TForm1::spin(int axis) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   // Each spin begins where the view stands, also when it takes over from
   // another: 停止 goes back there and keeps what the one before turned.
+  // That turn stays, as one by the keys or the mouse does: a change of the
+  // document, which 新建, 打开 and closing ask about.
+  if (Timer1->Enabled && (scene.rotX != settings.SpinStartRot[0] || scene.rotY != settings.SpinStartRot[1] ||
+                          scene.rotZ != settings.SpinStartRot[2]))
+    ++ChangeCount;
   settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
   Timer1->Enabled = true;
   SelectMode = false;
@@ -181,6 +186,11 @@ void TForm1::N65Click(TObject*) {
 
 void TForm1::N62Click(TObject*) {
   EndSpecialRotation();  // picking mode ends, and with it a turn under way
+  // The view's turn and zoom are the document's: giving up those it holds
+  // is a change, which 新建, 打开 and closing ask about.
+  if (scene.rotX != 0 || scene.rotY != 0 || scene.rotZ != 0 || scene.scaleX != 1 || scene.scaleY != 1 ||
+      scene.scaleZ != 1)
+    ++ChangeCount;
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
   // Back at the first scale, both ways of zooming are open again.

@@ -574,5 +574,75 @@ TEST(MainWindowView, StylesAndLineWidthsChosenFromTheMenusTickTheirItem) {
   }
 }
 
+// A spin chosen while another runs keeps the first one's turn of the view,
+// as the keys and the mouse keep theirs: a change that 新建 asks about. A
+// spin stopped where it began leaves the opened document unchanged.
+TEST(MainWindowView, TheTurnKeptFromASpinIsAChangeNewAsksAbout) {
+  ProgramCopy folder("spin-kept");
+  const struct {
+    bool second_spin;
+    bool asked;
+  } cases[] = {{true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second_spin ? "绕Y, then 绕X" : "绕Y only");
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at("res/3d example/methane.mzd"));
+      seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    }
+    ASSERT_EQ(molecules(*w), 1);
+    auto bar_button = [&](const char* name) {
+      seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(name)), 5, 5);
+    };
+    bar_button("SpeedButton18");  // 绕Y
+    for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    if (c.second_spin) {
+      bar_button("SpeedButton16");  // 绕X, while 绕Y runs
+      for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    }
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), told + (c.asked ? 1 : 0));
+    if (c.asked) {
+      EXPECT_NE(boxes.Last().text.str().find("是否保存"), std::string::npos);
+      EXPECT_EQ(molecules(*w), 1) << "取消 keeps the document";
+    } else {
+      EXPECT_EQ(molecules(*w), 0);
+    }
+  }
+}
+
+// 恢复初始状态 gives up the turn and the zoom the saved document holds: a
+// change that 新建 asks about; on a view already at its start it changes
+// nothing.
+TEST(MainWindowView, TheInitialViewOfATurnedDocumentIsAChangeNewAsksAbout) {
+  ProgramCopy folder("initial-view");
+  for (bool turned : {true, false}) {
+    SCOPED_TRACE(turned ? "turned and zoomed" : "at its start");
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    place_methane(*w);
+    if (turned) {
+      seam::PressKey(w->View, VK_LEFT);
+      seam::MouseClick(w->SpeedButton10, 5, 5);  // 放大
+    }
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at(turned ? "转过.mzd" : "初始.mzd"));
+      seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+    }
+    seam::ChooseMenuItem(menu(*w, "N62"));  // 恢复初始状态
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), told + (turned ? 1 : 0));
+    EXPECT_EQ(molecules(*w), turned ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
