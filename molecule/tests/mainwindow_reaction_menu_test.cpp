@@ -302,9 +302,7 @@ TEST(MainWindowReactionMenu, AReactionWithoutAPickedBondChangesNothing) {
       place_methane(*w);
       attach(*w, 0, w->SpeedButton4);  // =CH2: ethene
       if (HasFatalFailure()) return;
-      if (hydrogen) {
-        ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
-      }
+      if (hydrogen) { ASSERT_TRUE(pick_hydrogen(*w, 0, 1)); }
       idle(*w);
       const std::string before = atoms(w->world->Molecules[0]);
       const std::size_t steps = w->snapshots->Listing().size();
