@@ -77,7 +77,6 @@ DrawString::DrawString(TCanvas* canvas, World& w) : BoxObject(canvas, w) {
   PlaceholderText = Translate(165, "在此输入文字");
   TextLines = {PlaceholderText};
   TextFont.Color = clOlive;
-  if (canvas) SavedCanvasFont = *canvas->Font;
 }
 
 AnsiString DrawString::ListText() const {
@@ -125,6 +124,11 @@ void DrawString::Draw(int mode) {
   r.Top += 2;
   Canvas->Brush->Style = Filled ? bsSolid : bsClear;
   Canvas->Brush->Color = FillColor;
+  // The canvas's font is given back as it was found: what is drawn after the
+  // annotation (the imaging system's labels) then looks the same whether the
+  // annotation was made, pasted or read from a document, instead of taking
+  // whatever font the canvas had at that moment.
+  const TFont found = *Canvas->Font;
   *Canvas->Font = TextFont;
   const AnsiString t = trimmed_text(ListText());
   if (t.IsEmpty() || t == PlaceholderText) {
@@ -140,7 +144,7 @@ void DrawString::Draw(int mode) {
     for (std::size_t i = 0; i < TextLines.size(); ++i)
       Canvas->TextRect(r, r.Left + 2, r.Top + int(i) * h, TextLines[i]);
   }
-  *Canvas->Font = SavedCanvasFont;
+  *Canvas->Font = found;
   Canvas->Font->Style = TFontStyles();
 }
 
@@ -160,7 +164,6 @@ void DrawString::EndCreate(int x, int y) {
 std::unique_ptr<DrawObjectUnit> DrawString::Clone() const {
   auto c = std::make_unique<DrawString>(*this);
   c->PlaceholderText = Translate(165, "在此输入文字");
-  if (Canvas) c->SavedCanvasFont = *Canvas->Font;
   return c;
 }
 

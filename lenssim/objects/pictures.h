@@ -42,7 +42,6 @@ public:
   AnsiString PlaceholderText;
   std::uint8_t Framed = 1;
   TFont TextFont;
-  TFont SavedCanvasFont;
   std::uint8_t SpareFlag = 0;
   std::uint8_t SkipFirstDraw = 1;
 

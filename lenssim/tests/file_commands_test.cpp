@@ -3,15 +3,17 @@
 // document that counts as unchanged right after it opens, writing into a
 // folder that is not there, the picture's type chosen in its dialog, the
 // page's high-quality pictures and angles kept in the document, the header's
-// version read by 打开, and changes still asked about after an open that did
-// not happen.
+// version read by 打开, changes still asked about after an open that did
+// not happen, and a reopened scene drawn as it was saved.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -467,6 +469,31 @@ TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {
     EXPECT_EQ(DocumentContent(*f->world), shown);
     messages.clear();
   }
+  DeleteFile(path);
+}
+
+// The window shows a reopened scene as it showed it when saved: the imaging
+// system's labels drawn after an annotation take the same font, whatever
+// font the canvas had when the annotation was made (here the picture's
+// caption's, the last thing drawn before it) or read.
+TEST_F(FileCommands, AReopenedSceneLooksAsItDidWhenSaved) {
+  const AnsiString path = fresh_folder("lenssim_reopened") + "old.exo";
+  tool("插入图片")->Click();
+  drag(100, 600, 250, 700);
+  tool("注释")->Click();
+  drag(300, 600, 500, 680);
+  tool("成像系统")->Click();
+  seam::MouseClick(image(), 1000, 900);  // nothing selected: no handles
+  const std::vector<std::uint8_t> saved = image()->Picture->Bitmap->SaveToBytes();
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  restart(path);
+  EXPECT_TRUE(messages.empty());
+  seam::MouseClick(image(), 1000, 900);
+  EXPECT_TRUE(image()->Picture->Bitmap->SaveToBytes() == saved);
   DeleteFile(path);
 }
 
