@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "common/io/packed_program.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/zip/zip_archive.h"
 #include "reactsim/documents/player_payload.h"
 
 namespace reactsim {
@@ -23,7 +25,71 @@ bool read_whole(const AnsiString& path, std::string& out, AnsiString& error) {
   }
 }
 
+// `archive` with the updates that differ from its entries put in: unpacked
+// into a private folder, the files replaced there, and written again.
+bool updated_archive(std::string& archive, const AnsiString& archive_path, const std::vector<ArchiveUpdate>& updates,
+                     AnsiString& error) {
+  std::vector<std::pair<std::string, std::string>> now;
+  for (const ArchiveUpdate& u : updates) {
+    if (!FileExists(u.path)) continue;
+    std::string bytes;
+    if (!read_whole(u.path, bytes, error)) return false;
+    now.emplace_back(u.entry, std::move(bytes));
+  }
+  if (now.empty()) return true;
+  const std::string folder = zip::make_private_folder(TempFolder().str(), "reactsim_pack_");
+  if (folder.empty()) {
+    error = AnsiString("不能建立临时文件夹：") + TempFolder();
+    return false;
+  }
+  struct Remove {
+    std::string folder;
+    ~Remove() { zip::remove_folder(folder); }
+  } remove{folder};
+  const std::filesystem::path files = std::filesystem::path(folder) / "files";
+  if (!zip::unpack_bytes(archive, files.string()).ok) {
+    error = AnsiString("不能读取文件：") + archive_path;
+    return false;
+  }
+  bool same = true;
+  for (const auto& [entry, bytes] : now) {
+    std::string old;
+    AnsiString ignored;
+    const AnsiString at = (files / entry).string();
+    same = same && FileExists(at) && read_whole(at, old, ignored) && old == bytes;
+  }
+  if (same) return true;
+  std::vector<zip::Entry> entries;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(files, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string name = std::filesystem::relative(it->path(), files).generic_string();
+    bool replaced = false;
+    for (const auto& n : now) replaced = replaced || n.first == name;
+    if (replaced) continue;
+    std::string bytes;
+    if (!read_whole(it->path().string(), bytes, error)) return false;
+    entries.push_back({name, std::move(bytes)});
+  }
+  if (ec) {
+    error = AnsiString("不能读取文件：") + archive_path;
+    return false;
+  }
+  for (auto& [entry, bytes] : now) entries.push_back({entry, std::move(bytes)});
+  const std::string packed = folder + "/archive.zip";
+  if (!zip::write_archive(packed, std::move(entries)) || !read_whole(packed, archive, error)) {
+    error = AnsiString("不能写入文件：") + AnsiString(packed);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<ArchiveUpdate> player_database_files(const AnsiString& program_folder) {
+  return {{"res/allyp.txt", program_folder + "/res/allyp.txt"}, {"res/allfcs.txt", program_folder + "/res/allfcs.txt"}};
+}
 
 AnsiString player_stub_path(const AnsiString& program_folder) { return program_folder + "/res/reactplay.tm"; }
 
@@ -32,7 +98,7 @@ AnsiString player_archive_path(const AnsiString& program_folder, int background_
 }
 
 bool pack_player(const AnsiString& stub_path, const AnsiString& archive_path, std::string_view experiment,
-                 const AnsiString& target, AnsiString& error) {
+                 const AnsiString& target, AnsiString& error, const std::vector<ArchiveUpdate>& updates) {
   // The stub and the archive are the laboratory's own files: packing over
   // one of them would spoil every later packing.
   for (const AnsiString& source : {stub_path, archive_path}) {
@@ -43,7 +109,9 @@ bool pack_player(const AnsiString& stub_path, const AnsiString& archive_path, st
     }
   }
   std::string stub, archive;
-  if (!read_whole(stub_path, stub, error) || !read_whole(archive_path, archive, error)) return false;
+  if (!read_whole(stub_path, stub, error) || !read_whole(archive_path, archive, error) ||
+      !updated_archive(archive, archive_path, updates, error))
+    return false;
   const std::string program = player_payload_bytes(stub, archive, experiment);
   // The player reads what it will find before anything is written.
   PlayerPayload check;

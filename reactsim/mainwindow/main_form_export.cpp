@@ -42,7 +42,7 @@ void TForm1::compile_to_player() {
   {
     const DecimalPointGuard guard(doc_list.decimal_point);
     packed = pack_player(player_stub_path(w.program_folder), player_archive_path(w.program_folder, w.background_mode),
-                         write_experiment(w), target, error);
+                         write_experiment(w), target, error, player_database_files(w.program_folder));
   }
   if (!packed) {
     ShowMessage(tr(57, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。") + "\n" + error);

@@ -262,6 +262,9 @@ void BenchRenderer::draw_thermometers(World& w) {
     c.Font->Name = s_.label1.name;
     c.Font->Height = s_.label1.height;
     c.Font->Color = static_cast<TColor>(s_.label1.colour);
+    // The reading label's font is plain: the style an annotation or a
+    // caption left on the canvas at the last repaint does not carry over.
+    c.Font->Style = TFontStyles();
     if (zoomed_view(w)) c.Font->SetSize(std::max(1, tr(c.Font->Size() * z)));
     c.TextOut(tr(r.x + 10 * z), tr(r.y - HT * 0.5 * z + 1), text);
     c.Brush->Style = bsClear;

@@ -13,6 +13,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
+#include "platform/zip/zip_archive.h"
 #include "reactsim/documents/courseware.h"
 #include "reactsim/documents/decimal_point.h"
 #include "reactsim/documents/experiment_text.h"
@@ -162,6 +163,35 @@ TEST_F(MainWindowExport, PackingAppendsTheArchiveOfTheModeAndTheExperimentAndRea
     EXPECT_EQ(dialogs.Requests().back().title, AnsiString("编译成可执行的文件"));
     EXPECT_EQ(dialogs.Requests().back().filter, AnsiString("(可执行程序 *.exe)|*.exe"));
   }
+}
+
+// The reagent database edited since the archive was made (the editor saves it
+// beside the program): the packed player carries it as it is now, with the
+// rest of the archive, and the archive file itself stays as it shipped.
+TEST_F(MainWindowExport, PackingCarriesTheDatabasesAsEditedBesideTheProgram) {
+  const std::string shipped_yp = "Na(固体)\r\n";
+  const std::string edited_yp = "Na(固体)\r\n教师的药品(固体)\r\n";
+  const std::string fcs = "2Na+Cl2=2NaCl\r\n";
+  ASSERT_TRUE(zip::write_archive((dir / "lab/res/res001.obj").string(),
+                                 {{"res/allyp.txt", shipped_yp}, {"res/allfcs.txt", fcs}, {"res/a.bmp", "BM12"}}));
+  const std::string archive = read_file(dir / "lab/res/res001.obj");
+  write_file(dir / "lab/res/allyp.txt", edited_yp);
+  write_file(dir / "lab/res/allfcs.txt", fcs);
+  w->background_mode = 1;
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(out("lesson.exe"));
+  f->menu_named("N27")->Click();
+  ASSERT_EQ(boxes.Last().text, AnsiString("编译成功"));
+  PlayerPayload p;
+  const std::string packed = read_file(dir / "out/lesson.exe");
+  ASSERT_TRUE(read_player_payload(packed, p));
+  ASSERT_TRUE(zip::unpack_bytes(p.archive, (dir / "player").string()).ok);
+  EXPECT_EQ(read_file(dir / "player/res/allyp.txt"), edited_yp);
+  EXPECT_EQ(read_file(dir / "player/res/allfcs.txt"), fcs);
+  EXPECT_EQ(read_file(dir / "player/res/a.bmp"), "BM12");
+  EXPECT_EQ(temperature_in(std::string(p.experiment)), 42.5);
+  EXPECT_EQ(read_file(dir / "lab/res/res001.obj"), archive);
 }
 
 TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
