@@ -45,11 +45,7 @@ TEST(MainWindowChanges, UndoAndRedoKeepTheQuestionBeforeWorkIsDropped) {
   }
   // A saved document that is then undone is changed again.
   ProgramCopy folder("undo");
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(folder.at("propane.mzd"));
-    seam::ChooseMenuItem(menu(*w, "N5"));
-  }
+  save_as(*w, folder.at("propane.mzd"));
   ASSERT_EQ(w->ChangeCount, 0);
   idle(*w);
   seam::PressKey(w.get(), VK_F3);  // 撤消

@@ -227,11 +227,7 @@ TEST(MainWindowFiles, ALineWidthChosenIsAChangeThatNewAsksToSave) {
   seam::MessageBoxResponder boxes;
   auto w = main_window();
   place_methane(*w);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(folder.at("宽线.mzd"));
-    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-  }
+  save_as(*w, folder.at("宽线.mzd"));
   ASSERT_EQ(w->ChangeCount, 0);
   seam::ChooseMenuItem(menu(*w, "N110"));  // 线宽 → 1, as shown
   EXPECT_EQ(w->ChangeCount, 0);
@@ -257,11 +253,7 @@ TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
   ProgramCopy folder("damaged");
   auto w = main_window();
   build_ethane(*w);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(folder.at("乙烷.mzd"));
-    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-  }
+  save_as(*w, folder.at("乙烷.mzd"));
   const std::string ethane = bytes_of(folder.on_disk("乙烷.mzd"));
   put(folder.on_disk("坏的.mzd"), ethane.substr(0, ethane.size() / 2));
   put(folder.on_disk("文本.mzd"), "这不是分子文件\r\n");
@@ -312,11 +304,7 @@ TEST(MainWindowFiles, ADocumentOfAnotherVersionIsToldAndReadInFull) {
   ProgramCopy folder("version");
   auto w = main_window();
   build_ethane(*w);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(folder.at("乙烷.mzd"));
-    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-  }
+  save_as(*w, folder.at("乙烷.mzd"));
   const std::string ethane = bytes_of(folder.on_disk("乙烷.mzd"));
   ASSERT_EQ(ethane.compare(0, 9, "2107\r\n1\r\n"), 0);
   put(folder.on_disk("新版.mzd"), "2107\r\n1.5" + ethane.substr(7));

@@ -172,11 +172,7 @@ TEST(MainWindowKeeping, EveryGroupColourAndLightComeBackFromTheFileAndFromUndo) 
     const Kept built = kept(*w);
     EXPECT_FALSE(built.view.CarbonColor == ViewSettings().CarbonColor);
 
-    {
-      seam::DialogResponder dialogs;
-      dialogs.FileName(folder.at(("取代基" + std::to_string(++n) + ".mzd").c_str()));
-      seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-    }
+    save_as(*w, folder.at(("取代基" + std::to_string(++n) + ".mzd").c_str()));
     seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
     ASSERT_EQ(molecules(*w), 0);
     // 新建 keeps the line width and the turn: others chosen, to be replaced.
@@ -283,11 +279,7 @@ TEST(MainWindowKeeping, ALibraryStructureComesBackFromTheFile) {
   ASSERT_EQ(w->structures.structures.size(), 1u);
   const StructureTable shown = w->structures;
   const std::string text = document_text(*w->world, w->settings, w->scene, w->structures);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(folder.at("水.mzd"));
-    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-  }
+  save_as(*w, folder.at("水.mzd"));
   seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
   ASSERT_EQ(w->structures.structures.size(), 0u);
   {

@@ -630,11 +630,7 @@ TEST(MainWindowView, TheInitialViewOfATurnedDocumentIsAChangeNewAsksAbout) {
       seam::PressKey(w->View, VK_LEFT);
       seam::MouseClick(w->SpeedButton10, 5, 5);  // 放大
     }
-    {
-      seam::DialogResponder dialogs;
-      dialogs.FileName(folder.at(turned ? "转过.mzd" : "初始.mzd"));
-      seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-    }
+    save_as(*w, folder.at(turned ? "转过.mzd" : "初始.mzd"));
     seam::ChooseMenuItem(menu(*w, "N62"));  // 恢复初始状态
     const int told = boxes.Count();
     boxes.Answer(IDCANCEL);

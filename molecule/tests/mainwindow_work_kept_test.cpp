@@ -33,11 +33,7 @@ TEST(MainWindowWorkKept, ALibraryFileRefusedKeepsTheDocumentAndItsName) {
     put(folder.on_disk("res/3d model/坏的.txt"), c.file);
     auto w = main_window();
     build_ethane(*w);
-    {
-      seam::DialogResponder dialogs;
-      dialogs.FileName(folder.at("乙烷.mzd"));
-      seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-    }
+    save_as(*w, folder.at("乙烷.mzd"));
     const std::string saved = bytes_of(folder.on_disk("乙烷.mzd"));
     const std::string caption = AnsiString(w->Caption).c_str();
     ASSERT_NE(caption.find("乙烷.mzd"), std::string::npos);
@@ -81,11 +77,7 @@ TEST(MainWindowWorkKept, AFileLargerThanAnyDocumentIsRefusedUnread) {
   }
   auto w = main_window();
   build_ethane(*w);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(folder.at("乙烷.mzd"));
-    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
-  }
+  save_as(*w, folder.at("乙烷.mzd"));
   const std::string saved = document_of(*w);
   {
     seam::MessageBoxResponder boxes;

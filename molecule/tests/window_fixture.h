@@ -78,6 +78,13 @@ inline TMenuItem* menu(TForm1& w, const char* name) {
   return item;
 }
 
+// 另存为, its save dialog answered with `path`.
+inline void save_as(TForm1& w, const AnsiString& path) {
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(menu(w, "N5"));
+}
+
 inline void idle(TForm1& w) {
   bool done = true;
   w.RedrawPending = true;
