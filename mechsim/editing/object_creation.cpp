@@ -56,7 +56,9 @@ void make_default_obj_picture(World& w, int slot, const EditingState* textures) 
   if (o.sub_kind == SK_BODY && o.pic_mode == 0) {
     const int b = std::max(3, static_cast<int>(o.r / mpp * z + 0.5));
     if (bm) {
-      make_ball_bitmap(w, slot);
+      // At the pixels of the scale before the zoom, as the box above: the
+      // canvas draws the picture divided by the zoom.
+      paint_ball_bitmap(*bm, o.r, mpp / z, o.red, o.green, o.blue);
       bm->SetTransparent(true);
       bm->SetTransparentColor(0);
     }

@@ -575,6 +575,28 @@ TEST_F(MainWindowDocuments, AnExperimentSavedZoomedInOpensWithItsSlopeAtItsScale
   EXPECT_NEAR(w->obj_bitmaps[slope]->Height(), w->s_obj_tab[slope].height / w->metres_per_pixel, 1.5);
 }
 
+// A ball zoomed in is drawn at its radius at the new scale, as the canvas
+// shows it again once its experiment is saved and opened: not the zoom's
+// factor larger than that.
+TEST_F(MainWindowDocuments, AZoomedBallIsDrawnAtItsSizeBeforeAndAfterTheSave) {
+  TempFolder folder;
+  const AnsiString saved = folder.file("zoomed_ball.exp");
+  const int ball = place_ball(300, 200);
+  ASSERT_GE(ball, 0);
+  // The width the canvas draws the ball's picture at, and the ball's diameter in pixels.
+  auto drawn_width = [&] { return w->obj_bitmaps[ball]->Width() / w->view_zoom; };
+  auto world_width = [&] { return 2 * w->s_obj_tab[ball].r / w->metres_per_pixel; };
+  f->SpeedButton10->Click();  // 放大
+  f->SpeedButton10->Click();
+  EXPECT_NEAR(drawn_width(), world_width(), 3.5);
+  const double before = drawn_width();
+  save_as(saved);
+  open_document(saved);
+  ASSERT_EQ(w->file_name, saved);
+  EXPECT_NEAR(drawn_width(), world_width(), 3.5);
+  EXPECT_NEAR(drawn_width(), before, 3.5);
+}
+
 // A ball shown as a picture of its own, with its background not made
 // see-through, is drawn with that picture when its experiment opens again,
 // as before the save. A picture in one colour shows it best: a see-through

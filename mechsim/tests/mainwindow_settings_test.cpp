@@ -1,5 +1,6 @@
 // 实验设置 opened from the main window as the user opens it: what is typed
 // and ticked survives the dialog's own 矢量显示设置 and is stored by OK.
+#include <functional>
 #include <memory>
 
 #include "mechsim/dialogs/data/experiment_settings.h"
@@ -53,6 +54,44 @@ TEST_F(MainWindowSettingsTest, EditsSurviveTheVectorDialogAndOkStoresThem) {
     EXPECT_EQ(w->show_fine_grid, 1);
     EXPECT_EQ(w->const_g, 10.0);
   }
+}
+
+// The constants typed with all their digits show 4 of them when 实验设置 is
+// opened again; confirming it for another setting keeps every digit, and
+// 还原为默认值 still gives the defaults.
+TEST_F(MainWindowSettingsTest, ConstantsKeepTheirDigitsWhenTheSettingsAreConfirmedAgain) {
+  const char* typed[4] = {"9.80665", "6.67234E-11", "8.9875517923E9", "299792458"};
+  auto run_settings = [&](const std::function<void(TForm6&)>& act) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& s = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&s);
+      act(s);
+      seam::MouseClick(s.BitBtn1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 1);
+  };
+  run_settings([&](TForm6& s) {
+    TEdit* edits[4] = {s.Edit6, s.Edit7, s.Edit8, s.Edit9};
+    for (int i = 0; i < 4; ++i) replace_text(edits[i], typed[i]);
+  });
+  ASSERT_EQ(w->const_g, 9.80665);
+  AnsiString shown_g;
+  run_settings([&](TForm6& s) {
+    shown_g = s.Edit6->Text;
+    replace_text(s.Edit1, "0.00025");  // another setting changed
+  });
+  EXPECT_EQ(shown_g, "9.807");
+  EXPECT_EQ(w->time_step, 0.00025);
+  EXPECT_EQ(w->const_g, 9.80665);
+  EXPECT_EQ(w->const_G, 6.67234e-11);
+  EXPECT_EQ(w->const_k, 8.9875517923e9);
+  EXPECT_EQ(w->const_c, 299792458.0);
+  run_settings([](TForm6& s) { seam::MouseClick(s.BitBtn4, 5, 5); });  // 还原为默认值
+  EXPECT_EQ(w->const_g, 9.8);
+  EXPECT_EQ(w->const_G, 6.672e-11);
+  EXPECT_EQ(w->const_k, 9e9);
+  EXPECT_EQ(w->const_c, 3e8);
 }
 
 // With gravity on, every repaint writes the G mark in its own large font;

@@ -155,10 +155,12 @@ void TForm6::FormActivate(TObject*) {
   Edit3->Text = real_text(w.pause_period);
   Edit2->Text = IntToStr(w.frame_steps);
 
-  Edit6->Text = general_text(w.const_g, 4);
-  Edit7->Text = general_text(w.const_G, 4);
-  Edit8->Text = general_text(w.const_k, 4);
-  Edit9->Text = general_text(w.const_c, 4);
+  const double constants[4] = {w.const_g, w.const_G, w.const_k, w.const_c};
+  TEdit* const edits[4] = {Edit6, Edit7, Edit8, Edit9};
+  for (int i = 0; i < 4; ++i) {
+    shown_constants_[i] = general_text(constants[i], 4);
+    edits[i]->Text = shown_constants_[i];
+  }
 
   // A setting of 0 means nothing; the dialog makes it 3 significant digits.
   if (w.data_digits == 0) w.data_digits = 3;
@@ -181,11 +183,15 @@ void TForm6::BitBtn1Click(TObject*) {
 
   // Every field is read and checked before anything is stored, so that a
   // refusal or Cancel leaves the experiment as it was.
-  double g = 0, G = 0, k = 0, c = 0;
-  if (!read_real_asking(Edit6, g, tr(154, "  不是一个有效的实数!"), caption)) return;
-  if (!read_real_asking(Edit7, G, tr(154, "  不是一个有效的实数!"), caption)) return;
-  if (!read_real_asking(Edit8, k, tr(154, "  不是一个有效的实数!"), caption)) return;
-  if (!read_real_asking(Edit9, c, tr(154, "  不是一个有效的实数!"), caption)) return;
+  double g = w.const_g, G = w.const_G, k = w.const_k, c = w.const_c;
+  {
+    TEdit* const edits[4] = {Edit6, Edit7, Edit8, Edit9};
+    double* const values[4] = {&g, &G, &k, &c};
+    for (int i = 0; i < 4; ++i)
+      if (edits[i]->Text() != shown_constants_[i] &&
+          !read_real_asking(edits[i], *values[i], tr(154, "  不是一个有效的实数!"), caption))
+        return;
+  }
   // Relativity divides by c squared.
   if (!(c > 0)) {
     ask_box(tr(0, "真空光速必须大于零。"), caption);
@@ -250,6 +256,8 @@ void TForm6::BitBtn1Click(TObject*) {
 }
 
 void TForm6::BitBtn4Click(TObject*) {
+  // The defaults are what the edits now stand for, even where one shows the same digits.
+  for (AnsiString& shown : shown_constants_) shown = AnsiString();
   Edit6->Text = "9.8";
   Edit7->Text = general_text(6.672e-11, 4);
   Edit8->Text = general_text(9e9, 4);

@@ -43,6 +43,9 @@ public:
 
 private:
   World& w_;
+  // The constants as the edits showed them (4 significant digits): an edit
+  // still holding its text stands for the stored value, all its digits.
+  AnsiString shown_constants_[4];
 };
 
 class TForm6_sl_set : public TForm {
