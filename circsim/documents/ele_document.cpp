@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,7 @@ public:
   double real() {
     const AnsiString& s = text();
     double v = 0;
-    if (!TryStrToFloat(s, v)) throw DocumentRefused(0, pos - 1, "not a number");
+    if (!real_of_text(s, v)) throw DocumentRefused(0, pos - 1, "not a number");
     return v;
   }
   TColor color() { return static_cast<TColor>(integer()); }
@@ -380,6 +381,17 @@ void write_ele_to(const World& w, Out& o);
 Pair view_pan(const World& w) { return {static_cast<int>(w.editor.view_dx), static_cast<int>(w.editor.view_dy)}; }
 
 }  // namespace
+
+bool real_of_text(const AnsiString& s, double& v) {
+  if (TryStrToFloat(s, v)) return true;
+  // What the writer writes of a value beyond every number (a resistance
+  // that overflowed, a speed of a failed solve) reads back as itself.
+  if (s == "INF") v = std::numeric_limits<double>::infinity();
+  else if (s == "-INF") v = -std::numeric_limits<double>::infinity();
+  else if (s == "NAN") v = std::numeric_limits<double>::quiet_NaN();
+  else return false;
+  return true;
+}
 
 int ele_version(const AnsiString& header) {
   for (const auto& h : kHeaders)

@@ -21,6 +21,10 @@ namespace circsim {
 // The six accepted first lines and their version codes (2, 3, -3, -4); 0
 // for any other line. The comparison is exact: case and blanks count.
 int ele_version(const AnsiString& header);
+
+// A real as the writer writes it: a number, or "INF", "-INF", "NAN" for one
+// that is not finite.
+bool real_of_text(const AnsiString& s, double& v);
 inline constexpr const char* ELE_HEADER_V50 = "Kestavon 电路部分 v5.0 Quenvar";
 
 struct DocumentRefused : std::runtime_error {

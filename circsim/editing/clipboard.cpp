@@ -54,7 +54,7 @@ public:
   double real() {
     const AnsiString& s = text();
     double v = 0;
-    if (!TryStrToFloat(s, v)) throw NotObjectText(("'" + s.str() + "' is not a valid floating point value").c_str());
+    if (!real_of_text(s, v)) throw NotObjectText(("'" + s.str() + "' is not a valid floating point value").c_str());
     return v;
   }
   // The document's readers for the records they share.

@@ -687,3 +687,53 @@ TEST_F(Session, NotesAndCurvesOpenBesideThePartsAfterThePanTheyWereSavedIn) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include <cmath>
+
+#include "circsim/dialogs/simple_part_dialogs.h"
+
+namespace circsim::testing {
+namespace {
+
+// A resistance wire whose resistance is too large for a number (a huge
+// resistivity and length over a tiny section) is saved as it runs; the
+// document opens again with it, and a copy of the wire pastes.
+TEST_F(Session, APartOfResistanceBeyondEveryNumberComesBackFromItsDocumentAndTheClipboard) {
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* d = dynamic_cast<TForm11*>(&form)) {
+      d->Edit1->Text = "1e200";
+      d->Edit2->Text = "1e200";
+      d->Edit3->Text = "1e-200";
+      d->BitBtn1->Click();
+    }
+  });
+  place("电阻", "电阻丝", 300, 200);
+  click(300, 200);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(two_obj_count(w()), 1);
+  ASSERT_TRUE(std::isinf(w().fact_two_obj_tab[0].r));
+  const AnsiString path = dir + "粗电阻丝.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  restart();
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  ASSERT_EQ(two_obj_count(w()), 1);
+  const FACT_TWO_OBJ& p = w().fact_two_obj_tab[0];
+  EXPECT_TRUE(std::isinf(p.r) && p.r > 0);
+  EXPECT_EQ(p.p2, 1e200);
+  EXPECT_EQ(p.p3, 1e200);
+  EXPECT_EQ(p.p4, 1e-200);
+  click(300, 200);
+  choose({"编辑(&E)", "复制"});
+  seam::MouseMove(f->Image1, 500, 400);
+  choose({"编辑(&E)", "粘贴"});
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  ASSERT_EQ(two_obj_count(w()), 2);
+  EXPECT_TRUE(std::isinf(w().fact_two_obj_tab[1].r));
+  EXPECT_EQ(w().fact_two_obj_tab[1].p4, 1e-200);
+}
+
+}  // namespace
+}  // namespace circsim::testing
