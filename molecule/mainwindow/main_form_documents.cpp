@@ -134,9 +134,16 @@ bool TForm1::SaveDocument(const AnsiString& path) {
   // A turn under way lives only in the scene: the rotation ends, its turn
   // stored, so that the document holds what the view shows.
   end_rotation_keeping_pick();
+  // A save during a spin takes the spin's turn so far as the document's: 停止
+  // then comes back to the view just saved, not to where the spin began, so
+  // the window and the file agree. A save that fails leaves the spin as it was.
+  const float spin_start[3] = {settings.SpinStartRot[0], settings.SpinStartRot[1], settings.SpinStartRot[2]};
+  if (Timer1->Enabled)
+    settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
   try {
     WriteFileAtomically(path, document_text(*world, settings, scene, structures));
   } catch (const std::exception&) {
+    for (int i = 0; i < 3; ++i) settings.SpinStartRot[i] = spin_start[i];
     ShowMessage(Translate(MSG_CANNOT_SAVE, "不能保存文件，请检查目标文件夹是否存在、是否可写。") + "\n" + path);
     return false;
   }

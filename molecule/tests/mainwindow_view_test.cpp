@@ -616,6 +616,51 @@ TEST(MainWindowView, TheTurnKeptFromASpinIsAChangeNewAsksAbout) {
   }
 }
 
+// 保存 while a spin runs keeps the view it saves: 停止 comes back to it, so
+// what the window shows is what the file holds and 新建 has nothing to ask.
+// A save that cannot be written leaves the spin's start, and the document
+// saved before, as they were.
+TEST(MainWindowView, StopAfterASaveDuringASpinKeepsTheSavedView) {
+  ProgramCopy folder("spin-saved");
+  put(folder.on_disk("不是文件夹"), "a file");
+  for (bool written : {true, false}) {
+    SCOPED_TRACE(written ? "保存 during the spin" : "另存为 that cannot be written");
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    place_methane(*w);
+    const char* document = written ? "转着保存.mzd" : "转着另存.mzd";
+    save_as(*w, folder.at(document));
+    ASSERT_EQ(w->ChangeCount, 0);
+    auto ticks = [&](int n) {
+      for (int i = 0; i < n; ++i) w->Timer1->OnTimer(w->Timer1);
+    };
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton18")), 5, 5);  // 绕Y
+    ticks(5);
+    if (written) {
+      seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton13")), 5, 5);  // 保存
+    } else {
+      save_as(*w, folder.at("不是文件夹/甲烷.mzd"));
+      ASSERT_NE(boxes.Last().text.str().find("不能保存文件"), std::string::npos);
+    }
+    ASSERT_TRUE(w->Timer1->Enabled) << "the spin goes on";
+    ticks(5);
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    const std::array<float, 3> shown{w->scene.rotX, w->scene.rotY, w->scene.rotZ};
+    auto saved = main_window();
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at(document));
+      seam::ChooseMenuItem(menu(*saved, "N3"));  // 打开
+    }
+    EXPECT_EQ((std::array<float, 3>{saved->scene.rotX, saved->scene.rotY, saved->scene.rotZ}), shown);
+    EXPECT_EQ(shown[1] != 0, written) << "the view saved during the spin is one it turned";
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), told) << "the window shows what the file holds";
+  }
+}
+
 // 恢复初始状态 gives up the turn and the zoom the saved document holds: a
 // change that 新建 asks about; on a view already at its start it changes
 // nothing.
