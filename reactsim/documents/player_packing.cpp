@@ -10,6 +10,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/zip/zip_archive.h"
 #include "reactsim/documents/player_payload.h"
+#include "reactsim/render/user_picture.h"
 
 namespace reactsim {
 
@@ -89,6 +90,20 @@ bool updated_archive(std::string& archive, const AnsiString& archive_path, const
 
 std::vector<ArchiveUpdate> player_database_files(const AnsiString& program_folder) {
   return {{"res/allyp.txt", program_folder + "/res/allyp.txt"}, {"res/allfcs.txt", program_folder + "/res/allfcs.txt"}};
+}
+
+std::vector<ArchiveUpdate> player_picture_files(const World& w) {
+  std::vector<ArchiveUpdate> out;
+  for (int n = 0; n < w.rq_count; ++n) {
+    const RONGQI& r = w.rq[static_cast<std::size_t>(n)];
+    if (r.type != 318) continue;
+    const std::string entry = packed_picture_entry(r.picture_file);
+    if (entry.empty()) continue;
+    bool known = false;
+    for (const ArchiveUpdate& u : out) known = known || u.entry == entry;
+    if (!known) out.push_back({entry, r.picture_file});
+  }
+  return out;
 }
 
 AnsiString player_stub_path(const AnsiString& program_folder) { return program_folder + "/res/reactplay.tm"; }

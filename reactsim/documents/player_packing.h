@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
+#include "reactsim/model/world.h"
 
 namespace reactsim {
 
@@ -26,6 +27,10 @@ struct ArchiveUpdate {
 };
 // The two databases of program folder + "/res".
 std::vector<ArchiveUpdate> player_database_files(const AnsiString& program_folder);
+// The pictures the picture objects of `w` show, each once, under the names
+// the player looks for them by (render/user_picture.h): the player finds
+// them in its own folder wherever the teacher's files are.
+std::vector<ArchiveUpdate> player_picture_files(const World& w);
 
 // Writes the packed player `target`: the stub file, then the archive file
 // and `experiment` as the payload. Every step is checked: the stub and the

@@ -540,7 +540,7 @@ bool load_rq_pictures(World& w, int n, const CreationServices& s) {
   RONGQI& r = w.rq[static_cast<std::size_t>(n)];
   if (r.type == 318) {
     // A picture object: its own file, read as at creation.
-    auto pic = read_user_picture(r.picture_file);
+    auto pic = read_user_picture(user_picture_path(w, r.picture_file));
     if (!pic || pic->Empty()) {
       if (s.show_text) s.show_text(AnsiString("不能读取图片：") + r.picture_file);
       return false;

@@ -4,6 +4,8 @@
 // touching the document's path, the text in memory or the undo history.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/dialogs/netbuilder_set.h"
 #include "platform/vcl/dialogs.h"
@@ -38,11 +40,13 @@ void TForm1::compile_to_player() {
   if (!SaveDialog2->Execute()) return;
   const AnsiString target = SaveDialog2->WithDefaultExt(SaveDialog2->FileName);
   AnsiString error;
+  std::vector<ArchiveUpdate> updates = player_database_files(w.program_folder);
+  for (ArchiveUpdate& u : player_picture_files(w)) updates.push_back(std::move(u));
   bool packed;
   {
     const DecimalPointGuard guard(doc_list.decimal_point);
     packed = pack_player(player_stub_path(w.program_folder), player_archive_path(w.program_folder, w.background_mode),
-                         write_experiment(w), target, error, player_database_files(w.program_folder));
+                         write_experiment(w), target, error, updates);
   }
   if (!packed) {
     ShowMessage(tr(57, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。") + "\n" + error);

@@ -171,7 +171,7 @@ void BenchRenderer::set_rq_bitmap(World& w) {
       // experiment was saved leaves the object as it is; one that was never
       // saved names its file.
       bool unreadable = false;
-      auto file = read_user_picture(r.picture_file, &unreadable);
+      auto file = read_user_picture(user_picture_path(w, r.picture_file), &unreadable);
       if (!file) {
         if (unreadable && w.file_name.IsEmpty() &&
             std::find(missing_.begin(), missing_.end(), r.picture_file.str()) == missing_.end())

@@ -1,5 +1,7 @@
 #include "reactsim/render/user_picture.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 
 #include "platform/vcl/fileutils.h"
@@ -42,6 +44,29 @@ std::shared_ptr<TBitmap> read_user_picture(const AnsiString& path, bool* unreada
     return nullptr;
   }
   return b;
+}
+
+std::string packed_picture_entry(const AnsiString& path) {
+  const UserPictureKind kind = user_picture_kind(path);
+  if (kind == UserPictureKind::none) return std::string();
+  // FNV-1a over the path's bytes: the same name at packing and in the
+  // player, whatever folders and characters the path holds.
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const char c : path.str()) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  char name[40];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+  return std::string("pictures/") + name + (kind == UserPictureKind::bitmap ? ".bmp" : ".jpg");
+}
+
+AnsiString user_picture_path(const World& w, const AnsiString& path) {
+  if (!w.run_config.player) return path;
+  const std::string entry = packed_picture_entry(path);
+  if (entry.empty()) return path;
+  const AnsiString packed = w.program_folder + "/" + AnsiString(entry.c_str());
+  return FileExists(packed) ? packed : path;
 }
 
 }  // namespace reactsim

@@ -1,0 +1,115 @@
+// A player packed through the laboratory's menu carries the pictures of its
+// picture objects: it shows them when the teacher's files are gone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/jpeg.h"
+#include "reactplay/mainwindow/player_form.h"
+#include "reactplay/tests/player_fixture.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The laboratory's main window over its built program folder, where the
+// player's stub and archives lie.
+class PackedPicture : public reactsim::test::MainWindowTest {
+protected:
+  void SetUp() override {
+    SetProgramFolder(AnsiString(REACTSIM_PROGRAM_DIR));
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    delete player;
+    player = nullptr;
+    MainWindowTest::TearDown();
+    SetProgramFolder(AnsiString());
+  }
+  // A 40 x 30 picture, red on its left half and blue on its right.
+  AnsiString write_halves(const std::string& name, bool as_jpeg) {
+    TBitmap b;
+    b.SetSize(40, 30);
+    b.Canvas->Brush->Style = bsSolid;
+    b.Canvas->Brush->Color = static_cast<TColor>(0x0000ff);
+    b.Canvas->FillRect(TRect(0, 0, 20, 30));
+    b.Canvas->Brush->Color = static_cast<TColor>(0xff0000);
+    b.Canvas->FillRect(TRect(20, 0, 40, 30));
+    const AnsiString path(dir.native(name));
+    if (as_jpeg) {
+      TJPEGImage j;
+      j.Assign(&b);
+      j.SaveToFile(path);
+    } else {
+      b.SaveToFile(path);
+    }
+    return path;
+  }
+  // The player's bench pixel (0x00BBGGRR).
+  std::uint32_t player_at(int x, int y) const {
+    return static_cast<std::uint32_t>(player->Image1->Picture->Bitmap->Canvas->Pixel(x, y)) & 0xffffff;
+  }
+  static bool reddish(std::uint32_t c) { return (c & 0xff) > 200 && ((c >> 16) & 0xff) < 80; }
+  static bool bluish(std::uint32_t c) { return ((c >> 16) & 0xff) > 200 && (c & 0xff) < 80; }
+
+  PlayerDir dir;
+  TForm1* player = nullptr;
+  std::vector<std::string> messages;
+};
+
+TEST_F(PackedPicture, ThePackedPlayerShowsAPictureObjectWhoseFileHasGone) {
+  struct Case {
+    const char* file;
+    bool jpeg;
+  };
+  for (const Case c : {Case{"halves.bmp", false}, Case{"halves.jpg", true}}) {
+    SCOPED_TRACE(c.file);
+    {
+      seam::MessageBoxResponder boxes;
+      boxes.Answer(IDNO);
+      seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    }
+    const AnsiString picture = write_halves(c.file, c.jpeg);
+    seam::MessageBoxResponder boxes;
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(picture);
+      seam::MouseClick(part_button("图片对象"), 5, 5);
+      click(300, 250);
+    }
+    ASSERT_EQ(w->rq_count, 1);
+    ASSERT_EQ(w->rq[0].type, 318);
+    const std::string packed = dir.native(std::string("lesson_") + c.file + ".exe");
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(AnsiString(packed));
+      seam::ChooseMenuItem(f->menu_named("N27"));
+    }
+    ASSERT_GE(boxes.Count(), 1);
+    ASSERT_EQ(boxes.Last().text, AnsiString("编译成功"));
+    fs::remove(picture.str());
+
+    delete player;
+    messages.clear();
+    player = new TForm1(nullptr, AnsiString(packed));
+    player->show_message = [this](const AnsiString& text, const AnsiString&) { messages.push_back(text.str()); };
+    player->Show();
+    for (int i = 0; i < 10; ++i) seam::ProcessEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const reactsim::World& pw = *player->world;
+    ASSERT_EQ(pw.rq_count, 1);
+    const int x = pw.rq[0].x, y = pw.rq[0].y;
+    EXPECT_TRUE(reddish(player_at(x - 15, y))) << std::hex << player_at(x - 15, y);
+    EXPECT_TRUE(bluish(player_at(x + 15, y))) << std::hex << player_at(x + 15, y);
+  }
+}
+
+}  // namespace
+}  // namespace reactplay
