@@ -9,9 +9,9 @@
 
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/jpeg.h"
 #include "reactplay/mainwindow/player_form.h"
 #include "reactplay/tests/player_fixture.h"
+#include "reactsim/tests/halves_picture.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactplay {
@@ -33,31 +33,15 @@ protected:
     MainWindowTest::TearDown();
     SetProgramFolder(AnsiString());
   }
-  // A 40 x 30 picture, red on its left half and blue on its right.
   AnsiString write_halves(const std::string& name, bool as_jpeg) {
-    TBitmap b;
-    b.SetSize(40, 30);
-    b.Canvas->Brush->Style = bsSolid;
-    b.Canvas->Brush->Color = static_cast<TColor>(0x0000ff);
-    b.Canvas->FillRect(TRect(0, 0, 20, 30));
-    b.Canvas->Brush->Color = static_cast<TColor>(0xff0000);
-    b.Canvas->FillRect(TRect(20, 0, 40, 30));
     const AnsiString path(dir.native(name));
-    if (as_jpeg) {
-      TJPEGImage j;
-      j.Assign(&b);
-      j.SaveToFile(path);
-    } else {
-      b.SaveToFile(path);
-    }
+    reactsim::test::write_halves_picture(path, as_jpeg);
     return path;
   }
   // The player's bench pixel (0x00BBGGRR).
   std::uint32_t player_at(int x, int y) const {
     return static_cast<std::uint32_t>(player->Image1->Picture->Bitmap->Canvas->Pixel(x, y)) & 0xffffff;
   }
-  static bool reddish(std::uint32_t c) { return (c & 0xff) > 200 && ((c >> 16) & 0xff) < 80; }
-  static bool bluish(std::uint32_t c) { return ((c >> 16) & 0xff) > 200 && (c & 0xff) < 80; }
 
   PlayerDir dir;
   TForm1* player = nullptr;
@@ -106,8 +90,8 @@ TEST_F(PackedPicture, ThePackedPlayerShowsAPictureObjectWhoseFileHasGone) {
     const reactsim::World& pw = *player->world;
     ASSERT_EQ(pw.rq_count, 1);
     const int x = pw.rq[0].x, y = pw.rq[0].y;
-    EXPECT_TRUE(reddish(player_at(x - 15, y))) << std::hex << player_at(x - 15, y);
-    EXPECT_TRUE(bluish(player_at(x + 15, y))) << std::hex << player_at(x + 15, y);
+    EXPECT_TRUE(reactsim::test::reddish(player_at(x - 15, y))) << std::hex << player_at(x - 15, y);
+    EXPECT_TRUE(reactsim::test::bluish(player_at(x + 15, y))) << std::hex << player_at(x + 15, y);
   }
 }
 

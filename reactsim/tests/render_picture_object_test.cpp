@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/vcl/jpeg.h"
 #include "reactsim/tests/bench_picture_fixture.h"
+#include "reactsim/tests/halves_picture.h"
 
 namespace reactsim::test {
 namespace {
@@ -26,26 +26,9 @@ protected:
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
-  // A 40 x 30 picture, red on its left half and blue on its right.
-  static void halves(TBitmap& b) {
-    b.SetSize(40, 30);
-    b.Canvas->Brush->Style = bsSolid;
-    b.Canvas->Brush->Color = static_cast<TColor>(0x0000ff);
-    b.Canvas->FillRect(TRect(0, 0, 20, 30));
-    b.Canvas->Brush->Color = static_cast<TColor>(0xff0000);
-    b.Canvas->FillRect(TRect(20, 0, 40, 30));
-  }
   AnsiString write(const std::string& name, bool as_jpeg) {
     const AnsiString path((folder / name).string().c_str());
-    TBitmap b;
-    halves(b);
-    if (as_jpeg) {
-      TJPEGImage j;
-      j.Assign(&b);
-      j.SaveToFile(path);
-    } else {
-      b.SaveToFile(path);
-    }
+    write_halves_picture(path, as_jpeg);
     return path;
   }
   // Places a picture object at (x, y) with `path` chosen in the open dialog.
@@ -54,8 +37,6 @@ protected:
     dialogs.FileName(path);
     make(318, 0, x, y);
   }
-  static bool reddish(std::uint32_t c) { return (c & 0xff) > 200 && ((c >> 16) & 0xff) < 80; }
-  static bool bluish(std::uint32_t c) { return ((c >> 16) & 0xff) > 200 && (c & 0xff) < 80; }
   fs::path folder;
 };
 
