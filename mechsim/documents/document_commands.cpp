@@ -1,5 +1,7 @@
 #include "mechsim/documents/document_commands.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <string_view>
@@ -122,31 +124,16 @@ std::uint64_t DocumentCommands::current_key() const {
   // ends are, at the release of every press on the canvas and at every Run:
   // the key takes them as so derived, so that a press that moved nothing,
   // on a lesson whose lengths were written otherwise, is no change.
-  struct Link {
-    double length, active;
-  };
-  std::vector<Link> links;
-  auto keep_links = [&](auto& table) {
-    for (const auto& r : table) links.push_back({r.length, r.active});
-  };
-  keep_links(w_.sh_tab);
-  keep_links(w_.e_sh_tab);
-  keep_links(w_.gan_tab);
-  keep_links(w_.e_gan_tab);
+  const auto sh = std::to_array(w_.sh_tab);
+  const auto e_sh = std::to_array(w_.e_sh_tab);
+  const auto gan = std::to_array(w_.gan_tab);
+  const auto e_gan = std::to_array(w_.e_gan_tab);
   set_link_length(w_);
   const std::uint64_t key = bytes_key(document_bytes(w_));
-  std::size_t l = 0;
-  auto give_back_links = [&](auto& table) {
-    for (auto& r : table) {
-      r.length = links[l].length;
-      r.active = links[l].active;
-      ++l;
-    }
-  };
-  give_back_links(w_.sh_tab);
-  give_back_links(w_.e_sh_tab);
-  give_back_links(w_.gan_tab);
-  give_back_links(w_.e_gan_tab);
+  std::ranges::copy(sh, w_.sh_tab);
+  std::ranges::copy(e_sh, w_.e_sh_tab);
+  std::ranges::copy(gan, w_.gan_tab);
+  std::ranges::copy(e_gan, w_.e_gan_tab);
   std::size_t i = 0;
   for (S_OBJ& o : w_.s_obj_tab) {
     o.ax = kept[i].ax;

@@ -377,10 +377,9 @@ std::string ReadFileBytes(const AnsiString& path) {
     raise_open(path, err);
   }
   struct stat st;
-  const bool known = fstat(fd, &st) == 0;
   std::string out;
-  // A regular file's bytes are copied once, not once more at each growth.
-  if (known && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(std::size_t(st.st_size));
+  // The file's bytes are copied once, not once more at each growth.
+  if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(std::size_t(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
