@@ -99,6 +99,10 @@ void MouseDoubleClick(TControl* c, int x, int y) {
 
 void MouseDoubleClickPress(TControl* c, int x, int y) {
   MouseClick(c, x, y);
+  MouseSecondPress(c, x, y);
+}
+
+void MouseSecondPress(TControl* c, int x, int y) {
   SendMouse(c, QEvent::MouseButtonDblClick, x, y, mbLeft, Qt::LeftButton, 0);
 }
 

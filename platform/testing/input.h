@@ -20,6 +20,10 @@ void MouseDoubleClick(TControl* c, int x, int y);
 // release, double click, as when the double click opens a modal window,
 // which takes the release.
 void MouseDoubleClickPress(TControl* c, int x, int y);
+// The second press of a double click alone, as the toolkit delivers it to the
+// control now under the pointer, wherever the first click went (a dialog's
+// button that closed the dialog, say).
+void MouseSecondPress(TControl* c, int x, int y);
 void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s = 0);
 // A key press and release on the control (the form's focus aside); a menu
 // shortcut reaches its item as a real key does.

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -59,6 +60,8 @@ char g_arg0[] = "lab";
 char* g_default_argv[] = {g_arg0, nullptr};
 char** g_argv = g_default_argv;
 
+QPointer<QWidget> g_last_press_window;
+
 // Runs OnIdle when the event queue runs empty, and again at once (after any
 // message that came in meanwhile) while the handler leaves `done` false. Once
 // it is done, the next idle call waits until some message has been handled.
@@ -88,6 +91,8 @@ public:
 protected:
   bool eventFilter(QObject* target, QEvent* e) override {
     if (target != &timer_) ++serial_;
+    if (e->type() == QEvent::MouseButtonPress && target->isWidgetType())
+      g_last_press_window = static_cast<QWidget*>(target)->window();
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
     if (!target->isWidgetType() || e == last_key_) return false;
     last_key_ = e;  // one event reaches several widgets while it propagates
@@ -106,6 +111,12 @@ private:
 };
 
 IdleDriver* g_idle = nullptr;
+
+}  // namespace
+
+QWidget* LastPressWindow() { return g_last_press_window; }
+
+namespace {
 
 void schedule_window_picture() {
   // LAB_WINDOW_PICTURE=<file.png> [LAB_WINDOW_PICTURE_MS=<delay>]: the screen

@@ -103,6 +103,10 @@ bool RunMenuShortCut(TControl* focus, TShortCut s);
 // Ctrl+C/V/X/Z/A...) rather than a menu's shortcut.
 bool TextFieldKeepsKey(QWidget* w, unsigned short key, TShiftState s);
 
+// The window the last mouse press (not a double click's second press) went
+// to, or null once it is gone: noted by the application's event filter.
+QWidget* LastPressWindow();
+
 template <class Base>
 class ControlWidget : public Base, public ControlLink {
 public:
@@ -135,6 +139,13 @@ protected:
     e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // Two presses count as a double click only in one window: a click that
+    // closed a dialog and a second one on the window beneath are two clicks,
+    // the second a plain press.
+    if (LastPressWindow() != this->window()) {
+      mousePressEvent(e);
+      return;
+    }
     // The toolkit's default turns a double click into a press; ours is below.
     in_double_click_ = true;
     Base::mouseDoubleClickEvent(e);
