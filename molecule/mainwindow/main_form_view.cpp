@@ -14,7 +14,13 @@ namespace molecule {
 
 void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   RedrawPending = true;
-  if (button != mbLeft) return;
+  if (button != mbLeft) {
+    // Another button in the middle of a drag ends it here: the pop-up menu
+    // the right button opens takes the left button's release, and the
+    // pointer moved afterwards must not go on turning or carrying.
+    if (RotateDragActive || BranchDragActive) ViewMouseUp(nullptr, mbLeft, TShiftState(), X, Y);
+    return;
+  }
   if (!RotationAxisOn(scene)) {
     ShowRotationBar(false);
     Label3->Caption = Translate(10, "0.0°");
