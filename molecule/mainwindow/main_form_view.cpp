@@ -183,6 +183,11 @@ void TForm1::spin(int axis) {
   SpinX = axis == 0, SpinY = axis == 1, SpinZ = axis == 2;
 }
 
+void TForm1::spin_from_here() {
+  if (!Timer1->Enabled) return;
+  settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
+}
+
 void TForm1::N65Click(TObject*) {
   if (!Timer1->Enabled) return;
   Timer1->Enabled = false;

@@ -3,6 +3,7 @@
 // a new document takes over.
 #include <array>
 
+#include "molecule/dialogs/library_form.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -38,6 +39,64 @@ TEST(MainWindowInterruptions, AnotherButtonPressedInADragEndsIt) {
     EXPECT_FALSE(w->RotateDragActive);
     EXPECT_FALSE(w->BranchDragActive);
     seam::ProcessEvents();
+  }
+}
+
+// A spin goes on over the document 新建, 打开 or the model library brings,
+// and 停止 comes back to that document's view as it came, not to the view
+// the spin began at in the document before (nor to a spin's start the file
+// kept from its own last spin).
+TEST(MainWindowInterruptions, StopAfterANewDocumentDuringASpinShowsThatDocumentsView) {
+  ProgramCopy folder("spin-new");
+  put(folder.on_disk("res/3d model/water.txt"), "2107\nwater\n1\n0\n1\n1\n1\nO(1)\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n");
+  // Saved tilted by the arrows after a spin was stopped: its view is not
+  // where its last spin began.
+  std::array<float, 3> saved_turn{};
+  {
+    auto w = main_window();
+    place_methane(*w);
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton18")), 5, 5);  // 绕Y
+    seam::ChooseMenuItem(menu(*w, "N65"));                                               // 停止
+    seam::PressKey(w.get(), VK_DOWN);
+    seam::PressKey(w.get(), VK_DOWN);
+    save_as(*w, folder.at("倾斜.mzd"));
+    saved_turn = turn_of(*w);
+    ASSERT_NE(saved_turn, (std::array<float, 3>{0, 0, 0}));
+  }
+  const struct {
+    const char* what;
+    const char* file;  // 打开's document
+    bool library;
+  } cases[] = {{"新建", nullptr, false}, {"打开", "倾斜.mzd", false}, {"模型库", nullptr, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    place_methane(*w);
+    seam::PressKey(w.get(), VK_LEFT);
+    save_as(*w, folder.at((AnsiString(c.what) + ".mzd").c_str()));
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton16")), 5, 5);  // 绕X
+    for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    if (c.file) {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at(c.file));
+      seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+      ASSERT_EQ(molecules(*w), 1);
+    } else if (c.library) {
+      seam::ModalDriver driver([](TForm& form) {
+        if (auto* d = dynamic_cast<TForm8*>(&form)) seam::MouseDoubleClick(d->FileListBox1, 10, 6);
+      });
+      seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+      ASSERT_EQ(w->structures.structures.size(), 1u);
+    } else {
+      seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+      ASSERT_EQ(molecules(*w), 0);
+    }
+    const std::array<float, 3> came = turn_of(*w);
+    EXPECT_EQ(came, c.file ? saved_turn : (std::array<float, 3>{0, 0, 0}));
+    ASSERT_TRUE(w->Timer1->Enabled) << "the spin goes on";
+    for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    EXPECT_EQ(turn_of(*w), came);
   }
 }
 
