@@ -269,7 +269,7 @@ TRect view_print_rect(int page_width, int page_height, int view_width, int view_
 
 void TForm1::SavePictureClick(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  Timer1->Enabled = false;
+  stop_spin_where_it_stands();
   RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
@@ -302,7 +302,7 @@ void TForm1::SpeedButton9Click(TObject*) {
     if (!d.Execute()) return;
   }
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  Timer1->Enabled = false;
+  stop_spin_where_it_stands();
   RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);

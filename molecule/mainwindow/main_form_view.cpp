@@ -188,6 +188,14 @@ void TForm1::spin_from_here() {
   settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
 }
 
+void TForm1::stop_spin_where_it_stands() {
+  if (!Timer1->Enabled) return;
+  Timer1->Enabled = false;
+  if (scene.rotX != settings.SpinStartRot[0] || scene.rotY != settings.SpinStartRot[1] ||
+      scene.rotZ != settings.SpinStartRot[2])
+    ++ChangeCount;
+}
+
 void TForm1::N65Click(TObject*) {
   if (!Timer1->Enabled) return;
   Timer1->Enabled = false;

@@ -2,6 +2,7 @@
 // drag that another mouse button interrupts, a spin that a command stops or
 // a new document takes over.
 #include <array>
+#include <functional>
 
 #include "molecule/dialogs/library_form.h"
 #include "molecule/tests/window_fixture.h"
@@ -97,6 +98,48 @@ TEST(MainWindowInterruptions, StopAfterANewDocumentDuringASpinShowsThatDocuments
     for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
     seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
     EXPECT_EQ(turn_of(*w), came);
+  }
+}
+
+// A command that stops a spin where it stands (另存为图片, CH4 armed and
+// given up, a group with nothing picked) leaves the view turned: the turn is kept, a change that 新建
+// asks about before the view is dropped.
+TEST(MainWindowInterruptions, ASpinStoppedWhereItStandsIsAChangeNewAsksAbout) {
+  ProgramCopy folder("spin-stopped");
+  const struct {
+    const char* what;
+    const char* file;
+    std::function<void(TForm1&)> stop;
+  } cases[] = {
+      {"另存为图片, 取消", "图片.mzd",
+       [](TForm1& w) {
+         seam::DialogResponder dialogs;
+         dialogs.Cancel();
+         seam::PressKey(&w, 'B', ssCtrl);
+       }},
+      {"CH4, then 选取", "甲烷.mzd",
+       [](TForm1& w) {
+         seam::MouseClick(w.SpeedButton2, 5, 5);  // CH4
+         seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取 gives it up
+       }},
+      {"-CH3, nothing picked", "甲基.mzd", [](TForm1& w) { seam::MouseClick(w.SpeedButton3, 5, 5); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    place_methane(*w);
+    save_as(*w, folder.at(c.file));
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton18")), 5, 5);  // 绕Y
+    for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    c.stop(*w);
+    ASSERT_FALSE(w->Timer1->Enabled);
+    ASSERT_NE(w->scene.rotY, 0) << "the view stays turned";
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), told + 1);
+    EXPECT_EQ(molecules(*w), 1) << "取消 keeps the turned document";
   }
 }
 
