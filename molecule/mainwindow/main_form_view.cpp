@@ -212,6 +212,7 @@ void TForm1::N62Click(TObject*) {
     ++ChangeCount;
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
+  spin_from_here();
   // Back at the first scale, both ways of zooming are open again.
   SpeedButton10->Enabled = true;
   SpeedButton15->Enabled = true;

@@ -44,10 +44,10 @@ TEST(MainWindowInterruptions, AnotherButtonPressedInADragEndsIt) {
 }
 
 // A spin goes on over the document 新建, 打开 or the model library brings,
-// and 停止 comes back to that document's view as it came, not to the view
-// the spin began at in the document before (nor to a spin's start the file
-// kept from its own last spin).
-TEST(MainWindowInterruptions, StopAfterANewDocumentDuringASpinShowsThatDocumentsView) {
+// and over the view 恢复初始状态 gives; 停止 comes back to that view as it
+// came, not to the view the spin began at before (nor to a spin's start
+// the file kept from its own last spin).
+TEST(MainWindowInterruptions, StopComesBackToTheViewANewDocumentOrTheInitialViewGave) {
   ProgramCopy folder("spin-new");
   put(folder.on_disk("res/3d model/water.txt"), "2107\nwater\n1\n0\n1\n1\n1\nO(1)\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n");
   // Saved tilted by the arrows after a spin was stopped: its view is not
@@ -68,7 +68,11 @@ TEST(MainWindowInterruptions, StopAfterANewDocumentDuringASpinShowsThatDocuments
     const char* what;
     const char* file;  // 打开's document
     bool library;
-  } cases[] = {{"新建", nullptr, false}, {"打开", "倾斜.mzd", false}, {"模型库", nullptr, true}};
+    bool initial_view = false;
+  } cases[] = {{"新建", nullptr, false},
+               {"打开", "倾斜.mzd", false},
+               {"模型库", nullptr, true},
+               {"恢复初始状态", nullptr, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto w = main_window();
@@ -88,6 +92,8 @@ TEST(MainWindowInterruptions, StopAfterANewDocumentDuringASpinShowsThatDocuments
       });
       seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
       ASSERT_EQ(w->structures.structures.size(), 1u);
+    } else if (c.initial_view) {
+      seam::ChooseMenuItem(menu(*w, "N62"));  // 恢复初始状态
     } else {
       seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
       ASSERT_EQ(molecules(*w), 0);
