@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -147,6 +148,20 @@ TEST(MainWindowInterruptions, ASpinStoppedWhereItStandsIsAChangeNewAsksAbout) {
     EXPECT_EQ(boxes.Count(), told + 1);
     EXPECT_EQ(molecules(*w), 1) << "取消 keeps the turned document";
   }
+}
+
+// Esc gives up the halogen palette as a click beside it does: it closes
+// and no halogen is chosen.
+TEST(MainWindowInterruptions, EscClosesTheHalogenPaletteChoosingNothing) {
+  auto w = main_window();
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X
+  ASSERT_NE(w->Form6, nullptr);
+  ASSERT_TRUE(w->Form6->Visible);
+  const int mode = w->world->ConnectMode;
+  seam::PressKey(w->Form6, VK_ESCAPE);
+  EXPECT_FALSE(w->Form6->Visible);
+  EXPECT_EQ(w->world->ConnectMode, mode);
+  EXPECT_FALSE(w->SpeedButton24->Down);
 }
 
 }  // namespace
