@@ -48,6 +48,11 @@ TForm6::TForm6(TComponent* owner, std::function<void(int)> attach) : TForm(owner
   Name = "Form6";
   BorderStyle = bsNone;
   SetBounds(0, 0, 169, 44);
+  // Esc gives the palette up as a click beside it does: nothing chosen.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key == VK_ESCAPE) Close();
+  };
   static const char* const hints[4] = {"连接氟原子", "连接氯原子", "连接溴原子", "连接碘原子"};
   static const char* const symbols[4] = {"F", "Cl", "Br", "I"};
   for (int i = 0; i < 4; ++i) {

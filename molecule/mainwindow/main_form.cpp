@@ -405,7 +405,7 @@ void TForm1::BuildTemplateBar() {
     return b;
   };
   SpeedButton2 = button("SpeedButton2", "CH4", "新建甲烷分子", [this](TObject*) {
-    Timer1->Enabled = false;
+    stop_spin_where_it_stands();
     EndSpecialRotation();  // picking mode ends, and with it a turn under way
     SpeedButton1->Down = false;
     SelectMode = false;
@@ -416,7 +416,7 @@ void TForm1::BuildTemplateBar() {
     RedrawPending = true;
   });
   SpeedButton6 = button("SpeedButton6", "苯环", "苯环", [this](TObject*) {
-    Timer1->Enabled = false;
+    stop_spin_where_it_stands();
     if (world->SelectedAtom != -1 && world->SelectedMolecule != -1 && SelectMode) {
       group_tool(8);
       return;

@@ -168,6 +168,12 @@ public:
   void SpeedButton15Click(TObject* sender);  // zoom out
   void spin(int axis);
   void N65Click(TObject* sender);  // stop spinning
+  // A spin under way goes on from the view now shown: 停止 comes back here
+  // (a new document's view, not the one before it).
+  void spin_from_here();
+  // Stops a spin where the view stands (the picture, the print, a template
+  // armed): the turn stays, a change of the document.
+  void stop_spin_where_it_stands();
   void N62Click(TObject* sender);  // initial view
   void Timer1Timer(TObject* sender);
   void ComboBox1Change(TObject* sender);

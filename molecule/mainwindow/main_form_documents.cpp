@@ -117,6 +117,7 @@ bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name
   if (scene.scaleX > 5) SpeedButton10->Enabled = false;
   if (scene.scaleX < 0.1f) SpeedButton15->Enabled = false;
   tick_line_width();
+  spin_from_here();
   RebuildScene();
   // The settings dialog starts from the document's light.
   for (int i = 0; i < 4; ++i) {
@@ -176,6 +177,7 @@ void TForm1::N2Click(TObject*) {
   DocumentPath = "";
   EndSpecialRotation();
   ClearScene(*world, structures, scene);
+  spin_from_here();
   ChangeCount = 0;
   SelectMode = false;
   SpeedButton1->Down = false;
@@ -267,7 +269,7 @@ TRect view_print_rect(int page_width, int page_height, int view_width, int view_
 
 void TForm1::SavePictureClick(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  Timer1->Enabled = false;
+  stop_spin_where_it_stands();
   RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
@@ -300,7 +302,7 @@ void TForm1::SpeedButton9Click(TObject*) {
     if (!d.Execute()) return;
   }
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  Timer1->Enabled = false;
+  stop_spin_where_it_stands();
   RedrawPending = true;  // the template buttons show it at the next frame
   TBitmap frame;
   CaptureView(*View, frame);
@@ -449,6 +451,7 @@ void TForm1::N20Click(TObject*) {
   CoolBar2->Visible = false;
   EndSpecialRotation();
   ClearScene(*world, structures, scene);
+  spin_from_here();
   // The structures are no document of a file: 保存 asks for a name.
   DocumentPath = "";
   // The molecules and their pick go: picking mode with them, as on Open.

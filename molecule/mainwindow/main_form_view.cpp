@@ -14,7 +14,13 @@ namespace molecule {
 
 void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   RedrawPending = true;
-  if (button != mbLeft) return;
+  if (button != mbLeft) {
+    // Another button in the middle of a drag ends it here: the pop-up menu
+    // the right button opens takes the left button's release, and the
+    // pointer moved afterwards must not go on turning or carrying.
+    if (RotateDragActive || BranchDragActive) ViewMouseUp(nullptr, mbLeft, TShiftState(), X, Y);
+    return;
+  }
   if (!RotationAxisOn(scene)) {
     ShowRotationBar(false);
     Label3->Caption = Translate(10, "0.0°");
@@ -177,6 +183,19 @@ void TForm1::spin(int axis) {
   SpinX = axis == 0, SpinY = axis == 1, SpinZ = axis == 2;
 }
 
+void TForm1::spin_from_here() {
+  if (!Timer1->Enabled) return;
+  settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
+}
+
+void TForm1::stop_spin_where_it_stands() {
+  if (!Timer1->Enabled) return;
+  Timer1->Enabled = false;
+  if (scene.rotX != settings.SpinStartRot[0] || scene.rotY != settings.SpinStartRot[1] ||
+      scene.rotZ != settings.SpinStartRot[2])
+    ++ChangeCount;
+}
+
 void TForm1::N65Click(TObject*) {
   if (!Timer1->Enabled) return;
   Timer1->Enabled = false;
@@ -193,6 +212,7 @@ void TForm1::N62Click(TObject*) {
     ++ChangeCount;
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
+  spin_from_here();
   // Back at the first scale, both ways of zooming are open again.
   SpeedButton10->Enabled = true;
   SpeedButton15->Enabled = true;

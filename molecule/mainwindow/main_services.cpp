@@ -65,7 +65,7 @@ bool MainServices::SelectMode() const { return f_.SelectMode; }
 void MainServices::SetPlaceMethaneArmed(bool v) { f_.PlaceMethaneArmed = v; }
 void MainServices::SetPlaceBenzeneArmed(bool v) { f_.PlaceBenzeneArmed = v; }
 void MainServices::AddChangeCount(int n) { f_.ChangeCount += n; }
-void MainServices::StopRotationTimer() { f_.Timer1->Enabled = false; }
+void MainServices::StopRotationTimer() { f_.stop_spin_where_it_stands(); }
 void MainServices::SetRedrawPending() { f_.RedrawPending = true; }
 void MainServices::SetStatusPanel1(const AnsiString& t) { f_.StatusBar1->Panels->Items[0]->Text = t; }
 void MainServices::ShowMessageBox(const AnsiString& t) { ShowMessage(t); }
