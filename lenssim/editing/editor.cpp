@@ -35,6 +35,7 @@ void Editor::Reset() {
   undo_.clear();
   position_ = -1;
   MousePressed = false;
+  left_held_ = false;
   PressPoint = {0, 0};
 }
 
@@ -134,6 +135,7 @@ void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
   // it took hold of are gone, and its release must not record the restored
   // scene as a change of its own (dropping the steps Redo could bring back).
   MousePressed = false;
+  left_held_ = false;
   HitCode = 0;
   pressed_records_.clear();
   w_.SceneList.Clear();
@@ -234,8 +236,8 @@ void Editor::tool_move(bool left_held, int x, int y) {
   host_->pointer_at(x, y);
 }
 
-void Editor::tool_up(MouseButton b, int x, int y) {
-  if (b == MouseButton::left && MousePressed) {
+void Editor::tool_up(bool left_release, int x, int y) {
+  if (left_release && MousePressed) {
     MousePressed = false;
     if (x == PressPoint.x && y == PressPoint.y && prototype_->TypeName != "PointLampHouse") {
       // A click without a drag makes nothing.
@@ -258,6 +260,11 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
     if (b == MouseButton::left) host_->board_down(x, y);
     return;
   }
+  // Another button pressed while the left one drags ends the drag here, as
+  // letting go would: the pop-up menu the right button opens takes the left
+  // button's release, and the drag would be missing from the history.
+  if (b != MouseButton::left && left_held_) MouseUp(MouseButton::left, x, y);
+  if (b == MouseButton::left) left_held_ = true;
   if (prototype_) return tool_down(b, x, y);
   MousePressed = true;
   HitCode = 0;
@@ -323,8 +330,10 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
     if (host_->board_stroking()) host_->refresh();
     return;
   }
-  if (prototype_) return tool_up(b, x, y);
-  if (b == MouseButton::left && MousePressed) {
+  const bool left_release = b == MouseButton::left && left_held_;
+  if (b == MouseButton::left) left_held_ = false;
+  if (prototype_) return tool_up(left_release, x, y);
+  if (left_release && MousePressed) {
     const bool moved = x != PressPoint.x && y != PressPoint.y;
     if (HitCode != 0) {
       // Any drag that changed the objects is recorded, also one straight

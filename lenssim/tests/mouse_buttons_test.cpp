@@ -1,0 +1,58 @@
+// The other mouse button pressed while the left one drags on the drawing
+// image: the drag ends where it was, as letting go would, and the history
+// keeps it. On the screen the right button's pop-up menu takes the left
+// button's release, so the release that follows the pop-up is not relied on.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/win/keys.h"
+
+namespace lenssim {
+namespace {
+
+using MouseButtons = LensWindowTest;
+
+// Left press at (350, 350), dragged to (420, 380), where the other button
+// goes down and up; the left release comes last, on the same point.
+void DragWithOtherButton(TImage* image, TMouseButton other) {
+  seam::MousePress(image, 350, 350);
+  seam::MouseMove(image, 380, 360, ssLeft);
+  seam::MouseMove(image, 420, 380, ssLeft);
+  seam::MousePress(image, 420, 380, other, ssLeft);
+  seam::MouseRelease(image, 420, 380, other, ssLeft);
+  seam::MouseRelease(image, 420, 380);
+}
+
+TEST_F(MouseButtons, AMoveEndedByAnotherButtonIsOneStepOfTheHistory) {
+  for (TMouseButton other : {mbRight, mbMiddle}) {
+    SCOPED_TRACE(other == mbRight ? "right" : "middle");
+    f->NewPageClick(nullptr);
+    place_mirror(300, 300, 400, 400);
+    const std::string placed = DocumentContent(*f->world);
+    DragWithOtherButton(image(), other);
+    const std::string moved = DocumentContent(*f->world);
+    ASSERT_NE(moved, placed);
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+    EXPECT_EQ(DocumentContent(*f->world), placed);
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl | ssAlt);
+    EXPECT_EQ(DocumentContent(*f->world), moved);
+  }
+}
+
+TEST_F(MouseButtons, ACreationEndedByAnotherButtonMakesThePart) {
+  tool("平面镜")->Click();
+  const int before = scene_count();
+  DragWithOtherButton(image(), mbRight);
+  EXPECT_EQ(scene_count(), before + 1);
+  EXPECT_FALSE(f->editor->ToolArmed());
+  EXPECT_TRUE(f->ArrowBtn->Down);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  EXPECT_EQ(scene_count(), before);
+}
+
+}  // namespace
+}  // namespace lenssim
