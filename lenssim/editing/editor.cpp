@@ -105,6 +105,11 @@ void Editor::Paste() {
 
 void Editor::Delete() {
   if (!CanDelete()) return;
+  // Deleting what a held press drags: the drag so far is a step of its own,
+  // and the press ends (its release would record the scene once more, and
+  // the next Undo would seem to do nothing).
+  if (left_held_ && HitCode != 0 && selection_records() != pressed_records_) PushUndo();
+  end_press();
   std::vector<DrawObjectUnit*> kept;
   for (DrawObjectUnit* o : selection) {
     if (!o->CanDelete) {
@@ -117,6 +122,13 @@ void Editor::Delete() {
   PushUndo();
   host_->refresh();
   host_->edit_commands_changed();
+}
+
+void Editor::end_press() {
+  MousePressed = false;
+  left_held_ = false;
+  HitCode = 0;
+  pressed_records_.clear();
 }
 
 // ---- undo -------------------------------------------------------------------
@@ -134,10 +146,7 @@ void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
   // Undo or Redo typed while the button is held ends that press: the objects
   // it took hold of are gone, and its release must not record the restored
   // scene as a change of its own (dropping the steps Redo could bring back).
-  MousePressed = false;
-  left_held_ = false;
-  HitCode = 0;
-  pressed_records_.clear();
+  end_press();
   w_.SceneList.Clear();
   for (const auto& o : snap)
     if (auto c = o->Clone()) {

@@ -113,6 +113,9 @@ public:
 private:
   std::vector<std::unique_ptr<DrawObjectUnit>> snapshot() const;
   void restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap);
+  // Forgets a press of the mouse on the image: its moves and release do
+  // nothing more.
+  void end_press();
   void draw_band(int x1, int y1, int x2, int y2);
   void tool_down(MouseButton b, int x, int y);
   void tool_move(bool left_held, int x, int y);

@@ -1,7 +1,8 @@
-// The other mouse button pressed while the left one drags on the drawing
-// image: the drag ends where it was, as letting go would, and the history
-// keeps it. On the screen the right button's pop-up menu takes the left
-// button's release, so the release that follows the pop-up is not relied on.
+// What else happens while the left button drags on the drawing image. The
+// other mouse button pressed: the drag ends where it was, as letting go
+// would, and the history keeps it (on the screen the right button's pop-up
+// menu takes the left button's release, so that release is not relied on).
+// Delete pressed: the dragged part goes, and one Undo brings it back.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,20 @@ TEST_F(MouseButtons, ACreationEndedByAnotherButtonMakesThePart) {
   EXPECT_TRUE(f->ArrowBtn->Down);
   seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
   EXPECT_EQ(scene_count(), before);
+}
+
+TEST_F(MouseButtons, DeletingThePartBeingDraggedIsUndoneAtOnce) {
+  place_mirror(300, 300, 400, 400);
+  seam::MousePress(image(), 350, 350);
+  seam::MouseMove(image(), 380, 360, ssLeft);
+  const std::string moved = DocumentContent(*f->world);
+  seam::PressKeyWhereFocused(f, VK_DELETE);
+  ASSERT_EQ(scene_count(), 1);
+  seam::MouseMove(image(), 390, 370, ssLeft);
+  seam::MouseRelease(image(), 390, 370);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_EQ(DocumentContent(*f->world), moved);
 }
 
 }  // namespace
