@@ -125,6 +125,12 @@ void Editor::Delete() {
 }
 
 void Editor::end_press() {
+  // A part being drawn out is given up: its tool is used up, as by a click
+  // that draws nothing, and the arrow is shown as the tool again.
+  if (prototype_ && MousePressed) {
+    prototype_.reset();
+    host_->arrow_down();
+  }
   MousePressed = false;
   left_held_ = false;
   HitCode = 0;

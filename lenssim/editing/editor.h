@@ -114,7 +114,7 @@ private:
   std::vector<std::unique_ptr<DrawObjectUnit>> snapshot() const;
   void restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap);
   // Forgets a press of the mouse on the image: its moves and release do
-  // nothing more.
+  // nothing more, and a part it was drawing out is given up.
   void end_press();
   void draw_band(int x1, int y1, int x2, int y2);
   void tool_down(MouseButton b, int x, int y);

@@ -2,7 +2,9 @@
 // other mouse button pressed: the drag ends where it was, as letting go
 // would, and the history keeps it (on the screen the right button's pop-up
 // menu takes the left button's release, so that release is not relied on).
-// Delete pressed: the dragged part goes, and one Undo brings it back.
+// Delete pressed: the dragged part goes, and one Undo brings it back. Undo
+// pressed while a new part is drawn out: the drawing is given up, and the
+// arrow, shown down, is the tool again.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,22 @@ TEST_F(MouseButtons, DeletingThePartBeingDraggedIsUndoneAtOnce) {
   seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
   EXPECT_EQ(scene_count(), 2);
   EXPECT_EQ(DocumentContent(*f->world), moved);
+}
+
+TEST_F(MouseButtons, UndoWhileDrawingAPartOutGivesTheDrawingUp) {
+  place_mirror(100, 100, 200, 200);
+  tool("平面镜")->Click();
+  seam::MousePress(image(), 300, 300);
+  seam::MouseMove(image(), 350, 350, ssLeft);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  seam::MouseMove(image(), 400, 400, ssLeft);
+  seam::MouseRelease(image(), 400, 400);
+  EXPECT_EQ(scene_count(), 1);
+  EXPECT_FALSE(f->editor->ToolArmed());
+  EXPECT_TRUE(f->ArrowBtn->Down);
+  // The next drag on empty canvas makes nothing.
+  drag(500, 300, 600, 400);
+  EXPECT_EQ(scene_count(), 1);
 }
 
 }  // namespace
