@@ -321,6 +321,9 @@ void Editor::MouseMove(bool left_held, int x, int y) {
     host_->take_board_cursor();
     return;
   }
+  // A move without the left button: its release went elsewhere (to the
+  // window a double click opened), so no other button ends that press.
+  if (!left_held) left_held_ = false;
   if (prototype_) return tool_move(left_held, x, y);
   if (left_held && MousePressed && HitCode != 0) {
     for (DrawObjectUnit* o : selection) o->Move(HitCode, x, y);

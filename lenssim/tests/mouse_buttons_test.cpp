@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "lenssim/dialogs/properties_window.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/win/keys.h"
 
 namespace lenssim {
@@ -55,6 +57,21 @@ TEST_F(MouseButtons, ACreationEndedByAnotherButtonMakesThePart) {
   EXPECT_TRUE(f->ArrowBtn->Down);
   seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
   EXPECT_EQ(scene_count(), before);
+}
+
+// A double click on empty canvas opens the page's properties, whose window
+// takes the button's last release; a right click after it is only a right
+// click and selects nothing.
+TEST_F(MouseButtons, ARightClickAfterADoubleClickSelectsNothing) {
+  place_mirror(300, 300, 400, 400);
+  {
+    seam::ModalDriver driver([&](TForm&) { f->properties().CancelButton()->Click(); });
+    seam::MouseDoubleClickPress(image(), 700, 500);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  seam::MouseMove(image(), 650, 450);
+  seam::MouseClick(image(), 100, 100, mbRight);
+  EXPECT_TRUE(f->editor->selection.empty());
 }
 
 TEST_F(MouseButtons, DeletingThePartBeingDraggedIsUndoneAtOnce) {
