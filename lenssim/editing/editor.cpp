@@ -35,6 +35,7 @@ void Editor::Reset() {
   undo_.clear();
   position_ = -1;
   MousePressed = false;
+  left_held_ = false;
   PressPoint = {0, 0};
 }
 
@@ -104,6 +105,11 @@ void Editor::Paste() {
 
 void Editor::Delete() {
   if (!CanDelete()) return;
+  // Deleting what a held press drags: the drag so far is a step of its own,
+  // and the press ends (its release would record the scene once more, and
+  // the next Undo would seem to do nothing).
+  if (left_held_ && HitCode != 0 && selection_records() != pressed_records_) PushUndo();
+  end_press();
   std::vector<DrawObjectUnit*> kept;
   for (DrawObjectUnit* o : selection) {
     if (!o->CanDelete) {
@@ -116,6 +122,19 @@ void Editor::Delete() {
   PushUndo();
   host_->refresh();
   host_->edit_commands_changed();
+}
+
+void Editor::end_press() {
+  // A part being drawn out is given up: its tool is used up, as by a click
+  // that draws nothing, and the arrow is shown as the tool again.
+  if (prototype_ && MousePressed) {
+    prototype_.reset();
+    host_->arrow_down();
+  }
+  MousePressed = false;
+  left_held_ = false;
+  HitCode = 0;
+  pressed_records_.clear();
 }
 
 // ---- undo -------------------------------------------------------------------
@@ -133,9 +152,7 @@ void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
   // Undo or Redo typed while the button is held ends that press: the objects
   // it took hold of are gone, and its release must not record the restored
   // scene as a change of its own (dropping the steps Redo could bring back).
-  MousePressed = false;
-  HitCode = 0;
-  pressed_records_.clear();
+  end_press();
   w_.SceneList.Clear();
   for (const auto& o : snap)
     if (auto c = o->Clone()) {
@@ -234,8 +251,8 @@ void Editor::tool_move(bool left_held, int x, int y) {
   host_->pointer_at(x, y);
 }
 
-void Editor::tool_up(MouseButton b, int x, int y) {
-  if (b == MouseButton::left && MousePressed) {
+void Editor::tool_up(bool left_release, int x, int y) {
+  if (left_release && MousePressed) {
     MousePressed = false;
     if (x == PressPoint.x && y == PressPoint.y && prototype_->TypeName != "PointLampHouse") {
       // A click without a drag makes nothing.
@@ -258,6 +275,11 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
     if (b == MouseButton::left) host_->board_down(x, y);
     return;
   }
+  // Another button pressed while the left one drags ends the drag here, as
+  // letting go would: the pop-up menu the right button opens takes the left
+  // button's release, and the drag would be missing from the history.
+  if (b != MouseButton::left && left_held_) MouseUp(MouseButton::left, x, y);
+  if (b == MouseButton::left) left_held_ = true;
   if (prototype_) return tool_down(b, x, y);
   MousePressed = true;
   HitCode = 0;
@@ -299,6 +321,9 @@ void Editor::MouseMove(bool left_held, int x, int y) {
     host_->take_board_cursor();
     return;
   }
+  // A move without the left button: its release went elsewhere (to the
+  // window a double click opened), so no other button ends that press.
+  if (!left_held) left_held_ = false;
   if (prototype_) return tool_move(left_held, x, y);
   if (left_held && MousePressed && HitCode != 0) {
     for (DrawObjectUnit* o : selection) o->Move(HitCode, x, y);
@@ -323,8 +348,10 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
     if (host_->board_stroking()) host_->refresh();
     return;
   }
-  if (prototype_) return tool_up(b, x, y);
-  if (b == MouseButton::left && MousePressed) {
+  const bool left_release = b == MouseButton::left && left_held_;
+  if (b == MouseButton::left) left_held_ = false;
+  if (prototype_) return tool_up(left_release, x, y);
+  if (left_release && MousePressed) {
     const bool moved = x != PressPoint.x && y != PressPoint.y;
     if (HitCode != 0) {
       // Any drag that changed the objects is recorded, also one straight

@@ -113,10 +113,13 @@ public:
 private:
   std::vector<std::unique_ptr<DrawObjectUnit>> snapshot() const;
   void restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap);
+  // Forgets a press of the mouse on the image: its moves and release do
+  // nothing more, and a part it was drawing out is given up.
+  void end_press();
   void draw_band(int x1, int y1, int x2, int y2);
   void tool_down(MouseButton b, int x, int y);
   void tool_move(bool left_held, int x, int y);
-  void tool_up(MouseButton b, int x, int y);
+  void tool_up(bool left_release, int x, int y);
   // The records of the selected objects, to tell whether a drag changed them.
   std::string selection_records() const;
 
@@ -127,6 +130,8 @@ private:
   std::unique_ptr<DrawObjectUnit> prototype_;
   std::vector<std::vector<std::unique_ptr<DrawObjectUnit>>> undo_;
   int position_ = -1;
+  // A left press on the image is held (its release has not come).
+  bool left_held_ = false;
   // The selection's records at the press that began a drag of it.
   std::string pressed_records_;
 };
