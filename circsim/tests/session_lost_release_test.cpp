@@ -1,9 +1,14 @@
-// A press whose release never reaches the canvas: a window that opens while
-// the button is held (the short-circuit warning of a live handle's drag)
-// takes the release, and the pointer must not go on dragging afterwards.
+// What a press leaves going on when something else happens before it is
+// finished: a window that opens while the button is held (the short-circuit
+// warning of a live handle's drag) takes the release, and a wire begun by a
+// click is still being drawn when the experiment is replaced.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "circsim/dialogs/warning_form.h"
+#include "circsim/editing/wire_tool.h"
+#include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -39,6 +44,45 @@ TEST_F(Session, AfterTheShortWarningOfASliderDragThePointerNoLongerMovesTheSlide
   EXPECT_FALSE(w().editor.mouse_down);
   drag(h.x - 46, knob_y, h.x, knob_y);
   EXPECT_NEAR(h.slider, 0.49, 0.011);
+}
+
+// A wire begun on a cell and left half drawn goes with the experiment that
+// New or Open replaces: the next experiment is wired and solved afresh.
+TEST_F(Session, AWireLeftHalfDrawnGoesWithTheExperimentNewOrOpenReplaces) {
+  const AnsiString saved = dir + "一节电池.ele";
+  place("电源", "1.5 V 干电池", 300, 600);
+  dialogs.FileName(saved);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  const struct {
+    const char* what;
+    const char* item;
+    int cells;  // the cells the replacing experiment holds
+  } commands[] = {{"New", "新建 (&N)", 0}, {"Open", "打开 (&O)", 1}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    Pair a;
+    ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_a, a));
+    click(a.x, a.y);
+    click(a.x, a.y + 100);  // a bend point
+    ASSERT_TRUE(w().editor.wire_drawing);
+    boxes.Answer(IDNO);  // not saved
+    dialogs.FileName(saved);
+    choose({"文件(&F)", c.item});
+    ASSERT_EQ(two_obj_count(w()), c.cells);
+    EXPECT_FALSE(w().editor.wire_drawing);
+    // A cell and a resistor placed and wired by clicks: one wire, at their
+    // terminals, and the current the tick solves.
+    place("电源", "1.5 V 干电池", 200, 200);
+    place("电阻", "普通电阻", 500, 200);
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[c.cells];
+    const FACT_TWO_OBJ& r = w().fact_two_obj_tab[c.cells + 1];
+    wire(cell.term_b, r.term_a);
+    wire(r.term_b, cell.term_a);
+    EXPECT_EQ(w().dianxian_tab[0].end1, cell.term_b);
+    EXPECT_EQ(w().dianxian_tab[0].count, 0);
+    tick(2);
+    EXPECT_GT(std::fabs(r.i), 0.01);
+  }
 }
 
 }  // namespace
