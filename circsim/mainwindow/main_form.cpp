@@ -457,6 +457,8 @@ void TForm1::SpeedButton8Click(TObject*) {
   // A wire begun on the old experiment's terminals is dropped with it.
   cancel_wire(*world);
   clear_all_obj(*world);
+  // The emptied experiment starts with the select tool, and the box shows it.
+  Form8->all_up_keyClick(nullptr);
   // The object clicked before is gone with the tables.
   world->editor.select_nothing();
   world->editor.wire_selected = false;

@@ -68,6 +68,8 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
     world->editor.wire_selected = false;
     // Nor is a wire begun on the old experiment's terminals still drawn.
     cancel_wire(*world);
+    // The document starts with the select tool, and the box shows it.
+    Form8->all_up_keyClick(nullptr);
     // The part pictures first, so that the one solve's repaint shows them.
     rebuild_part_pictures();
     fit_picture_to_image();

@@ -1,13 +1,15 @@
 // What a press leaves going on when something else happens before it is
 // finished: a window that opens while the button is held (the short-circuit
 // warning of a live handle's drag) takes the release, and a wire begun by a
-// click is still being drawn when the experiment is replaced.
+// click, or a part chosen in the parts box, is still going on when the
+// experiment is replaced.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/input.h"
@@ -82,6 +84,32 @@ TEST_F(Session, AWireLeftHalfDrawnGoesWithTheExperimentNewOrOpenReplaces) {
     EXPECT_EQ(w().dianxian_tab[0].count, 0);
     tick(2);
     EXPECT_GT(std::fabs(r.i), 0.01);
+  }
+}
+
+// New and Open leave the select tool: the parts box shows 选择 pressed, not
+// the part chosen before, and a press of that part's button arms it again.
+TEST_F(Session, APartChosenInTheBoxIsLetGoWhenNewOrOpenReplacesTheExperiment) {
+  const AnsiString saved = dir + "一节电池.ele";
+  place("电源", "1.5 V 干电池", 300, 600);
+  dialogs.FileName(saved);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  TForm8& box = *f->Form8;
+  for (const char* item : {"新建 (&N)", "打开 (&O)"}) {
+    SCOPED_TRACE(item);
+    box.part_buttons[0]->Click();
+    ASSERT_TRUE(box.part_buttons[0]->Down);
+    boxes.Answer(IDNO);
+    dialogs.FileName(saved);
+    choose({"文件(&F)", item});
+    EXPECT_TRUE(box.all_up_key->Down);
+    EXPECT_FALSE(box.part_buttons[0]->Down);
+    const int parts = two_obj_count(w());
+    click(500, 300);
+    EXPECT_EQ(two_obj_count(w()), parts);
+    box.part_buttons[0]->Click();
+    click(500, 300);
+    EXPECT_EQ(two_obj_count(w()), parts + 1);
   }
 }
 
