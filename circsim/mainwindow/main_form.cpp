@@ -454,7 +454,11 @@ void TForm1::SpeedButton8Click(TObject*) {
   if (!may_discard()) return;
   if (Form43) Form43->clear_board();  // a board never opened is clear
   close_dial_viewer();
+  // A wire begun on the old experiment's terminals is dropped with it.
+  cancel_wire(*world);
   clear_all_obj(*world);
+  // The emptied experiment starts with the select tool, and the box shows it.
+  Form8->all_up_keyClick(nullptr);
   // The object clicked before is gone with the tables.
   world->editor.select_nothing();
   world->editor.wire_selected = false;

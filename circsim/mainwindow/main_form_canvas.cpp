@@ -190,7 +190,7 @@ bool TForm1::press_with_tool(int X, int Y) {
   return true;
 }
 
-void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
   if (Form43 && Form43->is_stroking()) {
@@ -233,6 +233,13 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     box_band(c, box_x0, box_y0, drag_x, drag_y);
     Image1->Invalidate();
     return;
+  }
+  // A handle follows the pointer only while the button is held: a window
+  // that opened during its drag (the short-circuit warning of the live
+  // solve) took the release, so the first move without the button ends it.
+  if ((ed.slider_drag || ed.gauge_drag || ed.magnet_drag) && !(shift & ssLeft)) {
+    ed.slider_drag = ed.gauge_drag = ed.magnet_drag = false;
+    ed.mouse_down = false;
   }
   if (ed.slider_drag) {
     slider_drag_to(w, X);

@@ -6,6 +6,7 @@
 #include "circsim/documents/courseware.h"
 #include "circsim/documents/ele_document.h"
 #include "circsim/documents/opening.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/run/solve_step.h"
@@ -65,6 +66,10 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
     // whatever kind: nothing of it stays selected.
     world->editor.select_nothing();
     world->editor.wire_selected = false;
+    // Nor is a wire begun on the old experiment's terminals still drawn.
+    cancel_wire(*world);
+    // The document starts with the select tool, and the box shows it.
+    Form8->all_up_keyClick(nullptr);
     // The part pictures first, so that the one solve's repaint shows them.
     rebuild_part_pictures();
     fit_picture_to_image();
