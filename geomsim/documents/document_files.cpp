@@ -43,6 +43,7 @@ bool save_document_file(World& w, const AnsiString& path, AnsiString& message) {
   }
   w.page_list.current_file_name = path;
   w.document_modified = false;
+  if (w.run_mode != 0) w.saved_during_run = true;
   return true;
 }
 

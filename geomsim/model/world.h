@@ -147,6 +147,9 @@ struct World {
   // The page whose programs the user edited and confirmed during the run
   // (0: none): Stop keeps them, as it restores everything else.
   int programs_edited_page = 0;
+  // The document was saved during the run: the file holds the page as it
+  // ran, so the page Stop puts back is not the saved one.
+  bool saved_during_run = false;
   // The interpreter's tables for the page's programs.
   common::allbl bl_tab{501};
   common::cx_error_record cx_error;

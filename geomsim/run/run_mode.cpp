@@ -76,6 +76,7 @@ bool run_start(World& w, AnsiString& message) {
   w.run_mode = 1;
   w.variable_limit_reported = false;
   w.programs_edited_page = 0;
+  w.saved_during_run = false;
   return true;
 }
 
@@ -127,6 +128,9 @@ bool run_stop(World& w, AnsiString& message) {
     store_current_page(w);
     w.document_modified = true;  // the programs differ from the file
   }
+  // Saved while it ran, the file holds the page as it ran, not this one.
+  if (w.saved_during_run) w.document_modified = true;
+  w.saved_during_run = false;
   w.ports.main_window->recalc_all(false);
   w.ports.main_window->cache_static_layer();
   w.ports.main_window->redraw_all();

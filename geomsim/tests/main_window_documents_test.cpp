@@ -260,6 +260,34 @@ TEST_F(MainWindowDocumentsTest, NewDuringARunEndsTheRunAndRestoresNothing) {
   EXPECT_TRUE(f->SpeedButton4->Enabled);
 }
 
+// 保存 during a run writes the page as it runs; 停止 then shows the page
+// of before the run, which the file no longer holds: 新建 asks before
+// throwing it away.
+TEST_F(MainWindowDocumentsTest, AfterASaveDuringARunStopLeavesThePageUnsaved) {
+  draw_circle();
+  save_as(folder + "moving.jvq");
+  ASSERT_FALSE(f->world->document_modified);
+  const std::string before_run = ReadFileBytes(folder + "moving.jvq");
+  RunPanel& run = *f->run_panel;
+  run.SpeedButton21->Click();  // 运行
+  seam::MouseClick(f->Image1, 5, 5);
+  seam::MousePress(f->Image1, 150, 150);
+  for (int x : {170, 190, 210}) seam::MouseMove(f->Image1, x, 150, ssLeft);
+  seam::MouseRelease(f->Image1, 210, 150);
+  open_and_choose(item("S1"));  // 保存
+  const std::string saved = ReadFileBytes(folder + "moving.jvq");
+  ASSERT_NE(saved, before_run) << "the circle's centre was dragged";
+  run.SpeedButton20->Click();  // 停止
+  ASSERT_EQ(f->world->run_mode, 0);
+  EXPECT_EQ(ReadFileBytes(folder + "moving.jvq"), saved);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  open_and_choose(item("N1"));  // 新建
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("当前文档已经修改，是否保存？"));
+  EXPECT_EQ(objects(), 8) << "the page of before the run stays";
+}
+
 TEST_F(MainWindowDocumentsTest, UndoWhileRunningIsRefusedWithItsOwnMessage) {
   draw_circle();
   f->run_panel->SpeedButton21->Click();

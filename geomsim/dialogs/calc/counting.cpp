@@ -63,6 +63,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   BitBtn3 = make_button(g3, "BitBtn3", "=", 120, 32, 40, 26);
   Edit8 = make_edit(g3, "Edit8", 168, 34, 220);
   BitBtn4 = make_button(this, "BitBtn4", "关闭", 332, 302, 80);
+  BitBtn4->Cancel = true;  // Esc closes the window as 关闭 does
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
@@ -159,6 +160,7 @@ TForm34::TForm34(TComponent* owner) : TForm(owner) {
   BitBtn3 = make_button(this, "BitBtn3", "求第n项", 120, 216, 100);
   BitBtn4 = make_button(this, "BitBtn4", "求n项和", 12, 252, 100);
   BitBtn2 = make_button(this, "BitBtn2", "退出", 390, 292, 80);
+  BitBtn2->Cancel = true;  // Esc closes the window as 退出 does
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };

@@ -61,6 +61,7 @@ TForm32::TForm32(TComponent* owner) : TForm(owner) {
   BitBtn1 = make_button(this, "BitBtn1", "求解", 552, 80, 80);
   BitBtn3 = make_button(this, "BitBtn3", "清空", 552, 120, 80);
   BitBtn4 = make_button(this, "BitBtn4", "关闭", 552, 434, 80);
+  BitBtn4->Cancel = true;  // Esc closes the window as 关闭 does
   Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };

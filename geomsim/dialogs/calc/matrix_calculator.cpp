@@ -97,6 +97,7 @@ TForm31::TForm31(TComponent* owner) : TForm(owner) {
   BitBtn6 = make_button(this, "BitBtn6", "上传结果矩阵数据到矩阵A", 8, 400, 200);
   BitBtn7 = make_button(this, "BitBtn7", "上传结果矩阵数据到矩阵B", 214, 400, 200);
   BitBtn8 = make_button(this, "BitBtn8", "关闭", 632, 400, 80);
+  BitBtn8->Cancel = true;  // Esc closes the window as 关闭 does
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };

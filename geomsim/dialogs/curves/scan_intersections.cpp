@@ -161,6 +161,7 @@ TForm21::TForm21(TComponent* owner) : TForm(owner) {
   Memo1->ScrollBars = ssVertical;
   BitBtn1 = common::make_button(this, "BitBtn1", "扫描", 366, top + 36);
   BitBtn2 = common::make_button(this, "BitBtn2", "关闭", 366, top + 158);
+  BitBtn2->Cancel = true;  // Esc closes the window as 关闭 does
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
 }

@@ -6,6 +6,7 @@
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 
@@ -28,6 +29,13 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
   StringGrid1->Align = alClient;
   const int widths[] = {65, 102, 148};
   for (int c = 0; c < 3; ++c) StringGrid1->SetColWidths(c, widths[c]);
+  // No button to close it by: Esc closes it, wherever the keys are.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    Close();
+  };
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 

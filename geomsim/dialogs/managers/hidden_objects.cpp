@@ -6,6 +6,7 @@
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 
@@ -35,6 +36,13 @@ THideManForm::THideManForm(TComponent* owner) : TForm(owner) {
   StringGrid1->Hint = tr(0, "双击切换显示/隐藏状态");
   StringGrid1->ShowHint = true;
   StringGrid1->OnDblClick = [this](TObject* s) { StringGrid1DblClick(s); };
+  // No button to close it by: Esc closes it, wherever the keys are.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    Close();
+  };
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 

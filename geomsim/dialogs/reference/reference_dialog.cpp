@@ -42,6 +42,7 @@ TForm30::TForm30(TComponent* owner) : TForm(owner) {
   BitBtn4 = make_button(this, "BitBtn4", "删除", 232, 434);
   BitBtn5 = make_button(this, "BitBtn5", "保存", 320, 434);
   BitBtn1 = make_button(this, "BitBtn1", "关闭", 552, 434);
+  BitBtn1->Cancel = true;  // Esc closes the list as 关闭 does, through the close question
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
