@@ -645,12 +645,17 @@ void TForm1::repaint_canvas() {
     draw_ground_picture();
     return;
   }
-  if (w.run_state == 1) renderer_->deal_going_pic();
+  if (w.run_state == 1) {
+    renderer_->grow_trail_with_canvas();
+    renderer_->deal_going_pic();
+  }
   // A paused run is shown where it stands, its trails kept: the preparation
   // would put every object back at its start, and the run would go on from
   // there at the time it had reached.
-  else if (w.snapshot_taken != 0 && w.sim_time != 0) renderer_->redraw();
-  else prepar_obj(w);
+  else if (w.snapshot_taken != 0 && w.sim_time != 0) {
+    renderer_->grow_trail_with_canvas();
+    renderer_->redraw();
+  } else prepar_obj(w);
 }
 
 void TForm1::open_at_start() {

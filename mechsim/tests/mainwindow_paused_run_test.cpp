@@ -1,6 +1,7 @@
-// A paused run stays where it stopped while the pupil handles the window:
-// made larger or smaller, minimised and restored, the window shows the
-// objects where the run left them, and 继续 goes on from there.
+// The window handled during a run: paused, made larger or smaller,
+// minimised and restored, it shows the objects where the run left them, and
+// 继续 goes on from there; made larger while running or paused, the new part
+// of the canvas shows the axes and takes the trails.
 #include <functional>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
@@ -60,6 +61,28 @@ TEST_F(PausedRunTest, TheWindowHandledDuringAPauseLeavesTheRunWhereItStood) {
     EXPECT_GT(o.x, x) << "goes on from where it was paused";
     f->SpeedButton2->Click();  // 停止
     EXPECT_EQ(o.x, o.x0);
+  }
+}
+
+TEST_F(PausedRunTest, TheCanvasMadeLargerDuringARunShowsTheAxesAcrossIt) {
+  moving_ball(300, 200, "3");
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "running");
+    f->SpeedButton1->Click();  // 运行
+    frames(5);
+    if (paused) f->SpeedButton3->Click();  // 暂停
+    f->SetBounds(f->Left, f->Top, f->Width + 120, f->Height + 60);
+    seam::ProcessEvents();
+    if (paused) f->SpeedButton3->Click();  // 继续
+    frames(2);
+    TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+    const int right = f->Image1->Width - 3, axis = w->origin_y;
+    ASSERT_GT(right, 900);
+    EXPECT_EQ(c.Pixel(right, axis), c.Pixel(5, axis)) << "the x axis runs to the new edge";
+    EXPECT_NE(c.Pixel(right, axis), w->canvas_colour);
+    f->SpeedButton2->Click();  // 停止
+    f->SetBounds(f->Left, f->Top, f->Width - 120, f->Height - 60);
+    seam::ProcessEvents();
   }
 }
 
