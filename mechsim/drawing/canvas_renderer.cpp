@@ -233,6 +233,20 @@ void CanvasRenderer::deal_going_pic() {
   draw_board();
 }
 
+void CanvasRenderer::grow_trail_with_canvas() {
+  if (!t_.canvas || !trail_ || trail_->Empty()) return;
+  if (trail_->Width() >= t_.canvas->Width() && trail_->Height() >= t_.canvas->Height()) return;
+  // The layers of the run's preparation, then the trail so far over them.
+  clear_canvas(w_.canvas_colour);
+  draw_background_picture();
+  Draw_Cross(0);
+  Draw_zhu_shi_s();
+  Draw_G();
+  Draw_Z();
+  draw_trail_bitmap();
+  copy_canvas_to_trail();
+}
+
 void CanvasRenderer::draw_board() {
   DrawingBoard& board = *w_.ports.board;
   if (!board.stroke_in_progress()) board.draw_board_to_canvas();

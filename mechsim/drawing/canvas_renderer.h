@@ -59,6 +59,11 @@ public:
 
   void redraw() override;
   void deal_going_pic() override;
+  // The canvas made larger during a run: the trail picture grows with it,
+  // the new part taking the background layers the run started on (axes and
+  // grid, background picture, notes, gravity mark, media), so that the
+  // larger canvas shows them and takes the trails drawn there.
+  void grow_trail_with_canvas();
   void draw_flash() override;
   void program_flash(const AnsiString& name) override;
   void clear_canvas(TColor colour) override;

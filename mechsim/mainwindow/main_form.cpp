@@ -636,12 +636,26 @@ void TForm1::FormActivate(TObject*) {
     open_at_start();
     return;
   }
-  if (editing.world_open) {
-    if (w.run_state == 1) renderer_->deal_going_pic();
-    else prepar_obj(w);
-  } else {
+  repaint_canvas();
+}
+
+void TForm1::repaint_canvas() {
+  World& w = *world;
+  if (!editing.world_open) {
     draw_ground_picture();
+    return;
   }
+  if (w.run_state == 1) {
+    renderer_->grow_trail_with_canvas();
+    renderer_->deal_going_pic();
+  }
+  // A paused run is shown where it stands, its trails kept: the preparation
+  // would put every object back at its start, and the run would go on from
+  // there at the time it had reached.
+  else if (w.snapshot_taken != 0 && w.sim_time != 0) {
+    renderer_->grow_trail_with_canvas();
+    renderer_->redraw();
+  } else prepar_obj(w);
 }
 
 void TForm1::open_at_start() {
@@ -701,12 +715,7 @@ void TForm1::FormResize(TObject*) {
   });
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0) bm->SetSize(Image1->Width, Image1->Height);
-  if (editing.world_open) {
-    if (world->run_state == 1) renderer_->deal_going_pic();
-    else prepar_obj(*world);
-  } else {
-    draw_ground_picture();
-  }
+  repaint_canvas();
 }
 
 void TForm1::dock_component_box() {

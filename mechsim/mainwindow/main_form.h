@@ -195,6 +195,10 @@ private:
   // A press of a measuring tool or of the real-time data pick.
   void measure_press_here(int X, int Y);
   void draw_ground_picture();
+  // The canvas drawn again after the window changed size or was activated:
+  // the bench picture before an experiment is open, the background layers
+  // during a run, the scene otherwise.
+  void repaint_canvas();
   std::unique_ptr<View> view_;
   std::unique_ptr<DataWindows> data_windows_;
   std::unique_ptr<MainWindowBoardHost> board_host_;

@@ -162,5 +162,36 @@ TEST_F(CurveObjectSettingsTest, BoldLinesRedrawTheFramesOfTheCurveObjects) {
   EXPECT_GT(drawn_pixels(), thin * 3 / 2);
 }
 
+// A count of steps per frame in the millions would keep the window from
+// answering while a frame is computed: it is refused with the dialog left
+// open, and the largest count allowed is taken.
+TEST_F(MainWindowSettingsTest, StepsPerFrameAreRefusedAboveTenThousand) {
+  const struct {
+    const char* typed;
+    bool taken;
+  } cases[] = {{"2000000000", false}, {"10001", false}, {"10000", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w->frame_steps = 100;
+    boxes.Clear();
+    bool open_after = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& settings = dynamic_cast<TForm6&>(form);
+      seam::ActivateWindow(&settings);
+      replace_text(settings.Edit2, c.typed);
+      seam::MouseClick(settings.BitBtn1, 5, 5);  // 确定
+      open_after = settings.ModalResult == mrNone;
+      if (open_after) seam::MouseClick(settings.BitBtn2, 5, 5);  // 取消
+    });
+    seam::ChooseMenuItem(f->N8);
+    EXPECT_EQ(open_after, !c.taken);
+    EXPECT_EQ(w->frame_steps, c.taken ? 10000 : 100);
+    if (!c.taken) {
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_EQ(boxes.Last().text, "每脉扫描次数不能大于10000。");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mechsim

@@ -39,6 +39,9 @@ const char* const HELP_PAUSE =
 
 AnsiString caption_6() { return tr(155, "提示"); }
 
+// The most steps a frame may take: a hundred times the usual hundred.
+constexpr int kMostFrameSteps = 10000;
+
 TCheckBox* box(TForm* f, const char* name, const char* caption, int top, int left = 16) {
   return make_check(f, name, caption, left, top, 220);
 }
@@ -225,6 +228,14 @@ void TForm6::BitBtn1Click(TObject*) {
   }
   if (steps <= 0) {
     ask_box(tr(159, "每脉扫描次数必须大于1。"), caption);
+    focus(Edit2);
+    return;
+  }
+  // Every frame computes all its steps before the window answers again: a
+  // count of millions kept the window from answering, 停止 among it, for
+  // minutes on end.
+  if (steps > kMostFrameSteps) {
+    ask_box(tr(0, "每脉扫描次数不能大于10000。"), caption);
     focus(Edit2);
     return;
   }

@@ -1,5 +1,7 @@
 #include "mechsim/dialogs/data/snapshot_output.h"
 
+#include <utility>
+
 #include "common/dialogs/dialog_controls.h"
 #include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/model/world.h"
@@ -40,6 +42,9 @@ TDatatxt::TDatatxt(TComponent* owner) : TForm(owner) {
   SaveDialog1->DefaultExt = "*.txt";
   // A text file that is there already is replaced only after the user agrees.
   SaveDialog1->Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
+  OnShow = [this](TObject*) {
+    if (std::exchange(held_, false)) Memo1->Lines->EndUpdate();
+  };
   DoCreate();
 }
 
@@ -56,9 +61,21 @@ void TDatatxt::BitBtn2Click(TObject*) {
   if (!IsModal()) Close();
 }
 
-void TDatatxt::clear() { Memo1->Lines->Clear(); }
+void TDatatxt::clear() {
+  hold_while_hidden();
+  Memo1->Lines->Clear();
+}
 
-void TDatatxt::add_line(const AnsiString& line) { Memo1->Lines->Add(line); }
+void TDatatxt::add_line(const AnsiString& line) {
+  hold_while_hidden();
+  Memo1->Lines->Add(line);
+}
+
+void TDatatxt::hold_while_hidden() {
+  if (held_ || Visible) return;
+  Memo1->Lines->BeginUpdate();
+  held_ = true;
+}
 
 // ---- curve object chooser ------------------------------------------------------
 

@@ -32,6 +32,14 @@ public:
   // SnapshotMemo
   void clear() override;
   void add_line(const AnsiString& line) override;
+
+private:
+  // The memo lays its whole text out anew at every change of its lines: while
+  // the window is hidden the changes are held, and the memo shows them all
+  // at once when the window is shown. Laid out line by line, a long run
+  // with snapshots grew slower frame by frame.
+  void hold_while_hidden();
+  bool held_ = false;
 };
 
 class TForm30 : public TForm {

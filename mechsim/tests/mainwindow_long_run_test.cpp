@@ -1,0 +1,58 @@
+// A run left going for a long lesson: what it keeps of every frame stays
+// cheap to keep, and what the pupil opens afterwards holds all of it.
+#include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/data/snapshot_output.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/gbk.h"
+
+namespace mechsim {
+namespace {
+
+class LongRunTest : public ObjectDialogsTest {
+protected:
+  // A ball whose 闪照设置 takes a snapshot every `period` seconds.
+  void ball_with_snapshots(int x, int y, const char* period) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      for (int i = 0; i < d.Pages->PageCount(); ++i)
+        if (GbkToUtf8(d.Pages->Tab(i)->Caption) == "闪照设置") seam::MouseClick(d.Pages->Tab(i), 5, 5);
+      if (!d.CheckBox2->Checked) seam::MouseClick(d.CheckBox2, 5, 5);  // 进行闪照处理
+      retype(d.Edit15, period);
+      press_ok(d);
+    });
+    place_ball(x, y);
+    ASSERT_EQ(user.Count(), 1);
+  }
+};
+
+// Snapshots taken while the log's window is closed wait to be shown: the
+// log's text is not laid out again for each of them, which made every frame
+// of a long run slower than the one before. Opened, the log shows them all.
+TEST_F(LongRunTest, SnapshotsOfALongRunGoIntoTheLogWhenItIsOpened) {
+  ball_with_snapshots(300, 200, "0.05");
+  TDatatxt& log = f->data_windows().snapshot_log();
+  int relaid = 0;
+  log.Memo1->OnChange = [&](TObject*) { ++relaid; };
+  f->SpeedButton1->Click();  // 运行
+  for (int i = 0; i < 200; ++i) f->Timer1->OnTimer(f->Timer1);
+  f->SpeedButton2->Click();  // 停止
+  EXPECT_LE(relaid, 2) << "laid out again while closed";
+  int lines = 0;
+  AnsiString last_time;
+  seam::ModalDriver look([&](TForm& form) {
+    auto& shown = dynamic_cast<TDatatxt&>(form);
+    lines = shown.Memo1->Lines->Count();
+    last_time = shown.Memo1->Lines->Strings(lines - 4);
+    seam::MouseClick(shown.BitBtn2, 5, 5);  // 确定
+  });
+  seam::ChooseMenuItem(f->N23);  // 查看闪照时刻实验数据
+  ASSERT_EQ(look.Count(), 1);
+  EXPECT_GE(lines, 6 * 190);
+  EXPECT_EQ(lines % 6, 0);
+  EXPECT_EQ(last_time.SubString(1, 4), "T = ");
+}
+
+}  // namespace
+}  // namespace mechsim
