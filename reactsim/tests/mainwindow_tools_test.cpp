@@ -237,6 +237,20 @@ TEST_F(MainWindowTools, TheVariableEditorAddsToTheExperimentsVariables) {
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// Esc leaves the variable editor as its 关闭 does: what was typed is not added.
+TEST_F(MainWindowTools, EscClosesTheVariableEditorWithoutAdding) {
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    e.Edit1->SetFocus();
+    seam::TypeText(e.Edit1, "v1");
+    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+    EXPECT_EQ(form.ModalResult, mrCancel) << "the editor is closed";
+  });
+  seam::ChooseMenuItem(f->menu_named("N20"));
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(w->bl_tab.count, 1);
+}
+
 TEST_F(MainWindowTools, PrintSetUpRunsThePrinterSetUpDialog) {
   seam::DialogResponder dialogs;
   dialogs.Confirm();
