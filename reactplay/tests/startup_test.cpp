@@ -605,6 +605,32 @@ TEST_F(PlayerStart, ThePanelButtonsShowTheirGlyphsAndPauseLooksGreyedWhilePaused
   seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
+// Pause stays pressed while paused and only then, whichever way the run
+// went on or ended.
+TEST_F(PlayerStart, PauseLooksPressedOnlyWhilePaused) {
+  start(shipped_archive(), sample_experiment());
+  struct Step {
+    TSpeedButton* button;
+    const char* menu;
+    int state;
+    bool down;
+  } steps[] = {
+      {f->SpeedButton19, nullptr, RUN_RUNNING, false}, {f->SpeedButton21, nullptr, RUN_PAUSED, true},
+      {f->SpeedButton19, nullptr, RUN_RUNNING, false}, {f->SpeedButton21, nullptr, RUN_PAUSED, true},
+      {f->SpeedButton20, nullptr, RUN_STOPPED, false}, {f->SpeedButton19, nullptr, RUN_RUNNING, false},
+      {nullptr, "Pop_pause", RUN_PAUSED, true},        {nullptr, "Pop_pause", RUN_RUNNING, false},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    ++n;
+    if (s.button) seam::MouseClick(s.button, 5, 5);
+    else seam::ChooseMenuItem(f->menu_named(s.menu));
+    ASSERT_EQ(w->run_state, s.state) << "step " << n;
+    EXPECT_EQ(f->SpeedButton21->Down, s.down) << "step " << n;
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+}
+
 // The bench is drawn once, at its first paint, at the size shown: the
 // picture a redraw gives; asked for by the run before that paint, it is
 // drawn then.

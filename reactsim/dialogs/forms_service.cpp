@@ -1,5 +1,7 @@
 #include "reactsim/dialogs/forms_service.h"
 
+#include <algorithm>
+
 #include "platform/vcl/dialogs.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/dialogs/add_reagent.h"
@@ -124,6 +126,9 @@ void DialogForms::add_reagent(World& w, int left) {
   TForm5& f = reagent_adder(w);
   // Beside the object: the left edge as given, the top as it was.
   f.Position = poDefaultSizeOnly;
+  // The dialog is wider than the room the bench leaves beside an object
+  // near the right edge: it is kept on the screen, its buttons in reach.
+  if (Screen && Screen->Width > 0) left = std::max(0, std::min(left, Screen->Width - f.Width));
   f.Left = left;
   w.add_yp_to_dialog = 0;
   f.ShowModal();

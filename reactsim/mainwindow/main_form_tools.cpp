@@ -62,7 +62,9 @@ void TForm1::N32Click(TObject*) {
 void TForm1::N20Click(TObject*) {
   const std::string before = doc_list.bench_text(*world);
   {
-    common::TBlForm editor(this, world->bl_tab);
+    common::BlFormOptions options;
+    options.escape_closes = true;  // as every other dialog of the bench
+    common::TBlForm editor(this, world->bl_tab, options);
     editor.ShowModal();
   }
   keep_table_edit(before);

@@ -66,9 +66,10 @@ void continue_run(World& w) {
   if (w.run_config.player) {
     bench.set_enabled("SpeedButton19", false);
     bench.set_enabled("SpeedButton21", true);
-  } else {
-    bench.set_down("SpeedButton21", false);
   }
+  // The player's pause latches on its own click; it is let up here however
+  // the run went on.
+  bench.set_down("SpeedButton21", false);
   bench.show_hints(false);
 }
 
@@ -121,9 +122,8 @@ void pause_experiment(World& w) {
     if (w.run_config.player) {
       bench.set_enabled("SpeedButton21", false);
       bench.set_enabled("SpeedButton19", true);
-    } else {
-      bench.set_down("SpeedButton21", true);
     }
+    bench.set_down("SpeedButton21", true);
     bench.show_hints(true);
     stop_all_sounds();
   } else if (w.run_state == RUN_PAUSED && !w.run_config.player) {
@@ -137,6 +137,7 @@ void stop_experiment(World& w) {
   if (w.run_config.player) {
     bench.set_enabled("SpeedButton20", false);
     bench.set_enabled("SpeedButton21", false);
+    bench.set_down("SpeedButton21", false);
     bench.set_enabled("SpeedButton19", true);
   } else {
     set_all(bench, STOP_ENABLES, true);

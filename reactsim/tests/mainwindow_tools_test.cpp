@@ -2,6 +2,7 @@
 // 工具 menu (a reagent added in one is there for 添加药品 at once), the
 // variable editor, the page and printer set-up, 添加药品 of
 // the context menu and the drawing board over the bench.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -237,6 +238,42 @@ TEST_F(MainWindowTools, TheVariableEditorAddsToTheExperimentsVariables) {
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// Esc leaves the variable editor as its 关闭 does: what was typed is not added.
+TEST_F(MainWindowTools, EscClosesTheVariableEditorWithoutAdding) {
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    e.Edit1->SetFocus();
+    seam::TypeText(e.Edit1, "v1");
+    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+    EXPECT_EQ(form.ModalResult, mrCancel) << "the editor is closed";
+  });
+  seam::ChooseMenuItem(f->menu_named("N20"));
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(w->bl_tab.count, 1);
+}
+
+// An object a little left of the point where the dialog would open on its
+// left: the dialog opens towards its right but within the screen, its 添加
+// and 关闭 in reach.
+TEST_F(MainWindowTools, AddReagentBesideAnObjectStaysOnTheScreen) {
+  place_flask(300, 300);
+  const int half = work_width(*w, 0) / 2;
+  const int x = f->Width - f->Panel2->Width - half - 300;
+  drag(300, 300, x, 300);
+  ASSERT_EQ(w->rq[0].x, x);
+  int left = -1, right = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    left = form.Left;
+    right = form.Left + form.Width;
+    dynamic_cast<TForm5&>(form).BitBtn2Click(nullptr);
+  });
+  click(x, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_GE(left, 0);
+  EXPECT_LE(right, Screen->Width) << "screen " << Screen->Width;
+}
+
 TEST_F(MainWindowTools, PrintSetUpRunsThePrinterSetUpDialog) {
   seam::DialogResponder dialogs;
   dialogs.Confirm();
@@ -265,10 +302,11 @@ TEST_F(MainWindowTools, AddReagentOpensBesideTheVesselAndRefusesANegativeAmount)
       {1, "1e999", 134 + right_x - half - 295, 0, 2},
   };
   for (const Case& c : cases) {
-    int left = -1;
+    int left = -1, width = 0;
     seam::ModalDriver user([&](TForm& form) {
       auto& a = dynamic_cast<TForm5&>(form);
       left = a.Left;
+      width = a.Width;
       a.PageControl1->SetActivePageIndex(TForm5::SOLID);
       a.RadioButton[2]->Checked = true;
       a.name_field(TForm5::SOLID)->Text = "Zn(固体)";
@@ -282,7 +320,9 @@ TEST_F(MainWindowTools, AddReagentOpensBesideTheVesselAndRefusesANegativeAmount)
     ASSERT_TRUE(f->menu_named("N16")->Visible) << c.grams;
     seam::ChooseMenuItem(f->menu_named("N16"));
     EXPECT_EQ(user.Count(), 1) << c.grams;
-    EXPECT_EQ(left, c.left) << c.grams;
+    // Where the screen leaves no room for the whole dialog there, it is
+    // kept on the screen.
+    EXPECT_EQ(left, std::max(0, std::min(c.left, Screen->Width - width))) << c.grams;
     EXPECT_EQ(r.yp_count, c.added) << c.grams;
     ASSERT_EQ(boxes.Count(), c.message) << c.grams;
   }
