@@ -240,6 +240,8 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner), Lines(new TStringList) {
     if (syncing_) return;
     syncing_ = true;
     Lines->SetText(FromQ(w->toPlainText()));
+    Lines->TakeKeptLines();  // the lines and the text are in step again
+    shown_lines_ = Lines->Count();
     syncing_ = false;
     if (OnChange) Application->Guard([&] { OnChange(this); });
   });
@@ -251,8 +253,22 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner), Lines(new TStringList) {
 TMemo::~TMemo() { delete Lines; }
 
 void TMemo::ShowLines() {
+  auto* w = WidgetAs<QPlainTextEdit>(this);
+  const int kept = Lines->TakeKeptLines();
+  const int count = Lines->Count();
   syncing_ = true;
-  WidgetAs<QPlainTextEdit>(this)->setPlainText(QtLinesOf(*Lines).join('\n'));
+  // Lines added after those shown (a log growing a line at a time) are added
+  // to the text; anything else shows the whole text again, which would make
+  // a long log's every new line cost as much as all the lines before it.
+  if (kept > 0 && kept == shown_lines_ && count > kept) {
+    QStringList added;
+    added.reserve(count - kept);
+    for (int i = kept; i < count; ++i) added << ToQ(Lines->Strings(i));
+    w->appendPlainText(added.join('\n'));
+  } else {
+    w->setPlainText(QtLinesOf(*Lines).join('\n'));
+  }
+  shown_lines_ = count;
   syncing_ = false;
   if (OnChange) Application->Guard([&] { OnChange(this); });
 }

@@ -122,6 +122,7 @@ public:
 private:
   void ShowLines();
   bool syncing_ = false;
+  int shown_lines_ = 0;  // how many of Lines the text shows, once in step
   bool word_wrap_ = true, want_tabs_ = false;
   TScrollStyle scroll_bars_ = ssNone;
 };

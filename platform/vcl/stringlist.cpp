@@ -34,6 +34,7 @@ const AnsiString& TStrings::Strings(int i) const {
 void TStrings::SetStrings(int i, const AnsiString& s) {
   check(i);
   items_[static_cast<std::size_t>(i)].text = s;
+  touch(i);
   changed();
 }
 
@@ -80,12 +81,14 @@ void TStrings::AddStrings(const TStrings& other) {
 void TStrings::Insert(int i, const AnsiString& s) {
   if (i < 0 || i > Count()) throw ERangeError("List index out of bounds (" + std::to_string(i) + ")");
   items_.insert(items_.begin() + i, Item{s, nullptr});
+  touch(i);
   changed();
 }
 
 void TStrings::Delete(int i) {
   check(i);
   items_.erase(items_.begin() + i);
+  touch(i);
   changed();
 }
 
@@ -93,6 +96,7 @@ void TStrings::Clear() {
   if (items_.empty()) return;
   items_.clear();
   replaced_ = true;
+  touch(0);
   changed();
 }
 
@@ -100,6 +104,7 @@ void TStrings::Exchange(int i, int j) {
   check(i);
   check(j);
   std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
+  touch(std::min(i, j));
   changed();
 }
 
@@ -107,6 +112,7 @@ void TStrings::Assign(const TStrings& other) {
   if (&other == this) return;
   items_ = other.items_;
   replaced_ = true;
+  touch(0);
   changed();
 }
 
@@ -191,6 +197,7 @@ void TStrings::SetText(const AnsiString& text) {
   }
   items_ = std::move(lines);
   replaced_ = true;
+  touch(0);
   changed();
 }
 

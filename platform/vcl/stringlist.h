@@ -7,6 +7,8 @@
 // Access is by method, 0-based: Strings(i) reads, SetStrings(i, s) writes,
 // Count() counts. An index outside 0..Count()-1 raises ERangeError
 // "List index out of bounds (i)".
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -76,6 +78,9 @@ public:
   // Whether every line went at once (Clear, Assign, SetText) since the last
   // time this was asked: a list box then shows no line chosen.
   bool TakeReplaced() { return std::exchange(replaced_, false); }
+  // How many lines at the start are as they were at the last call (none at
+  // the first): a view that shows every line needs to add only the rest.
+  int TakeKeptLines() { return static_cast<int>(std::exchange(kept_, items_.size())); }
   void BeginUpdate() { ++updating_; }
   void EndUpdate();
 
@@ -104,12 +109,15 @@ private:
   };
   void check(int i) const;
   void changed();
+  // Lines from `i` on are no longer as a view last took them.
+  void touch(int i) { kept_ = std::min(kept_, static_cast<std::size_t>(i)); }
 
   std::vector<Item> items_;
   std::function<void()> hook_;
   int updating_ = 0;
   bool pending_ = false;
   bool replaced_ = false;
+  std::size_t kept_ = 0;
 };
 
 class TStringList : public TStrings {};
