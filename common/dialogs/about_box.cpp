@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "platform/lang/translate.h"
+#include "platform/win/keys.h"
 #include "platform/win/shell.h"
 
 namespace common {
@@ -28,6 +29,13 @@ TitleBox::TitleBox(TComponent* owner, const TitleBoxLook& look) : TForm(owner), 
   Timer1->Enabled = false;
   Timer1->Interval = 2000;
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  // Esc closes the about box as a click on its picture does.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE || splash_mode != 0) return;
+    key = 0;
+    close_box();
+  };
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   DoCreate();
