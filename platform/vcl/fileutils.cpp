@@ -303,8 +303,11 @@ void SetProgramFolder(const AnsiString& folder) {
 }
 
 AnsiString TempFolder() {
+  // A TMPDIR naming a folder that is not there or that we cannot write in
+  // (a locked-down account's) leaves the system's own, so that temporary
+  // files and undo steps still have a place.
   const char* t = std::getenv("TMPDIR");
-  std::string s = (t && *t) ? t : "/tmp";
+  std::string s = (t && *t && access(t, W_OK | X_OK) == 0) ? t : "/tmp";
   if (s.back() != '/') s += '/';
   return from_native_text(s);
 }

@@ -61,7 +61,8 @@ AnsiString ProgramDirectory();
 AnsiString ProgramPath();
 // For tests and tools: use this folder as the program folder ("" restores).
 void SetProgramFolder(const AnsiString& folder);
-// The system's temporary folder, with a trailing '/'.
+// The system's temporary folder, with a trailing '/': TMPDIR where the
+// program can write in it, else /tmp.
 AnsiString TempFolder();
 // The user's home folder, with a trailing '/' (the temporary folder when
 // the system names none).
