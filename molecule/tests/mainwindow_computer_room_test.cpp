@@ -1,0 +1,34 @@
+// The window in a computer room: the program's folder installed read-only
+// and shared by every pupil's account.
+#include "molecule/tests/window_fixture.h"
+
+namespace molecule::test {
+namespace {
+
+// A program folder nobody may write in: a file stands where a folder of
+// its own would be made (the tests may run with every right).
+TEST(MainWindowComputerRoom, UndoWorksWhereTheProgramsFolderCannotBeWritten) {
+  ProgramCopy folder("read-only");
+  put(folder.native / "temp", "not a folder");
+  const fs::file_time_type before = fs::last_write_time(folder.native);
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  place_methane(*w);
+  idle(*w);
+  place_methane(*w);
+  idle(*w);
+  ASSERT_EQ(molecules(*w), 2);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_TRUE(w->N109->Enabled);
+  seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
+  EXPECT_EQ(molecules(*w), 1);
+  idle(*w);
+  seam::ChooseMenuItem(menu(*w, "N63"));  // 重做
+  EXPECT_EQ(molecules(*w), 2);
+  // Nothing was made beside the program.
+  EXPECT_EQ(bytes_of(folder.native / "temp"), "not a folder");
+  EXPECT_EQ(fs::last_write_time(folder.native), before);
+}
+
+}  // namespace
+}  // namespace molecule::test
