@@ -30,5 +30,20 @@ TEST(MainWindowComputerRoom, UndoWorksWhereTheProgramsFolderCannotBeWritten) {
   EXPECT_EQ(fs::last_write_time(folder.native), before);
 }
 
+// Where the folder for new documents cannot be made beside the program,
+// 另存为 starts in the user's own folder, where the pupil may save.
+TEST(MainWindowComputerRoom, SaveAsStartsInTheUsersFolderWhenNoneCanBeMadeBesideTheProgram) {
+  ProgramCopy folder("no-documents-folder");
+  put(folder.native / "3dmode", "not a folder");
+  auto w = main_window();
+  place_methane(*w);
+  seam::DialogResponder dialogs;
+  dialogs.Cancel();
+  seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].initial_dir.str(), HomeFolder().str());
+  EXPECT_EQ(bytes_of(folder.native / "3dmode"), "not a folder");
+}
+
 }  // namespace
 }  // namespace molecule::test
