@@ -109,10 +109,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   LabelFont = default_label_font();
   take_label_font();
 
-  // The snapshot folder is this instance's own; those of runs that ended
-  // without closing go.
-  RemoveAbandonedSnapshotFolders(Beside("temp"));
-  snapshots = std::make_unique<SnapshotFolder>(Beside("temp/") + IntToStr(int(GetCurrentProcessId())));
+  // The snapshot folder is this instance's own, under this user's private
+  // temporary folder: the program's folder may be read-only (a computer
+  // room's installation), and another user's copy must never reach them.
+  // Those of runs that ended without closing go.
+  const AnsiString undo_steps = WindowsFolder() + "/temp/molecule-undo";
+  RemoveAbandonedSnapshotFolders(undo_steps);
+  snapshots = std::make_unique<SnapshotFolder>(undo_steps + "/" + IntToStr(int(GetCurrentProcessId())));
 
   OnShow = [this](TObject* s) { FormShow(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
@@ -627,9 +630,10 @@ void TForm1::write_held_snapshot() {
   // Told once; editing goes on without undo steps.
   if (snapshot_reported) return;
   snapshot_reported = true;
-  ShowMessage(Translate(MSG_UNDO_NOT_WRITTEN,
-                        "不能写入撤消步骤，撤消和重做暂时不能使用。请检查程序目录下的 temp 文件夹是否可写。") +
-              "\n" + snapshots->folder());
+  ShowMessage(
+      Translate(MSG_UNDO_NOT_WRITTEN,
+                "不能写入撤消步骤，撤消和重做暂时不能使用。请检查临时文件夹是否存在、是否可写，磁盘是否已满。") +
+      "\n" + snapshots->folder());
 }
 
 void TForm1::enable_builders(bool on) {

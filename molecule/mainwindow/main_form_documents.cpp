@@ -2,6 +2,8 @@
 // and redo, the model library, VRML, pictures, the print, frame recording,
 // packed viewers and help. Every file goes through the platform's path calls
 // (program paths in GBK).
+#include <unistd.h>
+
 #include <exception>
 #include <stdexcept>
 
@@ -214,10 +216,11 @@ void TForm1::N5Click(TObject*) {
   d.Filter = "*.mzd|*.mzd";
   d.DefaultExt = "mzd";
   overwrite_asks(d);
-  // New documents go beside the program, apart from the examples.
+  // New documents go beside the program, apart from the examples; where no
+  // folder may be made there (an installation pupils cannot write in), the
+  // dialog starts in the user's own folder.
   const AnsiString own = Beside("3dmode");
-  ForceDirectories(own);
-  d.InitialDir = own;
+  d.InitialDir = ForceDirectories(own) && access(MapPath(own).c_str(), W_OK) == 0 ? own : HomeFolder();
   if (d.Execute() && SaveDocument(d.FileName)) {
     DocumentPath = d.FileName;
     update_caption();

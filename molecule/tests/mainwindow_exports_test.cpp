@@ -164,13 +164,16 @@ TEST(MainWindowStart, SnapshotFoldersOfEndedRunsGoAndThoseOfRunningOnesStay) {
   ASSERT_GT(child, 0);
   waitpid(child, nullptr, 0);  // an id no process has now
   const std::string ended = std::to_string(child), running = std::to_string(getppid());
+  const fs::path runs = fs::path(NativePath(WindowsFolder())) / "temp" / "molecule-undo";
   for (const std::string& run : {ended, running})
-    for (int n = 1; n <= 5; ++n) put(folder.native / "temp" / run / ("temp" + std::to_string(n) + ".tmp"), "2107");
-  put(folder.native / "temp" / "notes" / "temp1.tmp", "not a run's");
+    for (int n = 1; n <= 5; ++n) put(runs / run / ("temp" + std::to_string(n) + ".tmp"), "2107");
+  put(runs / "notes" / "temp1.tmp", "not a run's");
   auto w = main_window();
-  EXPECT_FALSE(fs::exists(folder.native / "temp" / ended));
-  EXPECT_TRUE(fs::exists(folder.native / "temp" / running / "temp5.tmp"));
-  EXPECT_TRUE(fs::exists(folder.native / "temp" / "notes" / "temp1.tmp"));
+  EXPECT_FALSE(fs::exists(runs / ended));
+  EXPECT_TRUE(fs::exists(runs / running / "temp5.tmp"));
+  EXPECT_TRUE(fs::exists(runs / "notes" / "temp1.tmp"));
+  fs::remove_all(runs / running);
+  fs::remove_all(runs / "notes");
   idle(*w);
   EXPECT_FALSE(w->N109->Enabled);
 }
