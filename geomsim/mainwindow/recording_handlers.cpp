@@ -105,14 +105,21 @@ void TForm1::N264Click(TObject*) {
   }
   input_playback->stop_recording();
   write_recording(input_playback->recording, recording_lines);
-  TSaveDialog dialog(this);
-  dialog.Filter = "*.mdem|*.mdem";
-  dialog.Options << ofOverwritePrompt << ofHideReadOnly;
-  if (dialog.Execute()) {
+  // A recording that could not be written (a read-only folder, a full disk)
+  // is offered the dialog again, so that another place keeps it; only
+  // cancelling gives it up.
+  for (;;) {
+    TSaveDialog dialog(this);
+    dialog.Filter = "*.mdem|*.mdem";
+    dialog.Options << ofOverwritePrompt << ofHideReadOnly;
+    if (!dialog.Execute()) break;
     const AnsiString path = recording_file_name(dialog.FileName);
     AnsiString message;
-    if (save_recording_file(input_playback->recording, path, message)) recording_state = 0;
-    else ShowMessage(message);
+    if (save_recording_file(input_playback->recording, path, message)) {
+      recording_state = 0;
+      break;
+    }
+    ShowMessage(message);
   }
   N264->Enabled = false;
   N263->Enabled = true;

@@ -28,6 +28,7 @@ TEST(DialogFormsTest, EachRequestShowsItsForm) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "geomsim_dialog_forms_test";
   std::filesystem::remove_all(folder);
   forms.reference().program_folder = AnsiString((folder.string() + "/").c_str());
+  forms.reference().user_folder = AnsiString((folder.string() + "/user/").c_str());
   forms.sequences().RadioButton2->Checked = true;
   forms.sequences().RadioButton2Click(nullptr);
   forms.sequences().Memo1->Lines->Add("1");

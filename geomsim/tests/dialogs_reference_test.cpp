@@ -87,17 +87,20 @@ protected:
   }
   void TearDown() override { fs::remove_all(folder); }
   AnsiString program_folder() const { return AnsiString((folder.string() + "/").c_str()); }
+  AnsiString user_folder() const { return AnsiString((folder.string() + "/user/").c_str()); }
   fs::path constants() const { return folder / "help" / "qvrconstant.ocx"; }
+  fs::path own(const char* list) const { return folder / "user" / list; }
   std::string last_box() const { return boxes.Count() ? boxes.Last().text.str() : std::string(); }
 };
 
 TEST_F(ReferenceDialogTest, MissingListIsMadeEmptyAndSaid) {
   TForm30 f(nullptr);
   f.program_folder = program_folder();
+  f.user_folder = user_folder();
   f.prepare_open(false);
   f.FormShow(nullptr);
-  EXPECT_TRUE(fs::exists(constants()));
-  EXPECT_EQ(read_bytes(constants()), "");
+  EXPECT_FALSE(fs::exists(constants()));
+  EXPECT_EQ(read_bytes(own("qvrconstant.ocx")), "");
   EXPECT_NE(last_box().find("空的列表文件"), std::string::npos);
   EXPECT_EQ(f.StringGrid1->Cells(0, 0).get().str(), "常数名称");
   EXPECT_TRUE(f.entries().empty());
@@ -111,13 +114,14 @@ TEST_F(ReferenceDialogTest, MissingListIsMadeEmptyAndSaid) {
   EXPECT_TRUE(f.BitBtn5->Enabled);
   f.BitBtn5Click(nullptr);
   EXPECT_FALSE(f.BitBtn5->Enabled);
-  EXPECT_EQ(read_bytes(constants()), "圆周率π\r\n3.14159265358979\r\n");
+  EXPECT_EQ(read_bytes(own("qvrconstant.ocx")), "圆周率π\r\n3.14159265358979\r\n");
 }
 
 TEST_F(ReferenceDialogTest, EditSaveAndCloseQuestion) {
   write_bytes(folder / "help" / "qvrtheorem.ocx", "a\r\n1\r\nb\r\n2\r\nc\r\n3\r\nodd\r\n");
   TForm30 f(nullptr);
   f.program_folder = program_folder();
+  f.user_folder = user_folder();
   f.prepare_open(true);
   EXPECT_EQ(f.Caption().str(), "中学定理定律");
   f.FormShow(nullptr);
@@ -152,17 +156,22 @@ TEST_F(ReferenceDialogTest, EditSaveAndCloseQuestion) {
   // Save, then the close still asks; Yes writes the same text again.
   f.BitBtn5Click(nullptr);
   const std::string saved = "odd\r\n\r\nb\r\n2\r\nc\r\nthree\r\n";
-  EXPECT_EQ(read_bytes(folder / "help" / "qvrtheorem.ocx"), saved);
+  EXPECT_EQ(read_bytes(own("qvrtheorem.ocx")), saved);
   boxes.Answer(IDYES);
   bool can_close = false;
   f.FormCloseQuery(nullptr, can_close);
   EXPECT_TRUE(can_close);
   EXPECT_EQ(boxes.Count(), 2);
-  EXPECT_EQ(read_bytes(folder / "help" / "qvrtheorem.ocx"), saved);
+  EXPECT_EQ(read_bytes(own("qvrtheorem.ocx")), saved);
+  EXPECT_EQ(read_bytes(folder / "help" / "qvrtheorem.ocx"), "a\r\n1\r\nb\r\n2\r\nc\r\n3\r\nodd\r\n")
+      << "the program's list stays as installed";
+  // Shown again, the list is the one saved.
+  f.FormShow(nullptr);
+  EXPECT_EQ(f.entries(), want);
   // The constants list is another file.
   f.prepare_open(false);
   EXPECT_FALSE(f.list_modified);
-  EXPECT_EQ(f.list_path().str(), (folder / "help" / "qvrconstant.ocx").string());
+  EXPECT_EQ(f.list_path().str(), own("qvrconstant.ocx").string());
 }
 
 TEST_F(ReferenceDialogTest, AnUnreadableListIsSaidAndNeverWrittenOver) {
@@ -172,6 +181,7 @@ TEST_F(ReferenceDialogTest, AnUnreadableListIsSaidAndNeverWrittenOver) {
   fs::create_directories(theorem_list);  // a folder where the list should be
   TForm30 f(nullptr);
   f.program_folder = program_folder();
+  f.user_folder = user_folder();
   f.prepare_open(false);
   f.FormShow(nullptr);
   ASSERT_EQ(f.entries().size(), 1u);

@@ -52,6 +52,26 @@ protected:
   std::filesystem::path dir;
 };
 
+TEST_F(MainWindowRecordingTest, ARecordingThatCannotBeWrittenIsOfferedAnotherPlace) {
+  seam::ChooseMenuItem(f->N263);  // 开始录制
+  tool(TOOL_POINT);
+  click(1, 1);
+  const std::filesystem::path refused = dir / "no such folder" / "lesson.mdem", kept = dir / "lesson.mdem";
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(refused.string().c_str()).FileName(kept.string().c_str());
+  seam::ChooseMenuItem(f->N264);  // 结束录制
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("文件无法写入"), std::string::npos) << boxes.Last().text.str();
+  EXPECT_EQ(dialogs.Requests().size(), 2u) << "the dialog again after the failure";
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  InputRecording read;
+  AnsiString message;
+  ASSERT_TRUE(load_recording_file(kept.string().c_str(), read, message)) << message.str();
+  EXPECT_EQ(read.events.size(), f->input_playback->recording.events.size());
+  EXPECT_FALSE(read.events.empty());
+}
+
 TEST_F(MainWindowRecordingTest, ALessonOfMenusKeysCanvasAndADialogPlaysBackToTheSameDocument) {
   seam::ChooseMenuItem(f->N263);  // 开始录制
   ASSERT_TRUE(f->input_playback->is_recording());

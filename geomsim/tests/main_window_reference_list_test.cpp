@@ -1,8 +1,15 @@
 // 数学工具 > 常数表 from the main window: its last entry deleted twice in a
 // row; each 删除 takes the entry the list shows chosen, and closing without
-// saving leaves the list file as it was.
+// saving leaves the list file as it was. A saved list is the user's own and
+// leaves the program's folder as it was installed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "geomsim/dialogs/reference/reference_dialog.h"
@@ -10,10 +17,73 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program installed in a folder of its own, the window made from there.
+class InstalledReferenceListTest : public MainWindowFixture {
+protected:
+  void SetUp() override {
+    program = fs::temp_directory_path() / ("geomsim_installed_" + std::to_string(getpid()));
+    fs::remove_all(program);
+    fs::create_directories(program);
+    fs::copy(MapPath(ProgramFolder() + "help"), program / "help", fs::copy_options::recursive);
+    shipped = read_bytes(program / "help" / "qvrconstant.ocx");
+    SetProgramFolder(AnsiString((program.string() + "/").c_str()));
+    MainWindowFixture::SetUp();
+    fs::remove_all(settings());
+  }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    SetProgramFolder("");
+    fs::remove_all(program);
+    fs::remove_all(settings());
+  }
+  static fs::path settings() { return fs::path(std::getenv("XDG_CONFIG_HOME")) / "geomsim"; }
+  // Opens 常数表 and hands the window to `act`.
+  void with_constants(const std::function<void(TForm30&)>& act) {
+    seam::ModalDriver driver([&](TForm& form) { act(dynamic_cast<TForm30&>(form)); });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N283"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  fs::path program;
+  std::string shipped;
+};
+
+TEST_F(InstalledReferenceListTest, ASavedListIsTheUsersOwnAndTheInstalledOneStays) {
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);  // the close question after the save
+  with_constants([&](TForm30& d) {
+    seam::TypeText(d.Edit1, "tau");
+    seam::TypeText(d.Edit2, "6.2831853");
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 添加
+    seam::MouseClick(d.BitBtn5, 5, 5);  // 保存
+    seam::MouseClick(d.BitBtn1, 5, 5);  // 关闭, answered below
+  });
+  ASSERT_GE(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Count(), 1) << "only the close question, no failure: " << boxes.Shown()[0].text.str();
+  EXPECT_TRUE(read_bytes(program / "help" / "qvrconstant.ocx") == shipped) << "nothing written beside the program";
+  const std::string own = read_bytes(settings() / "qvrconstant.ocx");
+  EXPECT_GT(own.size(), shipped.size() / 2) << "the shipped entries were kept";
+  EXPECT_TRUE(own.ends_with("tau\r\n6.2831853\r\n")) << own;
+  // Opened again, the list shows the entry saved.
+  std::string last;
+  with_constants([&](TForm30& d) {
+    last = d.StringGrid1->Cells(0, d.StringGrid1->RowCount - 1).get().str();
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  EXPECT_EQ(last, "tau");
+}
 
 TEST_F(MainWindowFixture, TheConstantsListsLastEntriesAreDeletedOneAfterTheOther) {
   seam::MessageBoxResponder boxes;

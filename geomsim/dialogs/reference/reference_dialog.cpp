@@ -16,6 +16,7 @@ using common::make_label;
 TForm30::TForm30(TComponent* owner) : TForm(owner) {
   common::set_up_dialog(this, "Form30", "常数列表", 640, 470);
   program_folder = ProgramFolder();
+  user_folder = user_reference_folder();
   Label1 = make_label(this, "^表示乘方", 8, 8);
   Label1->Font->Color = clRed;
   Label1->FontChanged();
@@ -57,6 +58,21 @@ void TForm30::prepare_open(bool theorem_list) {
   Caption = theorem_list ? tr(94, "中学定理定律") : tr(93, "常数列表");
   list_modified = false;
   BitBtn5->Enabled = false;
+}
+
+AnsiString TForm30::save_path() const {
+  return user_folder.IsEmpty() ? reference_list_path(program_folder, theorems)
+                               : user_reference_list_path(user_folder, theorems);
+}
+
+AnsiString TForm30::list_path() const {
+  const AnsiString own = save_path();
+  if (FileExists(own)) return own;
+  // Whatever lies at the program's list (a file or not) is what it reads,
+  // so an unreadable one is said rather than replaced.
+  const AnsiString shipped = reference_list_path(program_folder, theorems);
+  if (FileExists(shipped) || DirectoryExists(shipped)) return shipped;
+  return own;
 }
 
 void TForm30::FormShow(TObject*) {
@@ -164,7 +180,7 @@ std::vector<ReferenceEntry> TForm30::entries() const {
 
 bool TForm30::save() {
   AnsiString message;
-  if (save_reference_list(list_path(), entries(), message)) return true;
+  if (save_reference_list(save_path(), entries(), message)) return true;
   ShowMessage(message);
   return false;
 }

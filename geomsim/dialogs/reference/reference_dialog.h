@@ -20,8 +20,12 @@ public:
   // False after the list could not be read: the window shows no entries and
   // takes no edits, so the file is never written over with other rows.
   bool list_readable = true;
-  // The program's folder, ending in a separator; the lists are under help/.
+  // The program's folder, ending in a separator; the lists shipped with the
+  // program are under help/.
   AnsiString program_folder;
+  // The user's settings folder, ending in a separator (empty: none known).
+  // A saved list goes there, never beside the program.
+  AnsiString user_folder;
 
   TLabel* Label1;  // "^表示乘方"
   TStringGrid* StringGrid1;
@@ -30,7 +34,12 @@ public:
 
   // What the menu commands do before the modal show.
   void prepare_open(bool theorem_list);
-  AnsiString list_path() const { return reference_list_path(program_folder, theorems); }
+  // The list shown: the user's copy once saved, else the program's, else
+  // the user's copy (made empty).
+  AnsiString list_path() const;
+  // Where the list is saved: the user's copy (the program's list when no
+  // settings folder is known).
+  AnsiString save_path() const;
 
   void FormShow(TObject*);
   void StringGrid1Click(TObject*);

@@ -1,10 +1,13 @@
 #include "geomsim/dialogs/reference/reference_list.h"
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include "geomsim/dialogs/calc/calc_text.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/vcl/stringlist.h"
 
 namespace geomsim {
@@ -35,11 +38,24 @@ AnsiString reference_list_path(const AnsiString& program_folder, bool theorems) 
   return program_folder + "help/" + (theorems ? "qvrtheorem.ocx" : "qvrconstant.ocx");
 }
 
+AnsiString user_reference_folder() {
+  std::filesystem::path dir;
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = x;
+  else if (const char* h = std::getenv("HOME"); h && *h) dir = std::filesystem::path(h) / ".config";
+  else return AnsiString();
+  // The environment gives the folder in the system's text; the program's
+  // paths are GBK.
+  return Utf8ToGbk((dir / "geomsim" / "").string());
+}
+
+AnsiString user_reference_list_path(const AnsiString& user_folder, bool theorems) {
+  return user_folder + (theorems ? "qvrtheorem.ocx" : "qvrconstant.ocx");
+}
+
 ReferenceLoad load_reference_list(const AnsiString& path, ReferenceList& out, AnsiString& message) {
   message = AnsiString();
   if (!FileExists(path)) {
     AnsiString error;
-    ForceDirectories(ExtractFileDir(path));
     if (!save_reference_list(path, {}, error)) {
       message = error;
       return ReferenceLoad::failed;
@@ -65,6 +81,7 @@ bool save_reference_list(const AnsiString& path, const std::vector<ReferenceEntr
   TStringList lines;
   lines.SetText(reference_list_text(entries));
   try {
+    ForceDirectories(ExtractFileDir(path));
     lines.SaveToFile(path);  // a temporary file renamed over the old one
   } catch (const std::exception& e) {
     message = calc::tr(0, "不能保存列表文件：") + path + "\n" + AnsiString(e.what());
