@@ -13,6 +13,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/controls_std.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/printer.h"
 #include "platform/win/keys.h"
@@ -60,6 +61,46 @@ TEST(Printer, PagesGoIntoAPdfFile) {
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   p->SetOutputFile("");
   fs::remove_all(pdf.parent_path());
+}
+
+// A print to a file that cannot be written fails as a save does: the
+// printer throws naming the file, no part of a file is left, and the next
+// print goes on as usual.
+TEST(Printer, APrintThatCannotBeWrittenSaysSoAndLeavesNothing) {
+  const fs::path dir = TempDir("print-fails");
+  const fs::path gone = dir / "gone" / "page.pdf";  // its folder is not there
+  const fs::path spools = fs::path(WindowsFolder().str()) / "temp";
+  // This program's own files printed to first (other test programs print beside it).
+  const std::string mine = "print-" + std::to_string(getpid()) + "-";
+  auto spooled = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(spools)) n += e.path().filename().string().rfind(mine, 0) == 0;
+    return n;
+  };
+  TPrinter* p = Printer();
+  p->SetOutputFile(gone.string());
+  p->BeginDoc();
+  p->Canvas()->Rectangle(100, 100, 400, 300);
+  try {
+    p->EndDoc();
+    ADD_FAILURE() << "a print into a missing folder reported success";
+  } catch (const Exception& e) { EXPECT_NE(e.Message().find(gone.string()), std::string::npos) << e.Message(); }
+  EXPECT_FALSE(p->Printing());
+  EXPECT_FALSE(fs::exists(gone.parent_path()));
+  EXPECT_EQ(spooled(), 0);
+  EXPECT_EQ(p->OutputFile().str(), gone.string());
+
+  const fs::path fine = dir / "page.pdf";
+  WriteFile(fine, "an earlier print");
+  p->SetOutputFile(fine.string());
+  p->BeginDoc();
+  p->EndDoc();
+  const std::string bytes = ReadFile(fine);
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_NE(bytes.rfind("%%EOF"), std::string::npos);
+  EXPECT_EQ(spooled(), 0);
+  p->SetOutputFile("");
+  fs::remove_all(dir);
 }
 
 TEST(Clipboard, TextAndPicturesRoundTrip) {

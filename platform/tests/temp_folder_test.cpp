@@ -18,7 +18,7 @@ TEST(TempFolder, ATmpdirThatIsNotThereGivesTheSystemsFolder) {
 
   setenv("TMPDIR", own.c_str(), 1);
   EXPECT_EQ(TempFolder().str(), own.string() + "/");
-  setenv("TMPDIR", "/nonexistent/temp", 1);
+  setenv("TMPDIR", (own / "not-there").c_str(), 1);
   EXPECT_EQ(TempFolder().str(), "/tmp/");
   setenv("TMPDIR", "", 1);
   EXPECT_EQ(TempFolder().str(), "/tmp/");

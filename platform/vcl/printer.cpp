@@ -1,5 +1,9 @@
 #include "platform/vcl/printer.h"
 
+#include <unistd.h>
+
+#include <string>
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -7,6 +11,8 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/fileutils.h"
 
 namespace {
 // Pages are drawn at this resolution: an A4 page is wider than a canvas
@@ -22,7 +28,22 @@ struct TPrinterImpl {
   bool printing = false;
   int page_number = 0;
   AnsiString output_file;
+  // While a document is printed to a file: the file the pages go to first,
+  // in the user's private temporary folder. Only a whole document is then
+  // written over the chosen file, as a document is saved.
+  std::string spool;
 };
+
+namespace {
+
+// The toolkit's PDF writer ends its file with this mark; a file without it
+// was cut short (a full disk), whatever the writer said.
+bool ends_whole(const std::string& pdf) {
+  const std::size_t end = pdf.find_last_not_of(" \r\n");
+  return end != std::string::npos && end >= 4 && pdf.compare(end - 4, 5, "%%EOF") == 0;
+}
+
+}  // namespace
 
 QPrinter& SharedPrinter() { return *Printer()->Impl()->printer; }
 
@@ -107,11 +128,18 @@ TCanvas* TPrinter::Canvas() {
 void TPrinter::BeginDoc() {
   if (impl_->printing) throw Exception("Printing in progress");
   impl_->printer->setDocName(ToQ(Title));
+  if (!impl_->output_file.IsEmpty()) {
+    static int spooled = 0;
+    impl_->spool = NativePath(WindowsFolder()) + "/temp/print-" + std::to_string(getpid()) + "-" +
+                   std::to_string(++spooled) + ".pdf";
+    impl_->printer->setOutputFileName(QString::fromStdString(impl_->spool));
+  }
   // A headless run without a PDF file has no printer to talk to.
   if (!impl_->output_file.IsEmpty() || !seam::Headless()) {
     impl_->painter = std::make_unique<QPainter>();
     if (!impl_->painter->begin(impl_->printer.get())) {
       impl_->painter.reset();
+      end_spool();
       throw Exception("Printer selected is not valid");
     }
   }
@@ -144,9 +172,18 @@ void TPrinter::NewPage() {
 void TPrinter::EndDoc() {
   if (!impl_->printing) throw Exception("Printer is not currently printing");
   SendPage();
-  if (impl_->painter) impl_->painter->end();
+  const bool ended = !impl_->painter || impl_->painter->end();
   impl_->painter.reset();
   impl_->printing = false;
+  if (impl_->spool.empty()) return;
+  std::string pdf;
+  try {
+    pdf = ReadFileBytes(AnsiString(impl_->spool));
+  } catch (const std::exception&) {}
+  end_spool();
+  if (!ended || !ends_whole(pdf))
+    throw EWriteError("无法写入文件“" + impl_->output_file.str() + "”：磁盘已满或不能写入。");
+  WriteFileAtomically(impl_->output_file, pdf);
 }
 
 void TPrinter::Abort() {
@@ -156,6 +193,14 @@ void TPrinter::Abort() {
   }
   impl_->painter.reset();
   impl_->printing = false;
+  end_spool();
+}
+
+void TPrinter::end_spool() {
+  if (impl_->spool.empty()) return;
+  unlink(impl_->spool.c_str());
+  impl_->spool.clear();
+  impl_->printer->setOutputFileName(ToQ(impl_->output_file));
 }
 
 TPrinter* Printer() {

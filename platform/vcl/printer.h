@@ -57,6 +57,7 @@ public:
 
 private:
   void SendPage();
+  void end_spool();  // removes the file printed to first, if any
   std::unique_ptr<TPrinterImpl> impl_;
 };
 
