@@ -77,6 +77,37 @@ TEST_F(LessonExports, TheExecutableKeepsTheStubsModeAndHoldsTheExperiment) {
   EXPECT_EQ(DocumentContent(started.world), content);
 }
 
+// An installation nobody may write into: the lesson packed from its
+// read-only stub can still be started, and its owner can pack it again over
+// the same name.
+TEST_F(LessonExports, ALessonPackedFromAReadOnlyInstallationCanBePackedAgain) {
+  const AnsiString folder = TempFolder() + "lenssim_stub_readonly\\";
+  ForceDirectories(folder + "NewEXE");
+  const AnsiString stub = folder + "NewEXE\\lenssim.pef";
+  fs::remove(native(stub));
+  WriteFileAtomically(stub, std::string(4096, '\x7f'));
+  fs::permissions(native(stub), fs::perms(0555));
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  place_mirror(100, 100, 300, 140);
+  const AnsiString exe = TempFolder() + "lenssim_readonly_lesson.exe";
+  make_executable(exe);
+  place_mirror(100, 300, 300, 340);
+  const std::string content = DocumentContent(*f->world);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(exe);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDYES);  // 替换 the lesson packed before
+  seam::ChooseMenuItem(f->FileExecutable);
+  SetProgramFolder(saved_folder);
+  fs::permissions(native(stub), fs::perms(0755));
+  EXPECT_EQ(messages, (std::vector<AnsiString>{"生成完成", "生成完成"}));
+  EXPECT_EQ(fs::status(native(exe)).permissions(), fs::perms(0755));
+  testing::Bench started;
+  ASSERT_TRUE(ReadAppendedDocument(started.world, started.image.Canvas, exe));
+  EXPECT_EQ(DocumentContent(started.world), content);
+}
+
 // The packed lesson copied to another folder and started: the window opens
 // with the experiment, unnamed and unchanged; F9 traces it and 保存 asks for
 // a name.
