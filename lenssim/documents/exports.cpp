@@ -31,7 +31,8 @@ bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target,
     WriteFileAtomically(target, std::string_view(static_cast<const char*>(s.Memory()), std::size_t(s.Size())));
   } catch (const std::exception&) {
     w.Header = before;
-    message = Translate(52, "不能生成EXE") + "\n" + target;
+    // Why, as a failed save says it: the folder, the name, the disk.
+    message = Translate(52, "不能生成EXE") + "\n" + target + "\n" + WriteFailureText(target);
     return false;
   }
   // The copy starts as the stub does, and stays its owner's to replace: a

@@ -13,7 +13,8 @@ AnsiString StubPath();
 // length), all through a temporary file renamed over the target; the copy has
 // the stub's permission bits, writable by its owner. False with
 // the message to show when the stub is missing or the target cannot be
-// written; nothing is left half-written then.
+// written (with the reason, as a failed save gives it); nothing is left
+// half-written then.
 bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target, AnsiString& message);
 // Opens the document appended to a file (its last ten bytes are the
 // trailer, the int32 before them its start). False, and nothing changed,
