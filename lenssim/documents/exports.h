@@ -10,9 +10,11 @@ namespace lenssim {
 // The player stub beside the program.
 AnsiString StubPath();
 // Copies the stub to the target and appends the document (S = the stub's
-// length), all through a temporary file renamed over the target. False with
+// length), all through a temporary file renamed over the target; the copy has
+// the stub's permission bits, writable by its owner. False with
 // the message to show when the stub is missing or the target cannot be
-// written; nothing is left half-written then.
+// written (with the reason, as a failed save gives it); nothing is left
+// half-written then.
 bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target, AnsiString& message);
 // Opens the document appended to a file (its last ten bytes are the
 // trailer, the int32 before them its start). False, and nothing changed,

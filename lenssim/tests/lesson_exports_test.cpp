@@ -77,6 +77,65 @@ TEST_F(LessonExports, TheExecutableKeepsTheStubsModeAndHoldsTheExperiment) {
   EXPECT_EQ(DocumentContent(started.world), content);
 }
 
+// An installation nobody may write into: the lesson packed from its
+// read-only stub can still be started, and its owner can pack it again over
+// the same name.
+TEST_F(LessonExports, ALessonPackedFromAReadOnlyInstallationCanBePackedAgain) {
+  const AnsiString folder = TempFolder() + "lenssim_stub_readonly\\";
+  ForceDirectories(folder + "NewEXE");
+  const AnsiString stub = folder + "NewEXE\\lenssim.pef";
+  fs::remove(native(stub));
+  WriteFileAtomically(stub, std::string(4096, '\x7f'));
+  fs::permissions(native(stub), fs::perms(0555));
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  place_mirror(100, 100, 300, 140);
+  const AnsiString exe = TempFolder() + "lenssim_readonly_lesson.exe";
+  make_executable(exe);
+  place_mirror(100, 300, 300, 340);
+  const std::string content = DocumentContent(*f->world);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(exe);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDYES);  // 替换 the lesson packed before
+  seam::ChooseMenuItem(f->FileExecutable);
+  SetProgramFolder(saved_folder);
+  fs::permissions(native(stub), fs::perms(0755));
+  EXPECT_EQ(messages, (std::vector<AnsiString>{"生成完成", "生成完成"}));
+  EXPECT_EQ(fs::status(native(exe)).permissions(), fs::perms(0755));
+  testing::Bench started;
+  ASSERT_TRUE(ReadAppendedDocument(started.world, started.image.Canvas, exe));
+  EXPECT_EQ(DocumentContent(started.world), content);
+}
+
+// A lesson that cannot be written says why, as a failed save does, and
+// leaves nothing behind.
+TEST_F(LessonExports, ALessonThatCannotBeWrittenSaysWhy) {
+  const AnsiString folder = TempFolder() + "lenssim_stub_unwritten\\";
+  ForceDirectories(folder + "NewEXE");
+  WriteFileAtomically(folder + "NewEXE\\lenssim.pef", std::string(4096, '\x7f'));
+  ForceDirectories(folder + "a folder.exe");
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  place_mirror(100, 100, 300, 140);
+  const struct {
+    AnsiString target, reason;
+  } cases[] = {
+      {folder + "none\\lesson.exe", "保存失败。文件夹“" + folder + "none”不存在。"},
+      {folder + "a folder.exe", "保存失败。“" + folder + "a folder.exe”是一个文件夹，请另取一个文件名。"},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    seam::DialogResponder dialogs;
+    dialogs.FileName(c.target);
+    seam::ChooseMenuItem(f->FileExecutable);
+    EXPECT_EQ(messages, std::vector<AnsiString>{"不能生成EXE\n" + c.target + "\n" + c.reason}) << c.target.c_str();
+  }
+  SetProgramFolder(saved_folder);
+  EXPECT_TRUE(DirectoryExists(folder + "a folder.exe"));
+  EXPECT_FALSE(DirectoryExists(folder + "none"));
+}
+
 // The packed lesson copied to another folder and started: the window opens
 // with the experiment, unnamed and unchanged; F9 traces it and 保存 asks for
 // a name.
