@@ -9,6 +9,7 @@
 #include "circsim/editing/part_placement.h"
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/render/renderer.h"
 #include "circsim/variables/curves.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/sysutils.h"
@@ -221,6 +222,15 @@ bool ObjectClipboard::copy(const World& w, TStrings& text) {
     o.integer(TOOL_PICTURE);
     for (int v : {p.x, p.y, p.in_use}) o.integer(v);
   }
+  copied_lines_.clear();
+  for (int i = 0; i < text.Count(); ++i) copied_lines_.push_back(text.Strings(i).str());
+  return true;
+}
+
+bool ObjectClipboard::is_own_text(const TStrings& text) const {
+  if (static_cast<std::size_t>(text.Count()) != copied_lines_.size()) return false;
+  for (int i = 0; i < text.Count(); ++i)
+    if (text.Strings(i).str() != copied_lines_[static_cast<std::size_t>(i)]) return false;
   return true;
 }
 
@@ -273,8 +283,9 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       p.id = w.next_id();
       const auto s = static_cast<std::size_t>(k);
       w.fact_two_obj_tab[s] = p;
-      w.two_obj_bmp[s] = part_picture_;
       set_two_obj_terminals(w);
+      if (is_own_text(text)) w.two_obj_bmp[s] = part_picture_;
+      else make_fact_two_obj_pic(w, k);
       dingyibl(w, k, kind);
       out.slot = k;
     } else if (kind == T_RHEOSTAT) {
@@ -459,7 +470,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       const int in_use = c.integer();
       if (in_use != 1 && in_use != 2) throw NotObjectText("a free picture slot");
       // Only this program holds the picture of the text.
-      if (!picture_block_) throw NotObjectText("The pasted picture is not held by this program.");
+      if (!picture_block_ || !is_own_text(text)) throw NotObjectText("The pasted picture is not held by this program.");
       TStringList block;
       block.Assign(*picture_block_);
       int pos = 0;

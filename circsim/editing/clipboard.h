@@ -6,8 +6,13 @@
 // picture stay with the clipboard object, inside the running program.
 //
 // Paste checks the whole text before it changes anything: a text that does
-// not convert, or picture text without a copied block, adds nothing.
+// not convert, or picture text without a copied block, adds nothing. Text
+// that this program did not copy last (another running copy's) takes none
+// of the held pictures: a part gets the picture of its own kind, picture
+// text is refused.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "circsim/model/owned.h"
 #include "circsim/model/world.h"
@@ -46,6 +51,12 @@ public:
   bool holds_picture_block() const { return picture_block_ != nullptr; }
 
 private:
+  // Whether `text` is the text of this program's last Copy: the held
+  // pictures belong to it, never to text another running copy put on the
+  // shared clipboard.
+  bool is_own_text(const TStrings& text) const;
+
+  std::vector<std::string> copied_lines_;
   OwnedBitmap part_picture_;
   std::unique_ptr<TStringList> picture_block_;
 };

@@ -15,6 +15,12 @@
 namespace circsim::testing {
 namespace {
 
+int pictures_in_use(const World& w) {
+  int n = 0;
+  for (const PIC_OBJ& p : w.pic_tab) n += p.in_use != 0 ? 1 : 0;
+  return n;
+}
+
 int relays(const World& w) {
   int n = 0;
   for (const FACT_dcjdq& r : w.dcjdq_tab) n += r.state != 0 ? 1 : 0;
@@ -62,6 +68,54 @@ TEST_F(Session, PasteTakesOnlyThisProgramsTextOfObjectsInUse) {
   f->SpeedButton_paste->Click();
   EXPECT_EQ(relays(w()), 2);
   EXPECT_EQ(boxes.Count(), shown);
+}
+
+// Another running copy of the program puts its own object text on the
+// shared clipboard; the picture this program held from its last copy is of
+// another object. A part pasted from that text looks as its own kind does,
+// and a picture object, whose picture only its own program holds, is
+// refused.
+TEST_F(Session, TextCopiedByAnotherRunningCopyNeverTakesThisProgramsPicture) {
+  place("电阻", "普通电阻", 190, 200);
+  place("电源", "1.5 V 干电池", 190, 450);
+  click(190, 200);
+  choose({"编辑(&E)", "复制"});
+  const AnsiString resistor = Clipboard()->AsText;
+  click(190, 450);
+  choose({"编辑(&E)", "复制"});
+  // The other copy's resistor, copied there.
+  Clipboard()->AsText = resistor;
+  seam::MouseMove(f->Image1, 590, 200);
+  choose({"编辑(&E)", "粘贴"});
+  ASSERT_EQ(two_obj_count(w()), 3);
+  EXPECT_EQ(w().fact_two_obj_tab[2].type, T_RESISTOR);
+  click(780, 700);  // nothing framed in red
+  f->redraw();
+  int differ = 0;
+  for (int y = 120; y < 280; ++y)
+    for (int x = 60; x < 320; ++x) differ += pixel(x, y) != pixel(x + 400, y) ? 1 : 0;
+  EXPECT_EQ(differ, 0);
+
+  TBitmap picture(40, 30);
+  const AnsiString path = dir + "图片.bmp";
+  picture.SaveToFile(path);
+  dialogs.FileName(path);
+  f->SpeedButton_picture->Click();
+  click(150, 650);
+  click(150, 650);
+  ASSERT_EQ(w().editor.sel_type, TOOL_PICTURE);
+  choose({"编辑(&E)", "复制"});
+  TStringList other;
+  other.SetText(Clipboard()->AsText);
+  ASSERT_GT(other.Count(), 5);
+  other.SetStrings(3, "420");  // the other copy's picture lies elsewhere
+  Clipboard()->AsText = other.Text();
+  const int shown = boxes.Count();
+  const int pictures = pictures_in_use(w());
+  choose({"编辑(&E)", "粘贴"});
+  ASSERT_EQ(boxes.Count(), shown + 1);
+  EXPECT_EQ(boxes.Last().text.str(), "剪贴板中的内容不是电学实验室的对象，不能粘贴。");
+  EXPECT_EQ(pictures_in_use(w()), pictures);
 }
 
 // A pasted change-over switch or relay has its terminals where the copied
