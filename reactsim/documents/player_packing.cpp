@@ -26,10 +26,38 @@ bool read_whole(const AnsiString& path, std::string& out, AnsiString& error) {
   }
 }
 
+// A private scratch folder for the archive: in the temporary folder, or,
+// when that is missing, full or not ours to write, beside the target the
+// user chose. The archive is unpacked there whole; a folder that cannot take
+// it is removed and the next is tried. "" when none will do: `error` then
+// says whether the archive is damaged or no folder had room.
+std::string unpacked_scratch(const std::string& archive, const AnsiString& archive_path, const AnsiString& target,
+                             AnsiString& error) {
+  const std::string beside_target = std::filesystem::path(MapPath(target)).parent_path().string();
+  bool damaged = false;
+  for (const std::string& parent : {std::string(TempFolder().str()), beside_target}) {
+    if (parent.empty()) continue;
+    const std::string folder = zip::make_private_folder(parent, ".reactsim_pack_");
+    if (folder.empty()) continue;
+    if (zip::unpack_bytes(archive, (std::filesystem::path(folder) / "files").string()).ok) return folder;
+    // Refused: a folder that takes the archive's own bytes had room, so the
+    // archive is at fault; one that does not is full or closed to us.
+    try {
+      WriteFileAtomically(AnsiString(folder) + "/probe", archive);
+      damaged = true;
+    } catch (const std::exception&) {}
+    zip::remove_folder(folder);
+    if (damaged) break;
+  }
+  error = damaged ? AnsiString("不能读取文件：") + archive_path
+                  : AnsiString("临时文件夹没有空间或不能写入：") + TempFolder();
+  return std::string();
+}
+
 // `archive` with the updates that differ from its entries put in: unpacked
 // into a private folder, the files replaced there, and written again.
 bool updated_archive(std::string& archive, const AnsiString& archive_path, const std::vector<ArchiveUpdate>& updates,
-                     AnsiString& error) {
+                     const AnsiString& target, AnsiString& error) {
   std::vector<std::pair<std::string, std::string>> now;
   for (const ArchiveUpdate& u : updates) {
     if (!FileExists(u.path)) continue;
@@ -38,20 +66,13 @@ bool updated_archive(std::string& archive, const AnsiString& archive_path, const
     now.emplace_back(u.entry, std::move(bytes));
   }
   if (now.empty()) return true;
-  const std::string folder = zip::make_private_folder(TempFolder().str(), "reactsim_pack_");
-  if (folder.empty()) {
-    error = AnsiString("不能建立临时文件夹：") + TempFolder();
-    return false;
-  }
+  const std::string folder = unpacked_scratch(archive, archive_path, target, error);
+  if (folder.empty()) return false;
   struct Remove {
     std::string folder;
     ~Remove() { zip::remove_folder(folder); }
   } remove{folder};
   const std::filesystem::path files = std::filesystem::path(folder) / "files";
-  if (!zip::unpack_bytes(archive, files.string()).ok) {
-    error = AnsiString("不能读取文件：") + archive_path;
-    return false;
-  }
   bool same = true;
   for (const auto& [entry, bytes] : now) {
     std::string old;
@@ -80,7 +101,7 @@ bool updated_archive(std::string& archive, const AnsiString& archive_path, const
   for (auto& [entry, bytes] : now) entries.push_back({entry, std::move(bytes)});
   const std::string packed = folder + "/archive.zip";
   if (!zip::write_archive(packed, std::move(entries)) || !read_whole(packed, archive, error)) {
-    error = AnsiString("不能写入文件：") + AnsiString(packed);
+    error = AnsiString("临时文件夹没有空间或不能写入：") + AnsiString(folder);
     return false;
   }
   return true;
@@ -125,7 +146,7 @@ bool pack_player(const AnsiString& stub_path, const AnsiString& archive_path, st
   }
   std::string stub, archive;
   if (!read_whole(stub_path, stub, error) || !read_whole(archive_path, archive, error) ||
-      !updated_archive(archive, archive_path, updates, error))
+      !updated_archive(archive, archive_path, updates, target, error))
     return false;
   const std::string program = player_payload_bytes(stub, archive, experiment);
   // The player reads what it will find before anything is written.

@@ -1,14 +1,17 @@
 // The export commands (the packed player and network courseware), the
 // decimal-separator guard and the path helpers.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/dialogs/netbuilder_set.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
@@ -192,6 +195,52 @@ TEST_F(MainWindowExport, PackingCarriesTheDatabasesAsEditedBesideTheProgram) {
   EXPECT_EQ(read_file(dir / "player/res/a.bmp"), "BM12");
   EXPECT_EQ(temperature_in(std::string(p.experiment)), 42.5);
   EXPECT_EQ(read_file(dir / "lab/res/res001.obj"), archive);
+}
+
+// TMPDIR set for one scope, as the room's account has it.
+class TempDirAs {
+public:
+  explicit TempDirAs(const fs::path& p) {
+    if (const char* t = std::getenv("TMPDIR")) kept_ = t;
+    ::setenv("TMPDIR", p.c_str(), 1);
+  }
+  ~TempDirAs() {
+    if (kept_) ::setenv("TMPDIR", kept_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+  }
+
+private:
+  std::optional<std::string> kept_;
+};
+
+// A computer room where the temporary folder cannot be made or is no
+// folder: the lesson is still packed, with the databases as edited, and
+// nothing of the work is left beside it.
+TEST_F(MainWindowExport, PackingNeedsNoTemporaryFolder) {
+  ASSERT_TRUE(zip::write_archive((dir / "lab/res/res001.obj").string(),
+                                 {{"res/allyp.txt", "Na(固体)\r\n"}, {"res/a.bmp", "BM12"}}));
+  const std::string edited_yp = "Na(固体)\r\n教师的药品(固体)\r\n";
+  write_file(dir / "lab/res/allyp.txt", edited_yp);
+  write_file(dir / "a file", "not a folder");
+  w->background_mode = 1;
+  for (const fs::path tmp : {dir / "a file" / "tmp", dir / "a file"}) {
+    SCOPED_TRACE(tmp.string());
+    const TempDirAs room(tmp);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(out("lesson.exe"));
+    seam::ChooseMenuItem(f->menu_named("N27"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, AnsiString("编译成功"));
+    PlayerPayload p;
+    ASSERT_TRUE(read_player_payload(read_file(dir / "out/lesson.exe"), p));
+    fs::remove_all(dir / "player");
+    ASSERT_TRUE(zip::unpack_bytes(p.archive, (dir / "player").string()).ok);
+    EXPECT_EQ(read_file(dir / "player/res/allyp.txt"), edited_yp);
+    EXPECT_EQ(read_file(dir / "player/res/a.bmp"), "BM12");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 1);
+    fs::remove(dir / "out/lesson.exe");
+  }
 }
 
 TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
