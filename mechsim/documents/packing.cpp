@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "common/interp/doc_paths.h"
 #include "common/io/packed_program.h"
@@ -213,19 +214,30 @@ bool may_carry_payload(const AnsiString& program_path) {
 
 }  // namespace
 
-bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out) {
-  if (!may_carry_payload(program_path)) return false;
-  std::string program;
-  try {
-    program = ReadFileBytes(program_path);
-  } catch (const std::exception&) { return false; }
-  PackedExperiment p;
-  if (!read_packed_payload(program, p)) return false;
-  // A folder of this user's own for the document and its sounds.
-  std::string pattern = MapPath(WindowsFolder() + "/temp") + "/packed_XXXXXX";
-  ForceDirectories(WindowsFolder() + "/temp");
-  if (!::mkdtemp(pattern.data())) return false;
-  const std::string folder = pattern + "/";
+namespace {
+
+// Where this user's program may unpack: the private temporary folder first,
+// then the desktop session's runtime folder and the home folder, for an
+// account whose temporary folder is missing, not its own or full. Each
+// without its trailing separator.
+std::vector<std::string> unpacking_parents() {
+  std::vector<std::string> parents;
+  auto add = [&parents](std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    if (!p.empty() && std::find(parents.begin(), parents.end(), p) == parents.end()) parents.push_back(p);
+  };
+  add(MapPath(WindowsFolder() + "/temp"));
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) add(runtime);
+  add(MapPath(HomeFolder()));
+  return parents;
+}
+
+// The document and its sounds in a fresh folder of this user's under
+// `parent`; false, with nothing left there, when they cannot all be written.
+bool unpack_into(const std::string& parent, const PackedExperiment& p, AnsiString& document_path) {
+  std::string folder = parent + "/packed_XXXXXX";
+  if (!::mkdtemp(folder.data())) return false;
+  folder += "/";
   try {
     const AnsiString doc = AnsiString(folder + "experiment.exp");
     WriteFileAtomically(doc, p.document);
@@ -234,7 +246,38 @@ bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, P
       if (common::cx_resolve_in_folder(folder, name.str(), true, file)) WriteFileAtomically(AnsiString(file), bytes);
     }
     document_path = doc;
+    return true;
+  } catch (const std::exception&) {
+    remove_unpacked_folder(AnsiString(folder + "experiment.exp"));
+    return false;
+  }
+}
+
+}  // namespace
+
+bool carries_payload(const AnsiString& program_path) {
+  if (!may_carry_payload(program_path)) return false;
+  PackedExperiment p;
+  try {
+    return read_packed_payload(ReadFileBytes(program_path), p);
   } catch (const std::exception&) { return false; }
+}
+
+bool carries_own_payload() { return carries_payload(ProgramPath()); }
+
+bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out) {
+  if (!may_carry_payload(program_path)) return false;
+  std::string program;
+  try {
+    program = ReadFileBytes(program_path);
+  } catch (const std::exception&) { return false; }
+  PackedExperiment p;
+  if (!read_packed_payload(program, p)) return false;
+  ForceDirectories(WindowsFolder() + "/temp");
+  bool unpacked = false;
+  for (const std::string& parent : unpacking_parents())
+    if ((unpacked = unpack_into(parent, p, document_path))) break;
+  if (!unpacked) return false;
   if (out) *out = std::move(p);
   return true;
 }
@@ -258,11 +301,13 @@ bool remove_unpacked_folder(const AnsiString& document_path) {
   if (document_path.IsEmpty()) return false;
   const AnsiString folder = ExtractFileDir(document_path);
   const std::string name = ExtractFileName(folder).str();
-  // Only a folder of our own making: "packed_" and six letters, in the
-  // temporary folder.
-  const std::string temp = MapPath(WindowsFolder() + "/temp");
+  // Only a folder of our own making: "packed_" and six letters, in one of
+  // the folders unpacking uses.
+  const std::vector<std::string> parents = unpacking_parents();
   const std::string parent = MapPath(ExtractFileDir(folder));
-  if (name.rfind("packed_", 0) != 0 || name.size() != 13 || parent != temp) return false;
+  if (name.rfind("packed_", 0) != 0 || name.size() != 13 ||
+      std::find(parents.begin(), parents.end(), parent) == parents.end())
+    return false;
   if (!DirectoryExists(folder)) return false;
   const bool removed = remove_folder_tree(folder, 0);
   // The folders the unpacking made above it go too once nothing else is in
