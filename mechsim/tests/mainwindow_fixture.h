@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "mechsim/dialogs/data/component_box.h"
+#include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 
@@ -90,6 +92,16 @@ protected:
     seam::DialogResponder files;
     files.FileName(path);
     seam::ChooseMenuItem(f->N3);
+  }
+  // 编译成可执行文件 through the menu: 编译设置 answered with its OK, the
+  // lesson written as `program`. Returns how many times 编译设置 opened.
+  int pack_lesson(const AnsiString& program) {
+    seam::ModalDriver pack([](TForm& form) { seam::MouseClick(dynamic_cast<Tbianyi_set&>(form).BitBtn1, 5, 5); });
+    seam::DialogResponder files;
+    files.FileName(program);
+    seam::MessageBoxResponder done;
+    seam::ChooseMenuItem(f->N46);
+    return pack.Count();
   }
 
   bool with_dialogs = false;

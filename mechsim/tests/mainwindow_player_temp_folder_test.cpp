@@ -39,14 +39,7 @@ TEST_F(MainWindowTest, APackedLessonOpensWithoutATemporaryFolderAndLeavesNothing
   ASSERT_EQ(place_ball(200, 200), 0);
   TempFolder lesson, temp, runtime;
   const AnsiString program = lesson.file("lesson.exe");
-  {
-    seam::ModalDriver pack([](TForm& form) { seam::MouseClick(dynamic_cast<Tbianyi_set&>(form).BitBtn1, 5, 5); });
-    seam::DialogResponder files;
-    files.FileName(program);
-    seam::MessageBoxResponder done;
-    seam::ChooseMenuItem(f->N46);  // 编译成可执行文件
-    ASSERT_EQ(pack.Count(), 1);
-  }
+  ASSERT_EQ(pack_lesson(program), 1);  // 编译成可执行文件
   std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
   const std::filesystem::path native = NativePath(program);
   const std::string with_temp = picture_of_lesson(native, temp.path().string(), runtime.path());

@@ -166,14 +166,7 @@ TEST_F(MainWindowTest, APlayerShowsTheRealTimeDataAndDataCurveButtonsItWasPacked
   ASSERT_EQ(place_ball(200, 200), 0);
   TempFolder lesson;
   const AnsiString program = lesson.file("lesson.exe");
-  {
-    seam::ModalDriver pack([](TForm& form) { seam::MouseClick(dynamic_cast<Tbianyi_set&>(form).BitBtn1, 5, 5); });
-    seam::DialogResponder files;
-    files.FileName(program);
-    seam::MessageBoxResponder done;
-    seam::ChooseMenuItem(f->N46);  // 编译成可执行文件
-    ASSERT_EQ(pack.Count(), 1);
-  }
+  ASSERT_EQ(pack_lesson(program), 1);  // 编译成可执行文件
   std::string bytes;
   {
     std::ifstream in(NativePath(program), std::ios::binary);
