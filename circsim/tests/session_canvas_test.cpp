@@ -219,12 +219,7 @@ TEST_F(Session, AnnotationsCurvesAndPicturesAreDraggedEditedAndDeleted) {
   f->SpeedButton_curve->Click();
   click(600, 400);
   ASSERT_EQ(fun_graph_count(w()), 1);
-  TBitmap picture(40, 30);
-  const AnsiString path = dir + "图片.bmp";
-  picture.SaveToFile(path);
-  dialogs.FileName(path);
-  f->SpeedButton_picture->Click();
-  click(900, 150);
+  place_picture(900, 150);
   ASSERT_EQ(w().pic_tab[0].in_use, 1);
 
   // Each is selected by a click and deleted.

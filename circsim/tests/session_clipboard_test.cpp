@@ -96,12 +96,7 @@ TEST_F(Session, TextCopiedByAnotherRunningCopyNeverTakesThisProgramsPicture) {
     for (int x = 60; x < 320; ++x) differ += pixel(x, y) != pixel(x + 400, y) ? 1 : 0;
   EXPECT_EQ(differ, 0);
 
-  TBitmap picture(40, 30);
-  const AnsiString path = dir + "图片.bmp";
-  picture.SaveToFile(path);
-  dialogs.FileName(path);
-  f->SpeedButton_picture->Click();
-  click(150, 650);
+  place_picture(150, 650);
   click(150, 650);
   ASSERT_EQ(w().editor.sel_type, TOOL_PICTURE);
   choose({"编辑(&E)", "复制"});
@@ -231,12 +226,7 @@ TEST_F(Session, EveryKindIsCopiedByAClickAndPastedUnderThePointer) {
   click(500, 300);
   f->SpeedButton_curve->Click();
   click(750, 400);
-  TBitmap picture(40, 30);
-  const AnsiString path = dir + "图片.bmp";
-  picture.SaveToFile(path);
-  dialogs.FileName(path);
-  f->SpeedButton_picture->Click();
-  click(150, 500);
+  place_picture(150, 500);
   const auto counts = [this] {
     return std::vector<int>{two_obj_count(w()),   hdbzq_count(w()),     vbiao_count(w()),
                             abiao_count(w()),     ddszkg_count(w()),    dcjdq_count(w()),

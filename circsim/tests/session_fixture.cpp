@@ -68,6 +68,15 @@ TMenuItem* Session::item_of(TMenuItem* root, std::initializer_list<const char*> 
   return at;
 }
 
+void Session::place_picture(int x, int y) {
+  TBitmap picture(40, 30);
+  const AnsiString path = dir + "图片.bmp";
+  picture.SaveToFile(path);
+  dialogs.FileName(path);
+  f->SpeedButton_picture->Click();
+  click(x, y);
+}
+
 void Session::place(const char* group, const char* part, int x, int y) {
   choose({"元件(&O)", group, part});
   click(x, y);

@@ -53,6 +53,9 @@ protected:
   // Presses the parts box's button of that hint ("万用表"), then clicks the
   // canvas there.
   void place_from_box(const char* hint, int x, int y);
+  // Presses 图片 with the file dialog answered by a 40 x 30 picture saved in
+  // the test's folder, then clicks the canvas there.
+  void place_picture(int x, int y);
   void click(int x, int y, TMouseButton b = mbLeft) { seam::MouseClick(f->Image1, x, y, b); }
   // Wires from one terminal to another by two clicks.
   void wire(int from, int to);
