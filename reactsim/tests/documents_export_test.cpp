@@ -232,8 +232,9 @@ TEST_F(MainWindowExport, PackingNeedsNoTemporaryFolder) {
     seam::ChooseMenuItem(f->menu_named("N27"));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, AnsiString("编译成功"));
+    const std::string packed = read_file(dir / "out/lesson.exe");  // the payload's views point into it
     PlayerPayload p;
-    ASSERT_TRUE(read_player_payload(read_file(dir / "out/lesson.exe"), p));
+    ASSERT_TRUE(read_player_payload(packed, p));
     fs::remove_all(dir / "player");
     ASSERT_TRUE(zip::unpack_bytes(p.archive, (dir / "player").string()).ok);
     EXPECT_EQ(read_file(dir / "player/res/allyp.txt"), edited_yp);
