@@ -11,14 +11,19 @@
 
 namespace geomsim {
 
-AnsiString recent_list_file() {
+AnsiString user_settings_folder() {
   std::filesystem::path dir;
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = x;
   else if (const char* h = std::getenv("HOME"); h && *h) dir = std::filesystem::path(h) / ".config";
   else return AnsiString();
   // The environment gives the folder in the system's text; the program's
   // paths are GBK.
-  return Utf8ToGbk((dir / "geomsim" / "savehfile.txt").string());
+  return Utf8ToGbk((dir / "geomsim" / "").string());
+}
+
+AnsiString recent_list_file() {
+  const AnsiString folder = user_settings_folder();
+  return folder.IsEmpty() ? folder : folder + "savehfile.txt";
 }
 
 std::vector<AnsiString> read_recent_files(const AnsiString& list_file) {

@@ -10,8 +10,12 @@ namespace geomsim {
 
 inline constexpr int kRecentFiles = 5;
 
-// "$XDG_CONFIG_HOME/geomsim/savehfile.txt", else "~/.config/geomsim/…";
-// empty when neither is set (then nothing is remembered).
+// The user's settings folder, ending in a separator: "geomsim/" under
+// XDG_CONFIG_HOME, else under ~/.config; empty when the environment names
+// neither.
+AnsiString user_settings_folder();
+// "savehfile.txt" in that folder; empty when there is none (then nothing is
+// remembered).
 AnsiString recent_list_file();
 std::vector<AnsiString> read_recent_files(const AnsiString& list_file);
 // Moves path to the newest place, or adds it there, dropping the oldest

@@ -2,9 +2,7 @@
 
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "common/io/canvas_print.h"
 #include "common/io/packed_program.h"
@@ -35,13 +33,8 @@ bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target,
     message = Translate(52, "不能生成EXE") + "\n" + target + "\n" + WriteFailureText(target);
     return false;
   }
-  // The copy starts as the stub does, and stays its owner's to replace: a
-  // stub installed read-only would otherwise leave a lesson that the next
-  // 生成可执行文件 under the same name is refused.
+  // The copy starts as the stub does, and stays its owner's to replace.
   CopyFileMode(stub, target);
-  std::error_code ignored;
-  std::filesystem::permissions(NativePath(target), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add, ignored);
   return true;
 }
 

@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
   try {
     Application->CreateForm(mechsim::Form1);
     mechsim::PackedExperiment payload;
-    const bool is_packed = mechsim::unpack_own_payload(packed, &payload);
-    if (!is_packed && mechsim::carries_own_payload()) {
+    bool carried = false;
+    const bool is_packed = mechsim::unpack_own_payload(packed, &payload, &carried);
+    if (!is_packed && carried) {
       // A lesson with nowhere to unpack to is not opened as an empty bench.
       ShowMessageBox(Translate(7020, "不能打开这个课件：临时文件夹、个人文件夹都不能写入，请检查磁盘空间和权限。"),
                      Translate(2, "提示"), MB_OK);

@@ -255,17 +255,8 @@ bool unpack_into(const std::string& parent, const PackedExperiment& p, AnsiStrin
 
 }  // namespace
 
-bool carries_payload(const AnsiString& program_path) {
-  if (!may_carry_payload(program_path)) return false;
-  PackedExperiment p;
-  try {
-    return read_packed_payload(ReadFileBytes(program_path), p);
-  } catch (const std::exception&) { return false; }
-}
-
-bool carries_own_payload() { return carries_payload(ProgramPath()); }
-
-bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out) {
+bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out, bool* carried) {
+  if (carried) *carried = false;
   if (!may_carry_payload(program_path)) return false;
   std::string program;
   try {
@@ -273,6 +264,7 @@ bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, P
   } catch (const std::exception&) { return false; }
   PackedExperiment p;
   if (!read_packed_payload(program, p)) return false;
+  if (carried) *carried = true;
   ForceDirectories(WindowsFolder() + "/temp");
   bool unpacked = false;
   for (const std::string& parent : unpacking_parents())
@@ -323,8 +315,8 @@ bool remove_unpacked_folder(const AnsiString& document_path) {
 
 AnsiString lesson_name_of(const AnsiString& program_path) { return ChangeFileExt(ExtractFileName(program_path), ""); }
 
-bool unpack_own_payload(AnsiString& document_path, PackedExperiment* out) {
-  return unpack_payload(ProgramPath(), document_path, out);
+bool unpack_own_payload(AnsiString& document_path, PackedExperiment* out, bool* carried) {
+  return unpack_payload(ProgramPath(), document_path, out, carried);
 }
 
 }  // namespace mechsim

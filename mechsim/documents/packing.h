@@ -62,16 +62,14 @@ struct PackedExperiment {
 bool read_packed_payload(const std::string& program, PackedExperiment& out);
 // The payload of the running program, unpacked into a private folder of its
 // own: the document (its path in `document_path`) and its sounds beside it.
-bool unpack_own_payload(AnsiString& document_path, PackedExperiment* out = nullptr);
+bool unpack_own_payload(AnsiString& document_path, PackedExperiment* out = nullptr, bool* carried = nullptr);
 // The same for any packed program. The folder is made in the temporary
 // folder, or where that cannot be written in the session's runtime folder or
 // the home folder; false when the program carries no payload or it could be
-// written nowhere.
-bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out = nullptr);
-// Whether a program ends in a whole payload (it is a packed lesson), whether
-// or not it can be unpacked.
-bool carries_payload(const AnsiString& program_path);
-bool carries_own_payload();
+// written nowhere. `carried`, where given, tells whether the program ends in
+// a whole payload (it is a packed lesson), whether or not it was unpacked.
+bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out = nullptr,
+                    bool* carried = nullptr);
 // Removes the private folder that unpacking made for `document_path`, with
 // everything in it, when the player ends. A document outside such a folder
 // (not named "packed_..." in one of those folders) is left alone; false

@@ -174,6 +174,8 @@ public:
   // Stops a spin where the view stands (the picture, the print, a template
   // armed): the turn stays, a change of the document.
   void stop_spin_where_it_stands();
+  // Whether the view stands turned from where the spin began.
+  bool turned_since_spin_began() const;
   void N62Click(TObject* sender);  // initial view
   void Timer1Timer(TObject* sender);
   void ComboBox1Change(TObject* sender);

@@ -173,9 +173,7 @@ void TForm1::spin(int axis) {
   // another: 停止 goes back there and keeps what the one before turned.
   // That turn stays, as one by the keys or the mouse does: a change of the
   // document, which 新建, 打开 and closing ask about.
-  if (Timer1->Enabled && (scene.rotX != settings.SpinStartRot[0] || scene.rotY != settings.SpinStartRot[1] ||
-                          scene.rotZ != settings.SpinStartRot[2]))
-    ++ChangeCount;
+  if (Timer1->Enabled && turned_since_spin_began()) ++ChangeCount;
   settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
   Timer1->Enabled = true;
   SelectMode = false;
@@ -191,9 +189,12 @@ void TForm1::spin_from_here() {
 void TForm1::stop_spin_where_it_stands() {
   if (!Timer1->Enabled) return;
   Timer1->Enabled = false;
-  if (scene.rotX != settings.SpinStartRot[0] || scene.rotY != settings.SpinStartRot[1] ||
-      scene.rotZ != settings.SpinStartRot[2])
-    ++ChangeCount;
+  if (turned_since_spin_began()) ++ChangeCount;
+}
+
+bool TForm1::turned_since_spin_began() const {
+  return scene.rotX != settings.SpinStartRot[0] || scene.rotY != settings.SpinStartRot[1] ||
+         scene.rotZ != settings.SpinStartRot[2];
 }
 
 void TForm1::N65Click(TObject*) {

@@ -219,7 +219,9 @@ bool RenameFile(const AnsiString& from, const AnsiString& to) {
 bool CopyFileMode(const AnsiString& from, const AnsiString& to) {
   struct stat st;
   if (stat(NativePath(from).c_str(), &st) != 0) return false;
-  return chmod(NativePath(to).c_str(), st.st_mode & 07777) == 0;
+  // Writable by its owner whatever `from` is: a copy of a program installed
+  // read-only is still its owner's to replace.
+  return chmod(NativePath(to).c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
 }
 
 bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists) {

@@ -92,5 +92,7 @@ void WriteScratchFileAtomically(const AnsiString& path, std::string_view bytes);
 // does; it raises EWriteError too, the files before it renamed.
 void WriteFilesTogether(const std::vector<std::pair<AnsiString, std::string>>& files, std::size_t* failed = nullptr);
 // Gives `to` the permission bits of `from` (a copy of a program stays one
-// that can be started); false when either cannot be reached.
+// that can be started), and its owner's right to write it (a copy of a
+// program installed read-only can be replaced); false when either cannot be
+// reached.
 bool CopyFileMode(const AnsiString& from, const AnsiString& to);

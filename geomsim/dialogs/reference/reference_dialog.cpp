@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/documents/recent_files.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -16,7 +17,7 @@ using common::make_label;
 TForm30::TForm30(TComponent* owner) : TForm(owner) {
   common::set_up_dialog(this, "Form30", "常数列表", 640, 470);
   program_folder = ProgramFolder();
-  user_folder = user_reference_folder();
+  user_folder = user_settings_folder();
   Label1 = make_label(this, "^表示乘方", 8, 8);
   Label1->Font->Color = clRed;
   Label1->FontChanged();

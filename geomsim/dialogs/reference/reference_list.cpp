@@ -1,13 +1,10 @@
 #include "geomsim/dialogs/reference/reference_list.h"
 
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 
 #include "geomsim/dialogs/calc/calc_text.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/gbk.h"
 #include "platform/vcl/stringlist.h"
 
 namespace geomsim {
@@ -36,16 +33,6 @@ AnsiString reference_list_text(const std::vector<ReferenceEntry>& entries) {
 
 AnsiString reference_list_path(const AnsiString& program_folder, bool theorems) {
   return program_folder + "help/" + (theorems ? "qvrtheorem.ocx" : "qvrconstant.ocx");
-}
-
-AnsiString user_reference_folder() {
-  std::filesystem::path dir;
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = x;
-  else if (const char* h = std::getenv("HOME"); h && *h) dir = std::filesystem::path(h) / ".config";
-  else return AnsiString();
-  // The environment gives the folder in the system's text; the program's
-  // paths are GBK.
-  return Utf8ToGbk((dir / "geomsim" / "").string());
 }
 
 AnsiString user_reference_list_path(const AnsiString& user_folder, bool theorems) {

@@ -32,11 +32,8 @@ AnsiString reference_list_text(const std::vector<ReferenceEntry>& entries);
 
 // The file of a list under the program's folder (ending in a separator).
 AnsiString reference_list_path(const AnsiString& program_folder, bool theorems);
-// The user's settings folder for the lists, ending in a separator: "geomsim/"
-// under XDG_CONFIG_HOME, else under ~/.config; empty when the environment
-// names neither.
-AnsiString user_reference_folder();
-// The user's own copy of a list under that folder.
+// The user's own copy of a list in the user's settings folder
+// (user_settings_folder, documents/recent_files.h).
 AnsiString user_reference_list_path(const AnsiString& user_folder, bool theorems);
 
 enum class ReferenceLoad { read, created_empty, failed };
