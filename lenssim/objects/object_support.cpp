@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/win/locale.h"
+
 namespace lenssim {
 
 RowWriter::RowWriter(World& w, const AnsiString& caption) : w_(w), g_(w.PropertiesForm().ShowProperTiesList) {
@@ -59,9 +61,21 @@ bool RowReader::integer(const AnsiString& key, int& out) const {
   return true;
 }
 
+namespace {
+// A number as the pupil types it: with the computer's decimal separator, or
+// with a point wherever that separator is something else (the point is what
+// the lessons and the pupils write).
+bool typed_real(const AnsiString& text, double& v) {
+  if (TryStrToFloat(text, v)) return true;
+  if (DecimalSeparator() == '.') return false;
+  DecimalSeparatorScope point('.');
+  return TryStrToFloat(text, v);
+}
+}  // namespace
+
 bool RowReader::real(const AnsiString& key, double& out) const {
   double v = 0;
-  if (!TryStrToFloat(g_.Value(key), v) || !std::isfinite(v) || std::abs(v) > MAX_ROW_VALUE) return false;
+  if (!typed_real(g_.Value(key), v) || !std::isfinite(v) || std::abs(v) > MAX_ROW_VALUE) return false;
   out = v;
   return true;
 }
