@@ -17,6 +17,7 @@
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/locale.h"
 
 namespace lenssim {
 
@@ -71,6 +72,8 @@ public:
   }
   double real_at(std::size_t i, double limit = MAX_STORED_FLOAT) const {
     double v = 0;
+    // The converter writes its reals with a point on every computer.
+    DecimalSeparatorScope point('.');
     if (!TryStrToFloat(AnsiString(at(i)).Trim(), v) || !(std::fabs(v) <= limit))
       throw Damaged{"line " + std::to_string(i) + " is not a number within bounds"};
     return v;

@@ -1,18 +1,25 @@
 // Numbers on a computer whose regional settings write a decimal comma: what
-// the pupil types into the property editor means the same as on any other
-// computer.
+// the pupil types into the property editor and the older documents opened
+// from 打开 mean the same as on any other computer.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/documents/optics_document.h"
 #include "lenssim/objects/media.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/locale.h"
 
 namespace lenssim {
@@ -55,6 +62,36 @@ TEST_F(DecimalComma, TypedIndicesMeanTheSameUnderEitherSeparator) {
       EXPECT_FLOAT_EQ(fibre->Index, c.index);
     }
   }
+}
+
+std::string seed(const char* name) {
+  std::ifstream in(std::filesystem::path(LAB_FUZZ_CORPUS) / "lenssim_legacy" / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The converted older document writes its reals with a point; opened with
+// 打开 it gives the same scene whatever the computer's separator.
+TEST_F(DecimalComma, AnOlderDocumentOpensTheSameUnderEitherSeparator) {
+  const std::string path = std::string(TempFolder().c_str()) + "lenssim_legacy_comma.exo";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << seed("seed_every_kind");
+  }
+  auto open = [&](char separator) {
+    DecimalSeparatorScope machine(separator);
+    seam::DialogResponder dialogs;
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDYES);
+    dialogs.FileName(path.c_str());
+    seam::ChooseMenuItem(f->FileOpen);
+    EXPECT_EQ(messages, std::vector<AnsiString>{"点光源,物体,白屏,等工具已过时,在此版本中不能用."});
+    EXPECT_EQ(scene_count(), 16);
+    return DocumentContent(*f->world);
+  };
+  const std::string with_point = open('.');
+  restart("");  // a fresh start of the program on the other computer
+  EXPECT_EQ(open(','), with_point);
+  std::remove(path.c_str());
 }
 
 }  // namespace
