@@ -17,6 +17,8 @@ TEditStyle style_of(EditStyle s) {
 }
 
 constexpr int SWATCH = 16;
+constexpr int OK_LEFT = 40;
+constexpr int BUTTON_GAP = 8;
 }  // namespace
 
 bool ContainsText(const AnsiString& text, const AnsiString& part) {
@@ -88,7 +90,7 @@ void PropertiesWindow::build() {
   ok_->Parent = form_.get();
   ok_->Name = "BitBtn1";
   ok_->Caption = "确定";
-  ok_->SetBounds(40, 230, 75, 25);
+  ok_->SetBounds(OK_LEFT, 230, 75, 25);
   ok_->ModalResult = mrOk;
   ok_->Default = true;
   ok_->OnClick = [this](TObject*) {
@@ -165,6 +167,9 @@ void PropertiesWindow::FormShow() {
   grid_->SetColWidths(0, key_width);
   form_->Width = std::max(220, key_width + 120);
   grid_->FitValueColumn();
+  // The buttons mirror each other about the form's middle; on the narrowest
+  // form OK moves towards the edge so that the two keep a gap between them.
+  ok_->Left = std::min(OK_LEFT, (form_->Width - ok_->Width - cancel_->Width - BUTTON_GAP) / 2);
   cancel_->Left = form_->Width - ok_->Left - cancel_->Width;
   cancel_->Top = ok_->Top;
   ok_->SetFocus();
