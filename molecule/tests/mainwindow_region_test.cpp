@@ -1,5 +1,5 @@
-// The laboratory on a computer set up for another region: the files it
-// writes read the same wherever they are opened.
+// The laboratory on a computer set up another way: the files it writes read
+// the same wherever they are opened, and the window keeps to a small screen.
 #include <clocale>
 #include <string>
 
@@ -58,6 +58,26 @@ TEST(MainWindowRegion, VrmlWrittenUnderADecimalCommaTakesPointsInEveryNumber) {
     labels += line == "size 0.8";
   }
   EXPECT_EQ(labels, 5);
+}
+
+// A screen smaller than the window (or text enlarged for a projector): the
+// window as the program opens it lies on the screen, the status bar, where
+// the formula is shown, with it.
+TEST(MainWindowRegion, TheWindowAndItsStatusBarLieOnTheScreen) {
+  ASSERT_GT(Screen->Width, 0);
+  ASSERT_LT(Screen->Width, 1024) << "a screen smaller than the window is wanted here";
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->Show();
+  seam::PressKey(w.get(), VK_F9);  // 计算分子式 on the empty document
+  const TPoint top_left = w->ClientToScreen(TPoint(0, 0));
+  EXPECT_GE(top_left.x, 0);
+  EXPECT_LE(top_left.x + w->ClientWidth, Screen->Width);
+  EXPECT_LE(top_left.y + w->ClientHeight, Screen->Height);
+  const TPoint bar = w->StatusBar1->ClientToScreen(TPoint(0, w->StatusBar1->Height));
+  EXPECT_LE(bar.y, Screen->Height);
+  EXPECT_LE(w->StatusBar1->Panels->Items[0]->Width, w->ClientWidth);
+  EXPECT_GT(w->View->Width, 0);
+  EXPECT_GT(w->View->Height, 0);
 }
 
 }  // namespace
