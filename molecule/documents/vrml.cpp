@@ -1,5 +1,6 @@
 #include "molecule/documents/vrml.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "molecule/documents/reals.h"
@@ -50,10 +51,12 @@ void line_set_head(Out& o) {
     o.line(l);
 }
 
+// As "%.15g" gives it in the C locale: a viewer reads a point, whatever the
+// region of the machine that wrote the file.
 std::string size_text(int point_size) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.15g", point_size * (1.0 / 30));
-  return buf;
+  const auto res = std::to_chars(buf, buf + sizeof buf, point_size * (1.0 / 30), std::chars_format::general, 15);
+  return std::string(buf, res.ptr);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   Application->Title = Translate(48, "三维分子模型");
   Caption = Translate(2, "Melkaron——三维分子模型");
   SetBounds(0, 0, 1024, 720);
+  // On a small screen, or with the text enlarged for a projector, the
+  // window stays on the screen with its title bar and status bar: the view
+  // takes what is left.
+  const int room_x = Screen->Width - 8, room_y = Screen->Height - 48;
+  if (room_x > 0 && room_y > 0 && (1024 > room_x || 720 > room_y))
+    SetBounds(0, 0, std::min(1024, room_x), std::min(720, room_y));
   KeyPreview = true;
   services->install(*world);
 
@@ -74,6 +80,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   // The formula of ten molecules fits the first panel.
   StatusBar1->Panels->Add()->Width = 820;
   StatusBar1->Panels->Add()->Width = 100;
+  fit_status_bar();
 
   View = new TGLView(this);
   View->Name = "View";
@@ -506,8 +513,13 @@ void TForm1::fit_view() {
   if (RotationPanel->Visible) place_rotation_bar();  // the view's edge may have moved
 }
 
+// The formula's panel keeps to a window narrower than it (a small screen,
+// enlarged text): its end stays in sight.
+void TForm1::fit_status_bar() { StatusBar1->Panels->Items[0]->Width = std::min(820, std::max(int(ClientWidth), 100)); }
+
 void TForm1::FormResize(TObject*) {
   if (Closed) return;
+  fit_status_bar();
   EndSpecialRotation();  // the rebuild takes the turning branch away
   fit_view();
   RebuildScene();

@@ -255,6 +255,7 @@ public:
   // Save, discard or cancel while there are unsaved changes; false: cancel.
   bool confirm_discard();
   void fit_view();
+  void fit_status_bar();
   void update_caption();
   // The label font's colour and size for the labels the builders make.
   void take_label_font();
