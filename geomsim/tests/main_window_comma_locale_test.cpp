@@ -1,0 +1,93 @@
+// The laboratory on a machine set up for a language that writes a decimal
+// comma: the user's separator is "," and the C library formats numbers the
+// same way. The dialogs a pupil opens from the main window work with the
+// texts they show, and the numbers they write read plainly.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geomsim/dialogs/calc/counting.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
+#include "platform/win/locale.h"
+
+namespace geomsim {
+namespace {
+
+// The user's separator is a comma from before the window is made.
+struct CommaSeparator {
+  DecimalSeparatorScope comma{','};
+};
+
+class CommaLocaleWindowTest : protected CommaSeparator, public MainWindowFixture {
+protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    saved_numeric_ = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
+      if (std::setlocale(LC_NUMERIC, name)) return;
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  }
+  void TearDown() override {
+    std::setlocale(LC_NUMERIC, saved_numeric_.c_str());
+    MainWindowFixture::TearDown();
+  }
+  static void retype(TWinControl* c, const AnsiString& text) {
+    c->SetFocus();
+    seam::PressKey(c, 'A', ssCtrl);
+    seam::PressKey(c, VK_DELETE);
+    seam::TypeText(c, text);
+  }
+  // A graph drawn with the function tool: the formula typed, then 确定.
+  void draw_graph(const AnsiString& formula) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      retype(e.Memo1, formula);
+      seam::MouseClick(e.BitBtn8, 5, 5);
+    });
+    f->SpeedButton18->Click();
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  BASE_Transfer_LIST graphs() const {
+    BASE_Transfer_LIST out;
+    for (Base_Transfer* o : f->world->object_list)
+      if (o->type_code == TYPE_STANDARD_CURVE) out.push_back(o);
+    return out;
+  }
+
+private:
+  std::string saved_numeric_;
+};
+
+// 排列组合 answers with whole numbers, and a result too long for plain
+// digits keeps one separator before its digits.
+TEST_F(CommaLocaleWindowTest, CountingShowsWholeNumbersAndOneSeparator) {
+  std::vector<std::string> results;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<TForm33&>(form);
+    for (const char* n : {"5", "17", "20"}) {
+      retype(d.Edit1, n);
+      seam::MouseClick(d.BitBtn1, 3, 3);  // n!
+      results.push_back(d.Edit2->Text().str());
+    }
+    retype(d.Edit6, "2");  // C of 5 choose 2
+    retype(d.Edit7, "5");
+    seam::MouseClick(d.BitBtn3, 3, 3);
+    results.push_back(d.Edit8->Text().str());
+    form.ModalResult = mrCancel;
+  });
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N280"));
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(results, (std::vector<std::string>{"120", "355687428096000", "2,43290200817664E18", "10"}));
+}
+
+}  // namespace
+}  // namespace geomsim
