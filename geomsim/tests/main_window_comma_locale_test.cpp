@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geomsim/dialogs/calc/counting.h"
+#include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -66,6 +67,33 @@ protected:
 private:
   std::string saved_numeric_;
 };
+
+// 扫描交点 pressed at once scans with the steps the dialog shows, and each
+// crossing reads as two coordinates, not four numbers run together.
+TEST_F(CommaLocaleWindowTest, TheScanWorksWithTheSettingsItShowsAndListsPlainPoints) {
+  for (const char* formula : {"x", "x*x-2"}) draw_graph(formula);
+  ASSERT_EQ(graphs().size(), 2u);
+  select_by_presses(f, graphs());
+  seam::MessageBoxResponder boxes;
+  std::vector<std::string> shown, found;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm21&>(form);
+      for (TEdit* e : {d.Edit3, d.Edit4, d.Edit1, d.Edit2, d.Edit5}) shown.push_back(e->Text().str());
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 扫描
+      retype(d.Edit1, "0,02");            // a step typed the user's way
+      seam::MouseClick(d.BitBtn1, 5, 5);
+      for (int i = 0; i < d.Memo1->Lines->Count(); ++i) found.push_back(d.Memo1->Lines->Strings(i).str());
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N179"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().text.str() : "");
+  EXPECT_EQ(shown, (std::vector<std::string>{"-10", "10", "0,01", "0,1", "0,00001"}));
+  EXPECT_EQ(found,
+            (std::vector<std::string>{"(-1.0000,-1.0000)", "(2.0000,2.0000)", "(-1.0000,-1.0000)", "(2.0000,2.0000)"}));
+}
 
 // 排列组合 answers with whole numbers, and a result too long for plain
 // digits keeps one separator before its digits.
