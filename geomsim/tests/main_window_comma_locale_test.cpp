@@ -12,6 +12,7 @@
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -40,6 +41,16 @@ protected:
   void TearDown() override {
     std::setlocale(LC_NUMERIC, saved_numeric_.c_str());
     MainWindowFixture::TearDown();
+  }
+  // 变量编辑器, `user` works it, then 取消 closes it.
+  void variables(const std::function<void(TForm6&)>& user) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      user(d);
+      seam::MouseClick(d.BitBtn5, 5, 5);  // 取消
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N89"));
+    EXPECT_EQ(driver.Count(), 1);
   }
   static void retype(TWinControl* c, const AnsiString& text) {
     c->SetFocus();
@@ -115,6 +126,24 @@ TEST_F(CommaLocaleWindowTest, CountingShowsWholeNumbersAndOneSeparator) {
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N280"));
   ASSERT_EQ(driver.Count(), 1);
   EXPECT_EQ(results, (std::vector<std::string>{"120", "355687428096000", "2,43290200817664E18", "10"}));
+}
+
+// The keypad's separator key writes a comma here: a graph and a variable
+// take a number written so, as they take one with a point.
+TEST_F(CommaLocaleWindowTest, FormulasTakeNumbersWithTheCommaThisMachineWrites) {
+  seam::MessageBoxResponder boxes;
+  for (const char* formula : {"2,5*x", "0.5*x"}) draw_graph(formula);
+  EXPECT_EQ(graphs().size(), 2u);
+  variables([](TForm6& d) {
+    retype(d.Edit3, "a");
+    retype(d.Edit4, "2,5");
+    seam::MouseClick(d.BitBtn1, 5, 5);  // 添加
+  });
+  EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().text.str() : "");
+  const Base_Transfer* a = f->world->object_list.back();
+  ASSERT_EQ(a->name, AnsiString("a"));
+  ASSERT_EQ(a->values.size(), 1u);
+  EXPECT_EQ(a->values[0], 2.5);
 }
 
 }  // namespace
