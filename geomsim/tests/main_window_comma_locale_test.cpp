@@ -3,9 +3,11 @@
 // same way. The dialogs a pupil opens from the main window work with the
 // texts they show, and the numbers they write read plainly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 #include "platform/win/locale.h"
@@ -26,7 +29,7 @@ namespace {
 
 // The user's separator is a comma from before the window is made.
 struct CommaSeparator {
-  DecimalSeparatorScope comma{','};
+  std::optional<DecimalSeparatorScope> comma{std::in_place, ','};
 };
 
 class CommaLocaleWindowTest : protected CommaSeparator, public MainWindowFixture {
@@ -41,6 +44,23 @@ protected:
   void TearDown() override {
     std::setlocale(LC_NUMERIC, saved_numeric_.c_str());
     MainWindowFixture::TearDown();
+  }
+  // The program started again on a machine that writes a decimal point.
+  void restart_with_a_point() {
+    f->Hide();
+    Application->DestroyForms();
+    comma.reset();
+    std::setlocale(LC_NUMERIC, saved_numeric_.c_str());
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ActivateWindow(f);
+  }
+  // 文件 > `name` answered with `path`.
+  void choose_file(const char* name, const AnsiString& path) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, name));
   }
   // 变量编辑器, `user` works it, then 取消 closes it.
   void variables(const std::function<void(TForm6&)>& user) {
@@ -144,6 +164,29 @@ TEST_F(CommaLocaleWindowTest, FormulasTakeNumbersWithTheCommaThisMachineWrites) 
   ASSERT_EQ(a->name, AnsiString("a"));
   ASSERT_EQ(a->values.size(), 1u);
   EXPECT_EQ(a->values[0], 2.5);
+}
+
+// A variable typed as 2,5 and saved here opens on a machine that writes a
+// decimal point as 2.5, the number that machine's pupils type.
+TEST_F(CommaLocaleWindowTest, AVariableSavedHereOpensWithAPointElsewhere) {
+  variables([](TForm6& d) {
+    retype(d.Edit3, "a");
+    retype(d.Edit4, "2,5");
+    seam::MouseClick(d.BitBtn1, 5, 5);  // 添加
+  });
+  const AnsiString path = TempFolder() + "comma_variable_" + IntToStr(int(getpid())) + ".jvq";
+  choose_file("A1", path);  // 另存为
+  ASSERT_TRUE(FileExists(path));
+  restart_with_a_point();
+  choose_file("O1", path);  // 打开
+  DeleteFile(path);
+  std::string shown;
+  variables([&](TForm6& d) {
+    for (int row = 0; row < d.StringGrid1->GetRowCount(); ++row) {
+      if (d.StringGrid1->Cells(0, row) == AnsiString("a")) shown = AnsiString(d.StringGrid1->Cells(2, row)).str();
+    }
+  });
+  EXPECT_EQ(shown, "2.5");
 }
 
 }  // namespace
