@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/variables/variables_dialog.h"
+#include "geomsim/objects/active_button.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -187,6 +189,43 @@ TEST_F(CommaLocaleWindowTest, AVariableSavedHereOpensWithAPointElsewhere) {
     }
   });
   EXPECT_EQ(shown, "2.5");
+}
+
+// 属性 on a free move made with an acceleration of 0,5 and an angle of
+// 22,5 degrees shows them so, and
+// 确定 with nothing changed keeps the button as it was.
+TEST_F(CommaLocaleWindowTest, AFreeMovesPropertiesShowAndKeepItsFractions) {
+  select_by_presses(f, {place(0, 2)});
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& d = dynamic_cast<TForm20&>(form);
+      retype(d.Edit2, "0,5");
+      retype(d.Edit3, "22,5");
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N137"));  // 自由运动
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  auto* b = dynamic_cast<Active_Button*>(f->world->object_list.back());
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->acc, 0.5);
+  seam::MessageBoxResponder boxes;
+  std::string shown;
+  select_by_presses(f, {b});
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm20&>(form);
+      shown = d.Edit2->Text().str() + " " + d.Edit3->Text().str();
+      seam::MouseClick(d.BitBtn1, 5, 5);                    // 确定
+      if (form.Visible) seam::MouseClick(d.BitBtn2, 5, 5);  // 取消 after a refusal
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(shown, "0,5 22,5");
+  EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().text.str() : "");
+  EXPECT_EQ(b->acc, 0.5);
+  EXPECT_NEAR(b->angle, 3.1415926 / 8, 1e-7);
 }
 
 }  // namespace
