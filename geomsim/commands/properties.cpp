@@ -8,6 +8,7 @@
 #include "geomsim/commands/placed_objects.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 #include "geomsim/objects/active_button.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/other_curve.h"
@@ -196,6 +197,20 @@ bool label_properties(World& w, Labels* l) {
   }
 }
 
+// A button's reals are exchanged as the page holds them, with a point; the
+// dialog shows and reads them with the user's separator.
+AnsiString with_user_separator(AnsiString text) {
+  for (char& c : text.str())
+    if (c == '.') c = DecimalSeparator();
+  return text;
+}
+
+AnsiString point_real(const AnsiString& typed) {
+  double v = 0;
+  if (!TryStrToFloat(typed, v)) return typed;
+  return real_text(v);
+}
+
 // The dialog of an action button by its type, filled from the button and
 // written back on OK. True when the button changed and an undo snapshot is
 // due (show/hide, group and simultaneous buttons take none).
@@ -220,7 +235,7 @@ bool action_button(World& w, Active_Button* b) {
   const double speed = b->property_real("speed");
   q.speed = kind == BUTTON_MOVE ? static_cast<int>(speed + 0.5) : static_cast<int>(speed);
   q.speed_text = b->property_text("speed");
-  q.acc_text = b->property_text("acc");
+  q.acc_text = with_user_separator(b->property_text("acc"));
   q.angle = b->angle;
   q.reversed = b->move_type == -1;
   w.ports.property_dialogs->action_button(q);
@@ -243,7 +258,7 @@ bool action_button(World& w, Active_Button* b) {
     case BUTTON_LINK: write(w, b, {{"style", IntToStr(q.style)}, {"connect_str", q.target}}); break;
     case BUTTON_MOVE: write(w, b, {{"speed", IntToStr(q.speed)}}); break;
     case BUTTON_FREE_MOVE:
-      write(w, b, {{"speed", q.speed_text}, {"acc", q.acc_text}, {"angle", FloatToStr(q.angle)}});
+      write(w, b, {{"speed", q.speed_text}, {"acc", point_real(q.acc_text)}, {"angle", real_text(q.angle)}});
       break;
     case BUTTON_ANIMATION:
       write(w, b, {{"speed", IntToStr(q.speed)}, {"style", IntToStr(q.style)}, {"move_type", q.reversed ? "-1" : "1"}});

@@ -1,6 +1,10 @@
 #include "geomsim/documents/old_texts.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
+
+#include "geomsim/model/record_lines.h"
 #include "geomsim/model/text_formats.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/other_curve.h"
@@ -35,6 +39,16 @@ std::vector<AnsiString*> expression_texts(Base_Transfer& o) {
   }
 }
 
+// A variable's value as a machine with a decimal comma writes it ("2,5"):
+// one number, so its comma can be nothing but the decimal separator.
+bool number_with_comma(const AnsiString& text) {
+  std::string s = text.str();
+  if (std::count(s.begin(), s.end(), ',') != 1) return false;
+  std::replace(s.begin(), s.end(), ',', '.');
+  double v = 0;
+  return read_real(AnsiString(s), v);
+}
+
 }  // namespace
 
 void DocumentObjectsHost::upgrade_old_expression_text(Base_Transfer& object) {
@@ -43,6 +57,9 @@ void DocumentObjectsHost::upgrade_old_expression_text(Base_Transfer& object) {
   for (AnsiString* t : expression_texts(object)) {
     if (older) *t = replace_all_text(replace_all_text(*t, ";", ":"), ",", ";");
     if (comma_locale) *t = replace_all_text(*t, ".", ",");
+    // Elsewhere a comma may part arguments and stays; a variable that is a
+    // number reads with a point here as it was typed there.
+    else if (object.type_code == TYPE_VAR && number_with_comma(*t)) *t = replace_all_text(*t, ",", ".");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/record_lines.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 
@@ -119,8 +120,11 @@ bool check_simple_expression(World& w, const AnsiString& own_name, const AnsiStr
     }
     if (kind == 1 && (token == "x" || token == "X")) return true;
     if (kind == 2 && (token == "Φ" || token == "p")) return true;
+    // A number with a point, as documents hold them, or with the user's
+    // separator, which the formula editor's keypad writes: the engine reads
+    // both alike.
     double v;
-    return read_real(AnsiString(token), v);
+    return read_real(AnsiString(token), v) || TryStrToFloat(AnsiString(token), v);
   };
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {

@@ -24,7 +24,13 @@ constexpr double kPi = 3.1415926;
 
 }  // namespace
 
-AnsiString free_move_degrees_text(double radians) { return format_number(radians * 180 / kPi, 4); }
+// Shown with the user's separator, which the field is read with.
+AnsiString free_move_degrees_text(double radians) {
+  AnsiString text = format_number(radians * 180 / kPi, 4);
+  for (char& c : text.str())
+    if (c == '.') c = DecimalSeparator();
+  return text;
+}
 double free_move_radians(double degrees) { return degrees * kPi / 180; }
 
 ButtonDialog::ButtonDialog(TComponent* owner) : TForm(owner) {

@@ -1,8 +1,9 @@
 #include "geomsim/dialogs/calc/calc_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "geomsim/model/text_formats.h"
 #include "platform/lang/translate.h"
@@ -44,10 +45,13 @@ AnsiString short_number(double v) {
 AnsiString long_number(double v) {
   if (v == 0.0) return "0";
   if (!std::isfinite(v)) return std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF");
+  // Not the C library's printing, which writes the machine's separator
+  // (a comma on many): the digits come with a point, and the result takes
+  // the user's separator.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", v);
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
   // buf: [-]d.ddddddddddddddde[+-]xx
-  std::string m(buf);
+  std::string m(buf, r.ptr);
   const std::size_t e = m.find('e');
   const int exp10 = std::atoi(m.c_str() + e + 1);
   std::string digits;
@@ -55,20 +59,21 @@ AnsiString long_number(double v) {
   for (std::size_t i = neg ? 1 : 0; i < e; ++i)
     if (m[i] != '.') digits += m[i];
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const std::string point(1, DecimalSeparator());
   std::string out = neg ? "-" : "";
   if (exp10 >= 15 || exp10 < -5) {
     out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) out += point + digits.substr(1);
     out += "E" + std::to_string(exp10);
   } else if (exp10 >= 0) {
     const std::size_t whole = std::size_t(exp10) + 1;
     if (digits.size() <= whole) {
       out += digits + std::string(whole - digits.size(), '0');
     } else {
-      out += digits.substr(0, whole) + "." + digits.substr(whole);
+      out += digits.substr(0, whole) + point + digits.substr(whole);
     }
   } else {
-    out += "0." + std::string(std::size_t(-exp10 - 1), '0') + digits;
+    out += "0" + point + std::string(std::size_t(-exp10 - 1), '0') + digits;
   }
   return AnsiString(out.c_str());
 }

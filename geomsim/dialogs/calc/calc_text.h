@@ -20,7 +20,8 @@ bool read_whole(const AnsiString& text, int& out);
 // 1.2346e+05); a negative zero shows as "0".
 AnsiString short_number(double v);
 // The general form with 15 significant digits: plain digits while the whole
-// part has at most 15, otherwise mantissa, "E" and exponent (2.43290200817664E18).
+// part has at most 15, otherwise mantissa, "E" and exponent (2.43290200817664E18),
+// with the user's decimal separator.
 AnsiString long_number(double v);
 
 }  // namespace geomsim::calc

@@ -1,7 +1,9 @@
 #include "geomsim/dialogs/curves/scan_intersections.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
+#include <system_error>
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
@@ -12,6 +14,7 @@
 #include "geomsim/model/world.h"
 #include "geomsim/objects/expression_routines.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 
@@ -19,10 +22,22 @@ using calc::tr;
 
 namespace {
 
-std::string point_line(double x, double y) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.4f,%.4f)", x, y);
-  return buf;
+// Four decimals after a point, whatever the machine's locale: with its
+// comma the line would read as four numbers.
+std::string four_decimals(double v) {
+  char buf[320];  // the largest double has 309 digits before the point
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0.0000");
+}
+
+std::string point_line(double x, double y) { return "(" + four_decimals(x) + "," + four_decimals(y) + ")"; }
+
+// A default setting as the fields read it: with the user's separator.
+AnsiString setting_text(const char* text) {
+  std::string s = text;
+  for (char& c : s)
+    if (c == '.') c = DecimalSeparator();
+  return AnsiString(s);
 }
 
 struct Sample {
@@ -140,7 +155,7 @@ TForm21::TForm21(TComponent* owner) : TForm(owner) {
   int top = 10;
   for (const Row& r : rows) {
     common::FieldRow f = common::make_field(this, r.caption, r.name, "", 10, top, 76, 90);
-    f.edit->Text = r.text;
+    f.edit->Text = setting_text(r.text);
     TLabel* hint = common::make_label(this, r.hint, 186, top + 4);
     hint->Font->Color = clRed;
     hint->FontChanged();
