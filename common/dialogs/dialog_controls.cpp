@@ -1,6 +1,7 @@
 #include "common/dialogs/dialog_controls.h"
 
 #include "platform/vcl/dialogs.h"
+#include "platform/win/keys.h"
 
 namespace common {
 
@@ -87,6 +88,17 @@ ColourSwatch::ColourSwatch(TComponent* owner, TWinControl* parent, const char* n
   place(this, parent, name, left, top, width, height);
   SetBevelOuter(bvLowered);
   SetColor(clWhite);
+  SetTabStop(true);
+}
+
+void ColourSwatch::DoKeyDown(unsigned short& key, TShiftState s) {
+  TPanel::DoKeyDown(key, s);
+  if (key != VK_SPACE || s != 0) return;
+  key = 0;
+  // The dialogs answer a press, a release or a click: the whole click, at the middle.
+  const int x = GetWidth() / 2, y = GetHeight() / 2;
+  DispatchMouseDown(mbLeft, 0, x, y);
+  DispatchMouseUp(mbLeft, 0, x, y);
 }
 
 void FieldRow::SetVisible(bool v) const {

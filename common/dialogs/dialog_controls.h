@@ -63,12 +63,16 @@ private:
 };
 
 // A colour swatch: a sunken rectangle whose colour is the value; the dialog
-// opens the colour dialog when it is clicked.
+// opens the colour dialog when it is clicked. Tab reaches it, and Space
+// clicks it as the mouse does, for a pupil at the keyboard.
 class ColourSwatch : public TPanel {
 public:
   ColourSwatch(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height);
   TColor Colour() const { return GetColor(); }
   void SetColour(TColor c) { SetColor(c); }
+
+protected:
+  void DoKeyDown(unsigned short& key, TShiftState s) override;
 };
 
 // The controls of one numeric field: caption, edit, unit label.

@@ -8,6 +8,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/valuelist.h"
 #include "platform/win/keys.h"
 
 namespace {
@@ -68,5 +69,46 @@ TEST(GridFocus, TabLeavesTheGridForTheNextFieldAndShiftTabComesBack) {
     } else {
       EXPECT_TRUE(f.grid->Focused());
     }
+  }
+}
+
+// The keyboard's way to a row's "..." (a colour, a font, a picture's file):
+// Ctrl+Enter in the row's editor presses its button, as a click does, and
+// does not reach the dialog's default button.
+TEST(GridFocus, CtrlEnterPressesTheEllipsisOfTheRowReachedWithTheArrows) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "a row that also takes typing" : "a read-only row");
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 360, 240);
+    auto* v = new TValueListEditor(&form);
+    v->Parent = &form;
+    v->SetBounds(0, 0, 300, 150);
+    v->InsertRow("x", "1", true);
+    v->InsertRow("colour", "255", true);
+    v->ItemProps("colour")->EditStyle = esEllipsis;
+    v->ItemProps("colour")->ReadOnly = !typed;
+    int pressed = 0;
+    v->OnEditButtonClick = [&](TObject*) {
+      ++pressed;
+      v->SetValues("colour", "65280");
+    };
+    auto* ok = new TButton(&form);
+    ok->Parent = &form;
+    ok->SetBounds(10, 170, 75, 25);
+    ok->Default = true;
+    int oks = 0;
+    ok->OnClick = [&](TObject*) { ++oks; };
+    form.Show();
+    seam::ActivateWindow(&form);
+    v->SetFocus();
+    seam::ProcessEvents();
+    seam::PressKeyWhereFocused(&form, VK_DOWN);
+    seam::ProcessEvents();
+    ASSERT_EQ(v->Row, v->FindRow("colour"));
+    seam::PressKeyWhereFocused(&form, VK_RETURN, ssCtrl);
+    seam::ProcessEvents();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(oks, 0);
+    EXPECT_EQ(v->Values("colour"), AnsiString("65280"));
   }
 }

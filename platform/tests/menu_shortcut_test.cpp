@@ -135,6 +135,38 @@ TEST(MenuKeys, AKeyShownByTwoItemsRunsTheFirstWhateverMenuWasOpened) {
   EXPECT_EQ(log, (std::vector<AnsiString>{"edit opened", "settings"}));
 }
 
+// With no mouse, F10 opens the menu bar's first menu (the arrows go on from
+// there), unless an item has F10 for its key: then the item runs.
+TEST(MenuKeys, F10OpensTheFirstMenuUnlessAnItemHasTheKey) {
+  for (const bool item_has_f10 : {false, true}) {
+    SCOPED_TRACE(item_has_f10 ? "an item's key" : "no item's key");
+    TForm form(nullptr);
+    auto* menu = new TMainMenu(&form);
+    std::vector<AnsiString> log;
+    TMenuItem* file = NewItem(menu->Items, "文件(&F)", [&](TObject*) { log.push_back("file opened"); });
+    NewItem(file, "打开(&O)", [&](TObject*) { log.push_back("open"); });
+    TMenuItem* run = NewItem(menu->Items, "运行(&R)", nullptr);
+    NewItem(
+        run, "启动时钟", [&](TObject*) { log.push_back("clock"); }, item_has_f10 ? ShortCut(VK_F10, 0) : 0);
+    auto* canvas = new TPanel(&form);
+    canvas->Parent = &form;
+    canvas->SetBounds(0, 0, 200, 100);
+    form.SetBounds(0, 0, 400, 300);
+    form.Show();
+    seam::ActivateWindow(&form);
+    canvas->SetFocus();
+    seam::ProcessEvents();
+    seam::PressKeyWhereFocused(&form, VK_F10);
+    seam::ProcessEvents();
+    QMenu* shown = file->Impl()->submenu;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->isVisible(), !item_has_f10);
+    EXPECT_EQ(log, item_has_f10 ? std::vector<AnsiString>{"clock"} : std::vector<AnsiString>{"file opened"});
+    shown->close();
+    seam::ProcessEvents();
+  }
+}
+
 TEST(CommandsWithoutHandler, ListsLeafItemsAndButtonsThatDoNothing) {
   TForm form(nullptr);
   auto* menu = new TMainMenu(&form);

@@ -584,6 +584,7 @@ bool TControl::DispatchKeyDown(unsigned short& key, TShiftState s) {
   DoKeyDown(key, s);
   if (key == 0) return false;
   if (form && form->HandleDialogKey(key, this)) return false;
+  if (key == VK_F10 && s == 0 && form && form->OpenMenuBarByKey()) return false;
   return true;
 }
 
@@ -650,6 +651,18 @@ bool TWinControl::Focused() const {
 bool TWinControl::CanFocus() const {
   QWidget* w = Impl()->widget;
   return w && w->isVisible() && w->isEnabled();
+}
+
+bool TWinControl::GetTabStop() const {
+  QWidget* w = Impl()->widget;
+  return w && (w->focusPolicy() & Qt::TabFocus);
+}
+
+void TWinControl::SetTabStop(bool v) {
+  QWidget* w = Impl()->widget;
+  if (!w) return;
+  if (v) w->setFocusPolicy(Qt::StrongFocus);
+  else w->setFocusPolicy(w->focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void TWinControl::Realign() {

@@ -283,6 +283,11 @@ public:
   int GetTabOrder() const { return tab_order_; }
   void SetTabOrder(int v) { tab_order_ = v; }
   VCL_PROP(TWinControl, int, TabOrder);
+  // Whether Tab reaches the control (a click still gives it the keys where
+  // it takes them from a click).
+  bool GetTabStop() const;
+  void SetTabStop(bool v);
+  VCL_PROP(TWinControl, bool, TabStop);
 
   // Lays the aligned child controls out in the client area.
   virtual void Realign();

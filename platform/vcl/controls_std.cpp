@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +38,22 @@ protected:
   void paintEvent(QPaintEvent* e) override {
     QFrame::paintEvent(e);
     if (ctl_) ctl_->DispatchPaint();
+    // A panel Tab reaches (a colour swatch) shows when it has the keys.
+    if (hasFocus()) {
+      QPainter p(this);
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    ControlWidget<QFrame>::focusInEvent(e);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    ControlWidget<QFrame>::focusOutEvent(e);
+    update();
   }
 };
 

@@ -611,6 +611,18 @@ TModalResult TForm::ShowModal() {
   return modal_result_;
 }
 
+bool TForm::OpenMenuBarByKey() {
+  FormWindow* w = WindowOf(this);
+  QMenuBar* bar = w ? w->menu_bar.data() : nullptr;
+  if (!bar || bar->isHidden()) return false;
+  for (QAction* a : bar->actions())
+    if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+      bar->setActiveAction(a);
+      return true;
+    }
+  return false;
+}
+
 bool TForm::HandleDialogKey(unsigned short key, TControl* from) {
   if (key != VK_RETURN && key != VK_ESCAPE) return false;
   if (key == VK_RETURN && from && from->WantsReturn()) return false;

@@ -285,6 +285,14 @@ bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
       if (TForm* form = grid_->GetParentForm()) return form->HandleDialogKey(VK_ESCAPE, grid_) || taken;
       return taken;
     }
+    // Ctrl+Enter presses the row's "...", the keyboard's way to its dialog.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & Qt::ControlModifier)) {
+      if (auto* button = static_cast<QWidget*>(editor)->findChild<QToolButton*>(QStringLiteral("EditButton"))) {
+        button->click();
+        return true;
+      }
+    }
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && grid_) {
       // Tab takes what was typed and leaves the grid for the next field of
