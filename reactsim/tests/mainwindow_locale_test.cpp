@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/dialogs/bl_form.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
@@ -30,7 +31,8 @@ class MainWindowLocale : public MainWindowTest {
 protected:
   void TearDown() override {
     MainWindowTest::TearDown();
-    unsetenv("LC_ALL");
+    if (had_lc_all) setenv("LC_ALL", lc_all.c_str(), 1);
+    else unsetenv("LC_ALL");
     ResetLocaleFromEnvironment();
     fs::remove_all(root);
   }
@@ -90,13 +92,19 @@ protected:
     e->Text = "";
     seam::TypeText(e, text);
   }
-  double acid() {
-    const int v = find_variable(w->bl_tab, "acid");
+  double acid() { return value_of("acid"); }
+  // The variable's value as the laboratory reads it, -1 when there is none.
+  double value_of(const char* name) {
+    const int v = find_variable(w->bl_tab, name);
     double value = -1;
     if (v >= 0) { EXPECT_TRUE(TryStrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value, value)); }
     return value;
   }
   fs::path root = fs::temp_directory_path() / "reactsim_locale";
+  // The environment's own setting, put back after the test.
+  const char* const env_lc_all = std::getenv("LC_ALL");
+  const bool had_lc_all = env_lc_all != nullptr;
+  const std::string lc_all = had_lc_all ? env_lc_all : "";
 };
 
 // Under a decimal comma the solution page's starting concentrations are
@@ -131,7 +139,8 @@ TEST_F(MainWindowLocale, TheAddReagentDefaultsReadUnderADecimalComma) {
 }
 
 // Saved under one region and opened under the other, the bound variable
-// holds the same amount, and Run takes it into the flask without a word.
+// holds the same amount and a variable typed in the editor the same value,
+// and Run takes the amount into the flask without a word.
 TEST_F(MainWindowLocale, AnExperimentSavedUnderOneDecimalSeparatorRunsUnderTheOther) {
   struct Case {
     const char* saved_under;
@@ -146,6 +155,19 @@ TEST_F(MainWindowLocale, AnExperimentSavedUnderOneDecimalSeparatorRunsUnderTheOt
     restart("");
     flask_with_bound_acid();
     EXPECT_DOUBLE_EQ(acid(), 0.2);
+    // A variable of its own, typed in the variable editor as this region
+    // writes numbers.
+    const std::string typed = DecimalSeparator() == ',' ? "1,5" : "1.5";
+    seam::ModalDriver editor([&](TForm& form) {
+      auto& e = dynamic_cast<common::TBlForm&>(form);
+      seam::TypeText(e.Edit1, "v1");
+      seam::TypeText(e.Edit2, typed.c_str());
+      seam::MouseClick(e.SpeedButton1, 5, 5);
+      seam::MouseClick(e.SpeedButton3, 5, 5);
+    });
+    seam::ChooseMenuItem(f->menu_named("N20"));
+    ASSERT_EQ(editor.Count(), 1);
+    ASSERT_DOUBLE_EQ(value_of("v1"), 1.5);
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
     seam::PressKey(f, 'S', ssCtrl);
@@ -155,6 +177,7 @@ TEST_F(MainWindowLocale, AnExperimentSavedUnderOneDecimalSeparatorRunsUnderTheOt
     restart(path);
     ASSERT_EQ(w->rq_count, 1);
     EXPECT_DOUBLE_EQ(acid(), 0.2);
+    EXPECT_DOUBLE_EQ(value_of("v1"), 1.5);
     seam::MessageBoxResponder boxes;
     seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
     EXPECT_EQ(boxes.Count(), 0);
