@@ -191,13 +191,25 @@ void TForm5::show_amount_fields(Page p) {
   }
 }
 
+namespace {
+
+// A decimal written with "." as the user's separator writes it.
+AnsiString with_user_decimal(std::string text) {
+  std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+  return AnsiString(text);
+}
+
+}  // namespace
+
 void TForm5::FormShow(TObject*) {
   for (int p = 0; p < PAGES; ++p) fill_list(static_cast<Page>(p));
   for (int i = 1; i <= 11; ++i) Edit[static_cast<std::size_t>(i)]->Text = "0";
   Edit[18]->Text = "0";
   Edit[21]->Text = "0";
-  Edit[19]->Text = "0.1";
-  Edit[20]->Text = "10.0";
+  // The starting concentrations in the user's number format, so that they
+  // read back as they stand under a decimal comma too.
+  Edit[19]->Text = with_user_decimal("0.1");
+  Edit[20]->Text = with_user_decimal("10.0");
   for (int p = 0; p < PAGES; ++p) {
     const Page pg = static_cast<Page>(p);
     name_field(pg)->Text = list(pg)->Cells(1, list(pg)->Row);

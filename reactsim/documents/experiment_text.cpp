@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/vcl/sysutils.h"
 #include "reactsim/db/db_text.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/scripting/script_profile.h"
@@ -211,6 +212,45 @@ void bl_fields(IO& io, V& b) {
   io.t(b.init_value);
 }
 
+// A variable's value is a decimal in the user's number format while the
+// experiment is open, and a decimal with "." in the text, so that a machine
+// with the other separator reads the same number. `decimal_with` swaps the
+// separator of a text shaped [sign]digits[sep digits][e[sign]digits] (blanks
+// around allowed); every other text (words, names, empty) stays as it is.
+std::string decimal_with(std::string s, char from, char to) {
+  if (from == to) return s;
+  auto digit = [&](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+  std::size_t i = 0;
+  while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t first = i;
+  while (digit(i)) ++i;
+  if (i >= s.size() || s[i] != from) return s;
+  const std::size_t sep = i++;
+  while (digit(i)) ++i;
+  if (i == first + 1) return s;  // the separator alone
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digit(i)) return s;
+    while (digit(i)) ++i;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
+  if (i != s.size()) return s;
+  s[sep] = to;
+  return s;
+}
+
+AnsiString value_to_file(const AnsiString& v) { return AnsiString(decimal_with(v.str(), DecimalSeparator(), '.')); }
+
+// A text of this machine's or of one with the other separator.
+AnsiString value_from_file(const AnsiString& v) {
+  const char sep = DecimalSeparator();
+  std::string s = decimal_with(v.str(), '.', sep);
+  if (sep == '.') s = decimal_with(std::move(s), ',', '.');
+  return AnsiString(s);
+}
+
 template <class IO, class G>
 void graph_fields(IO& io, G& g) {
   io.i(g.in_use);
@@ -347,8 +387,12 @@ std::string write_experiment(const World& w) {
     }
   }
   out.i(w.bl_tab.count);
-  for (int v = 0; v < w.bl_tab.count && v < w.bl_tab.capacity(); ++v)
-    bl_fields(out, w.bl_tab.items[static_cast<std::size_t>(v)]);
+  for (int v = 0; v < w.bl_tab.count && v < w.bl_tab.capacity(); ++v) {
+    auto b = w.bl_tab.items[static_cast<std::size_t>(v)];
+    b.value = value_to_file(b.value);
+    b.init_value = value_to_file(b.init_value);
+    bl_fields(out, b);
+  }
   const int graphs = used_prefix(w.fun_graph_tab, kUsableGraphs);
   out.i(graphs);
   for (int g = 0; g < graphs; ++g) graph_fields(out, w.fun_graph_tab[static_cast<std::size_t>(g)]);
@@ -479,7 +523,12 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   }
   reset_variables(t.bl_tab);
   t.bl_tab.count = in.count(t.bl_tab.capacity(), "变量数");
-  for (int v = 0; v < t.bl_tab.count; ++v) bl_fields(in, t.bl_tab.items[static_cast<std::size_t>(v)]);
+  for (int v = 0; v < t.bl_tab.count; ++v) {
+    auto& b = t.bl_tab.items[static_cast<std::size_t>(v)];
+    bl_fields(in, b);
+    b.value = value_from_file(b.value);
+    b.init_value = value_from_file(b.init_value);
+  }
   const int32_t n_graphs = in.count(kUsableGraphs, "曲线数");
   t.graphs.clear();
   t.graphs.resize(static_cast<std::size_t>(n_graphs));
