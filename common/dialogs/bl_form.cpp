@@ -103,6 +103,9 @@ TBlForm::TBlForm(TComponent* owner, allbl& table, BlFormOptions options)
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  // The commands are speed buttons: Tab reaches them after the fields, for a
+  // pupil at the keyboard, and Space presses them.
+  for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton3}) b->SetTabStop(true);
   if (options_.escape_closes) {
     KeyPreview = true;
     OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState) {

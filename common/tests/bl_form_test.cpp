@@ -12,6 +12,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/win/keys.h"
 
 using namespace common;
 
@@ -160,6 +161,37 @@ TEST_F(BlFormTest, AddAppendsAFreshUserVariable) {
   EXPECT_TRUE(r.explain.IsEmpty());
   EXPECT_TRUE(r.obj_name.IsEmpty());
   EXPECT_EQ(r.ref, 0);
+}
+
+// A pupil with no mouse: Tab goes from the fields to the commands, and Space
+// presses the one with the keys.
+TEST_F(BlFormTest, TheKeyboardAloneAddsAVariableAndClosesTheEditor) {
+  TBlForm form(nullptr, table);
+  bool closed_by_keys = false;
+  open(form, [&](TBlForm& f) {
+    seam::ActivateWindow(&f);
+    f.Edit1->SetFocus();
+    seam::TypeText(f.Edit1, "v");
+    seam::PressKeyWhereFocused(&f, VK_TAB);
+    ASSERT_TRUE(f.Edit2->Focused());
+    seam::TypeText(f.Edit2, "2");
+    seam::PressKeyWhereFocused(&f, VK_TAB);
+    seam::PressKeyWhereFocused(&f, VK_SPACE);  // 添加
+    seam::ProcessEvents();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 6);
+    for (int i = 0; i < 12 && !closed_by_keys; ++i) {
+      seam::PressKeyWhereFocused(&f, VK_TAB);
+      if (seam::ControlWithKeys(&f) == f.SpeedButton3) {
+        seam::PressKeyWhereFocused(&f, VK_SPACE);
+        closed_by_keys = f.ModalResult != mrNone;
+      }
+    }
+  });
+  EXPECT_TRUE(closed_by_keys);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_EQ(table.count, 5);
+  EXPECT_EQ(table.items[4].name, "v");
+  EXPECT_EQ(table.items[4].init_value, "2");
 }
 
 TEST_F(BlFormTest, AddRefusesAFullTable) {

@@ -9,6 +9,7 @@
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace molecule::test {
 namespace {
@@ -138,40 +139,58 @@ TEST(MainWindowWorkKept, ADocumentHoldingTheLargestFloatOpensAgainOnceSaved) {
 
 // 环境设置 from the keyboard: the first bar (the background's red) takes the
 // keys as the dialog opens, and Tab goes through the groups as they stand:
-// background, ambient light, the light's direction, then its colour.
-TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroup) {
+// background, ambient light, the light's direction, its colour, then the
+// eight colour swatches of the atoms and bonds, one of which Space opens.
+TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroupThenTheSwatches) {
   auto w = main_window();
   std::vector<std::string> order;
   seam::ModalDriver driver([&](TForm& form) {
     auto* d = dynamic_cast<TForm2*>(&form);
     if (!d) return;
     seam::ActivateWindow(&form);
-    const std::pair<TWinControl*, const char*> controls[] = {{d->ScrollBar[0], "back red"},
-                                                             {d->ScrollBar[1], "back green"},
-                                                             {d->ScrollBar[2], "back blue"},
-                                                             {d->ScrollBar[3], "ambient red"},
-                                                             {d->ScrollBar[4], "ambient green"},
-                                                             {d->ScrollBar[5], "ambient blue"},
-                                                             {d->TrackBar[0], "X"},
-                                                             {d->TrackBar[1], "Y"},
-                                                             {d->TrackBar[2], "Z"},
-                                                             {d->ScrollBar[6], "light red"},
-                                                             {d->ScrollBar[7], "light green"},
-                                                             {d->ScrollBar[8], "light blue"}};
-    for (int step = 0; step < 13; ++step) {
-      std::string now = "?";
+    std::vector<std::pair<TWinControl*, std::string>> controls = {{d->ScrollBar[0], "back red"},
+                                                                  {d->ScrollBar[1], "back green"},
+                                                                  {d->ScrollBar[2], "back blue"},
+                                                                  {d->ScrollBar[3], "ambient red"},
+                                                                  {d->ScrollBar[4], "ambient green"},
+                                                                  {d->ScrollBar[5], "ambient blue"},
+                                                                  {d->TrackBar[0], "X"},
+                                                                  {d->TrackBar[1], "Y"},
+                                                                  {d->TrackBar[2], "Z"},
+                                                                  {d->ScrollBar[6], "light red"},
+                                                                  {d->ScrollBar[7], "light green"},
+                                                                  {d->ScrollBar[8], "light blue"}};
+    for (int i = 0; i < 8; ++i) controls.push_back({d->Swatch[i], "swatch " + std::to_string(i)});
+    auto focused = [&] {
       for (const auto& [control, name] : controls)
-        if (control->Focused()) now = name;
-      order.push_back(now);
+        if (control->Focused()) return name;
+      return std::string("?");
+    };
+    for (int step = 0; step < 21; ++step) {
+      order.push_back(focused());
       seam::PressKeyWhereFocused(&form, VK_TAB);
     }
+    // Back to the carbon's swatch (Shift+Tab), and Space: its colour dialog.
+    for (int i = 0; i < 2; ++i) seam::PressKeyWhereFocused(&form, VK_TAB, ssShift);
+    ASSERT_EQ(focused(), "swatch 7");
+    for (int i = 0; i < 7; ++i) seam::PressKeyWhereFocused(&form, VK_TAB, ssShift);
+    ASSERT_EQ(focused(), "swatch 0");
+    seam::DialogResponder colours;
+    colours.Color(RGB(255, 255, 0));
+    seam::PressKeyWhereFocused(&form, VK_SPACE);
+    seam::ProcessEvents();
+    EXPECT_EQ(colours.Requests().size(), 1u);
+    EXPECT_EQ(d->Swatch[0]->Colour(), RGB(255, 255, 0));
     seam::PressKeyWhereFocused(&form, VK_ESCAPE);
   });
   seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
   ASSERT_EQ(driver.Count(), 1);
-  EXPECT_EQ(order, (std::vector<std::string>{"back red", "back green", "back blue", "ambient red", "ambient green",
-                                             "ambient blue", "X", "Y", "Z", "light red", "light green", "light blue",
-                                             "back red"}));
+  std::vector<std::string> expected = {"back red",    "back green", "back blue", "ambient red", "ambient green",
+                                       "ambient blue", "X",          "Y",         "Z",           "light red",
+                                       "light green",  "light blue"};
+  for (int i = 0; i < 8; ++i) expected.push_back("swatch " + std::to_string(i));
+  expected.push_back("back red");
+  EXPECT_EQ(order, expected);
 }
 
 }  // namespace

@@ -154,6 +154,14 @@ void PressKeyWhereFocused(TControl* form, unsigned short vk, TShiftState s) {
   SendKey(focus ? focus : window, vk, s);
 }
 
+TControl* ControlWithKeys(TControl* form) {
+  QWidget* window = form->Impl()->widget;
+  if (!window) return nullptr;
+  for (QWidget* w = window->window()->focusWidget(); w; w = w->parentWidget())
+    if (TControl* c = ControlOf(w)) return c;
+  return nullptr;
+}
+
 void TypeText(TControl* c, const AnsiString& text) {
   QWidget* w = KeyTarget(c);
   if (!w) return;

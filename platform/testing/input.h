@@ -31,6 +31,8 @@ void PressKey(TControl* c, unsigned short vk, TShiftState s = 0);
 // A key press and release as the keyboard sends it: to the control of the
 // form's window that has the focus, or to the window itself when none has.
 void PressKeyWhereFocused(TControl* form, unsigned short vk, TShiftState s = 0);
+// The control of the form's window that has the keys, or null.
+TControl* ControlWithKeys(TControl* form);
 // Types GBK text into the control as key presses.
 void TypeText(TControl* c, const AnsiString& text);
 // Chooses the item as a user opening its menus would: the opening handlers

@@ -41,6 +41,10 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner), Glyph(new TBitm
 
 TSpeedButton::~TSpeedButton() { delete Glyph; }
 
+void TSpeedButton::SetTabStop(bool v) {
+  if (QWidget* w = Impl()->widget) w->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void TSpeedButton::SetText(AnsiString v) {
   caption_ = std::move(v);
   WidgetAs<QToolButton>(this)->setText(ToQ(caption_));

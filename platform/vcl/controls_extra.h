@@ -52,6 +52,9 @@ public:
   void GlyphChanged();
   // Latches as described above, then runs OnClick.
   void Click() override;
+  // A speed button never takes the keys, unless a dialog whose commands are
+  // speed buttons lets Tab reach them: then Space presses the one with the keys.
+  void SetTabStop(bool v);
 
 private:
   void ShowDown();
