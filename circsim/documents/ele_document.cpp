@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "circsim/documents/line_sinks.h"
+#include "circsim/documents/number_texts.h"
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/variables/curves.h"
@@ -400,6 +401,7 @@ int ele_version(const AnsiString& header) {
 }
 
 ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
+  const char user_separator = DecimalSeparator();
   DecimalSeparatorScope dot('.');
   ReadReport report;
   Cursor c(lines);
@@ -491,6 +493,12 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
   }
   set_two_obj_terminals(w);
   w.id_counter = largest;
+  // The programs read the variables in the user's number format.
+  for (int k = 0; k < w.bl_tab.count; ++k) {
+    bl_record& v = w.bl_tab.items[static_cast<std::size_t>(k)];
+    v.value = number_text_from_document(v.value, user_separator);
+    v.init_value = number_text_from_document(v.init_value, user_separator);
+  }
   return report;
 }
 
@@ -503,6 +511,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
 namespace {
 
 void write_ele_to(const World& w, Out& o) {
+  const char user_separator = DecimalSeparator();
   DecimalSeparatorScope dot('.');
   o.text(ELE_HEADER_V50);
   o.text("fact_two_obj");
@@ -620,8 +629,8 @@ void write_ele_to(const World& w, Out& o) {
     o.integer(v.value_kind);
     o.text(v.name);
     o.text(v.explain);
-    o.value_text(v.value);
-    o.text(v.init_value);
+    o.value_text(number_text_for_document(v.value, user_separator));
+    o.text(number_text_for_document(v.init_value, user_separator));
     o.text(v.obj_name);
   }
   o.text("fun_graph");
