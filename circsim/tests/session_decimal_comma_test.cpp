@@ -3,12 +3,15 @@
 // programs that use them compute the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/documents/ele_document.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/stringlist.h"
@@ -115,6 +118,43 @@ TEST_F(SessionDecimalComma, AnOlderDocumentWithCommasOpensOnAPointComputer) {
   tick(3);
   EXPECT_DOUBLE_EQ(result(), 7.0);
   EXPECT_TRUE(program_failures.empty()) << program_failures.front();
+}
+
+// The resistance box shows its value with two decimals on a comma computer
+// as on a point one: only the mark between them differs on the canvas.
+TEST_F(SessionDecimalComma, TheResistanceBoxShowsTwoDecimalsWithAComma) {
+  DecimalSeparatorScope dot('.');
+  place("电阻", "变阻箱", 400, 300);
+  click(400, 300);
+  auto confirm = [](TForm& form, bool tick_show) {
+    auto& d = dynamic_cast<TPartForm&>(form);
+    if (tick_show) seam::MouseClick(d.CheckBox1, 5, 5);
+    d.BitBtn1->Click();
+  };
+  {
+    seam::ModalDriver driver([&](TForm& form) { confirm(form, true); });
+    seam::PressKey(f.get(), 'A', ssCtrl);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  const int x0 = 200, y0 = 150, x1 = 600, y1 = 450;
+  std::vector<TColor> with_point;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) with_point.push_back(pixel(x, y));
+  DecimalSeparatorScope comma(',');
+  {
+    seam::ModalDriver driver([&](TForm& form) { confirm(form, false); });
+    seam::PressKey(f.get(), 'A', ssCtrl);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  int left = x1, right = x0;
+  for (int y = y0, k = 0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++k)
+      if (pixel(x, y) != with_point[static_cast<std::size_t>(k)]) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_LE(left, right) << "the label shows no decimal mark";
+  EXPECT_LE(right - left, 6);
 }
 
 }  // namespace
