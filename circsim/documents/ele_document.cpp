@@ -11,7 +11,9 @@
 #include "circsim/documents/number_texts.h"
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/scripting/script_profile.h"
 #include "circsim/variables/curves.h"
+#include "common/interp/keywords.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
@@ -499,6 +501,9 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
     v.value = number_text_from_document(v.value, user_separator);
     v.init_value = number_text_from_document(v.init_value, user_separator);
   }
+  // Their decimals, as another computer may have written them, take the
+  // user's mark too (the programs hold no keywords to translate).
+  common::translate_cx_keywords(w.cx_tab, script_profile(), common::decimal_separator_kind_of(user_separator));
   return report;
 }
 

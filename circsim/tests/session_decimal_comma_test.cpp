@@ -29,7 +29,7 @@ protected:
 
   // A document as a computer writing "3.5" saves it: a variable 系数 of
   // 3.5 (as `written`) and a program that doubles it into 结果.
-  AnsiString dot_document(const char* written = "3.5") {
+  AnsiString dot_document(const char* written = "3.5", const char* program = "结果=系数*2") {
     auto doc = std::make_unique<World>();
     clear_all_obj(*doc);
     doc->bl_tab.items[1].name = "系数";
@@ -39,7 +39,7 @@ protected:
     doc->bl_tab.items[2].value = "0";
     doc->bl_tab.items[2].init_value = "0";
     doc->bl_tab.count = 3;
-    doc->cx_tab.items[0].lines[0] = "结果=系数*2";
+    doc->cx_tab.items[0].lines[0] = program;
     doc->cx_tab.items[0].line_count = 1;
     TStringList lines;
     {
@@ -155,6 +155,30 @@ TEST_F(SessionDecimalComma, TheResistanceBoxShowsTwoDecimalsWithAComma) {
       }
   ASSERT_LE(left, right) << "the label shows no decimal mark";
   EXPECT_LE(right - left, 6);
+}
+
+// A program with decimals in it computes the same on the computer that
+// opens it as on the one that saved it, whichever mark each writes.
+TEST_F(SessionDecimalComma, AProgramsDecimalsMeanTheSameOnEitherComputer) {
+  // The program as it was saved, the mark where it is opened, its result.
+  const struct {
+    const char* line;
+    char opened_with;
+    double result;
+  } cases[] = {
+      {"结果=-0.25*系数", ',', -1.0}, {"结果=sqrt(2.25)*系数", ',', 6.0}, {"结果=-0,25*系数", '.', -1.0},
+      {"结果=-0.25*系数", '.', -1.0}, {"结果=-0,25*系数", ',', -1.0},
+  };
+  for (const auto& c : cases) {
+    const AnsiString path = dot_document("4", c.line);
+    DecimalSeparatorScope opened(c.opened_with);
+    open(path);
+    tick(3);
+    EXPECT_DOUBLE_EQ(result(), c.result) << c.line << " opened with " << c.opened_with;
+    EXPECT_TRUE(program_failures.empty()) << c.line << " opened with " << c.opened_with;
+    program_failures.clear();
+    choose({"文件(&F)", "新建 (&N)"});
+  }
 }
 
 }  // namespace
