@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "circsim/documents/line_sinks.h"
+#include "circsim/documents/number_texts.h"
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/scripting/script_profile.h"
 #include "circsim/variables/curves.h"
+#include "common/interp/keywords.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
@@ -400,6 +403,7 @@ int ele_version(const AnsiString& header) {
 }
 
 ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
+  const char user_separator = DecimalSeparator();
   DecimalSeparatorScope dot('.');
   ReadReport report;
   Cursor c(lines);
@@ -491,6 +495,15 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
   }
   set_two_obj_terminals(w);
   w.id_counter = largest;
+  // The programs read the variables in the user's number format.
+  for (int k = 0; k < w.bl_tab.count; ++k) {
+    bl_record& v = w.bl_tab.items[static_cast<std::size_t>(k)];
+    v.value = number_text_from_document(v.value, user_separator);
+    v.init_value = number_text_from_document(v.init_value, user_separator);
+  }
+  // Their decimals, as another computer may have written them, take the
+  // user's mark too (the programs hold no keywords to translate).
+  common::translate_cx_keywords(w.cx_tab, script_profile(), common::decimal_separator_kind_of(user_separator));
   return report;
 }
 
@@ -503,6 +516,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
 namespace {
 
 void write_ele_to(const World& w, Out& o) {
+  const char user_separator = DecimalSeparator();
   DecimalSeparatorScope dot('.');
   o.text(ELE_HEADER_V50);
   o.text("fact_two_obj");
@@ -620,8 +634,8 @@ void write_ele_to(const World& w, Out& o) {
     o.integer(v.value_kind);
     o.text(v.name);
     o.text(v.explain);
-    o.value_text(v.value);
-    o.text(v.init_value);
+    o.value_text(number_text_for_document(v.value, user_separator));
+    o.text(number_text_for_document(v.init_value, user_separator));
     o.text(v.obj_name);
   }
   o.text("fun_graph");

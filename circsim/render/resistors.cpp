@@ -1,19 +1,23 @@
 // Resistor, resistance wire, resistance box, diode and lead (types 1, 13,
 // 14, 82, 83). The diode switches by its current before it is drawn.
+#include <string>
+
 #include "circsim/engine/solver.h"
 #include "circsim/engine/solver_arrays.h"
 #include "circsim/render/paint.h"
 #include "circsim/render/renderer.h"
+#include "platform/vcl/sysutils.h"
 
 namespace circsim {
 
 namespace {
 
 // The resistance box's two-decimal text: the text of R + 0.005 up to the
-// second character after its first ".".
+// second character after its decimal mark (the user's, "," on a comma
+// computer).
 AnsiString two_decimals(double r) {
   const AnsiString t = general_number(r + 0.005);
-  const int dot = t.Pos(".");
+  const int dot = t.Pos(AnsiString(std::string(1, DecimalSeparator())));
   return dot == 0 ? t.SubString(1, 2) : t.SubString(1, dot + 2);
 }
 
