@@ -1,7 +1,6 @@
 #include "mechsim/mainwindow/main_form.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
