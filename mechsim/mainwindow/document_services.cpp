@@ -120,7 +120,11 @@ void DocumentServices::wire_commands() {
 
 common::TBlForm& DocumentServices::variable_editor() {
   if (!variable_editor_) {
-    variable_editor_ = new common::TBlForm(&f_, w_.bl_tab);
+    // Esc closes it as 关闭 does: its buttons take no focus, so without it a
+    // pupil at the keyboard alone could not leave the editor.
+    common::BlFormOptions options;
+    options.escape_closes = true;
+    variable_editor_ = new common::TBlForm(&f_, w_.bl_tab, options);
     variable_editor_->set_host(&variable_host);
   }
   return *variable_editor_;

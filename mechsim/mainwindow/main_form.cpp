@@ -39,6 +39,7 @@
 #include "mechsim/run/run_control.h"
 #include "mechsim/scripting/hosted_programs.h"
 #include "mechsim/scripting/program_host.h"
+#include "mechsim/scripting/program_keywords.h"
 #include "mechsim/scripting/script_profile.h"
 #include "mechsim/variables/object_properties.h"
 #include "platform/lang/translate.h"
@@ -121,11 +122,7 @@ struct TForm1::View : MainWindowView {
     }
   }
   void open_properties() override { f.N69Click(nullptr); }
-  void show_program_editor(int program) override {
-    common::TGcForm& editor = f.program_editor();
-    editor.program_index = program;
-    editor.ShowModal();
-  }
+  void show_program_editor(int program) override { f.edit_program(program); }
   void save_bianyi(const CompileSettings& settings) override { f.documents_->save_bianyi(settings); }
   void set_component_box_checked(bool checked) override { f.N94->Checked = checked; }
   bool value_editor_visible() const override { return f.Edit->Visible; }
@@ -286,7 +283,10 @@ void TForm1::InstallServices() {
   h.pause_fn = [this] { SpeedButton3Click(nullptr); };
   h.exit_fn = [this] { Close(); };
   h.show_editor_fn = [this](int program, int line, const AnsiString& text) {
-    return program_editor().show_failure(program, line, text);
+    common::TGcForm& editor = program_editor();
+    const bool stop = editor.show_failure(program, line, text);
+    if (editor.ok_flag) translate_program_keywords(world->cx_tab);
+    return stop;
   };
   h.prepared_fn = [this] { prepar_obj(*world); };
   h.open_file_by_name_fn = [this](const std::string& name) {
@@ -307,6 +307,13 @@ common::TGcForm& TForm1::program_editor() {
     if (documents_) GcForm->variable_editor = &documents_->variable_editor();
   }
   return *GcForm;
+}
+
+void TForm1::edit_program(int program) {
+  common::TGcForm& editor = program_editor();
+  editor.program_index = program;
+  editor.ShowModal();
+  if (editor.ok_flag) translate_program_keywords(world->cx_tab);
 }
 
 TForm31& TForm1::component_box() {

@@ -91,6 +91,10 @@ public:
   // The program editor, made when first opened (program_editor()).
   common::TGcForm* GcForm = nullptr;
   common::TGcForm& program_editor();
+  // The program editor shown on `program`. The lines kept with OK go through
+  // the keyword pass at once, as an opened document's do, so they run as they
+  // will once saved and opened again.
+  void edit_program(int program);
   // Started as a packed experiment: the player of its experiment, which the
   // user runs and watches but does not edit.
   bool player_mode = false;

@@ -1,7 +1,8 @@
 #include "mechsim/mainwindow/main_form.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
+#include <string>
 
 #include "common/dialogs/bl_form.h"
 #include "common/editor/gc_form.h"
@@ -206,6 +207,18 @@ void TForm1::measure_press_here(int X, int Y) {
   if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
 }
 
+namespace {
+
+// A coordinate of the read-out with three decimals and a point, whatever the
+// machine's number format: the read-out's comma stands between x and y.
+std::string three_decimals(double v) {
+  char text[400];  // room for the largest double in full
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 3);
+  return ec == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+}  // namespace
+
 void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
@@ -228,9 +241,8 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
     return;
   }
   if (ed.world_open) {
-    char xy[80];
-    std::snprintf(xy, sizeof xy, ":(%.3f,%.3f)", world_x_of(w, X), world_y_of(w, Y));
-    StatusBar1->Panels->Items[0]->Text = tr(332, "坐标") + xy;
+    StatusBar1->Panels->Items[0]->Text =
+        tr(332, "坐标") + ":(" + three_decimals(world_x_of(w, X)) + "," + three_decimals(world_y_of(w, Y)) + ")";
     if (w.cur_tool == 0) cursor = hover_hits(w, X, Y) ? crHandPoint : cross;
     else if (w.sel_kind == 0) draw_rubber_band(w, ed, *Image1->Canvas, X, Y);
   }

@@ -301,9 +301,7 @@ void TForm1::N78Click(TObject*) {
   const int count = 1 + notes;
   if (w.cx_tab.count < count && count <= w.cx_tab.capacity()) w.cx_tab.count = count;
   if (w.cx_tab.count < 1) w.cx_tab.count = 1;
-  common::TGcForm& editor = program_editor();
-  editor.program_index = 0;
-  editor.ShowModal();
+  edit_program(0);
   if (w.run_state == 0) prepar_obj(w);
 }
 

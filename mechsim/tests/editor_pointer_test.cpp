@@ -1,5 +1,7 @@
 // Pointer moves over the canvas: the coordinate read-out, the hand over what
 // a press would pick, and the rubber band of a placing tool.
+#include <clocale>
+#include <string>
 #include <vector>
 
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -27,6 +29,19 @@ TEST_F(PointerTest, TheStatusBarShowsTheWorldPointUnderThePointer) {
   move(w->origin_x + 10, w->origin_y - 20);
   EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "坐标:(1.000,2.000)");
   EXPECT_EQ(f->editing.last_mouse_x, w->origin_x + 10);
+}
+
+// On a machine whose numbers take a decimal comma the read-out still tells
+// its two coordinates apart: "(-1.500,2.000)", never "(-1,500,2,000)".
+TEST_F(PointerTest, TheReadOutKeepsItsCoordinatesApartUnderADecimalComma) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    if (!std::setlocale(LC_NUMERIC, locale)) continue;  // not installed here
+    SCOPED_TRACE(locale);
+    move(w->origin_x - 15, w->origin_y - 20);
+    EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "坐标:(-1.500,2.000)");
+  }
+  std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST_F(PointerTest, TheHandShowsOverWhatAPressWouldPick) {

@@ -21,6 +21,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 namespace {
@@ -164,6 +165,25 @@ TEST_F(MainWindowDialogsTest, TheVariableEditorAddsChangesAndDeletesAVariable) {
   EXPECT_TRUE(time_kept);
   EXPECT_EQ(find_bl_index(w->bl_tab, "g0"), -1);
   EXPECT_EQ(find_bl_index(w->bl_tab, "g"), -1);
+}
+
+// Without a mouse: Esc, wherever the focus is in 变量编辑器, closes it as
+// 关闭 does, and what was typed but not added stays out of the table.
+TEST_F(MainWindowDialogsTest, EscClosesTheVariableEditorFromTheKeyboard) {
+  int closed = mrNone;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& bl = dynamic_cast<common::TBlForm&>(form);
+    bl.Edit1->SetFocus();
+    seam::TypeText(bl.Edit1, "k");
+    seam::PressKey(bl.Edit1, VK_TAB);
+    seam::TypeText(bl.Edit2, "5");
+    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+    closed = form.ModalResult;
+  });
+  seam::ChooseMenuItem(f->N77);
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_NE(closed, mrNone);
+  EXPECT_EQ(find_bl_index(w->bl_tab, "k"), -1);
 }
 
 TEST_F(MainWindowDialogsTest, PointsAndNotesExistFromTheirFirstOk) {

@@ -11,7 +11,9 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
+#include "platform/win/locale.h"
 
 namespace mechsim {
 namespace {
@@ -220,6 +222,56 @@ TEST_F(ProgramMenuTest, AVariableAddedThroughTheEditorsButtonIsListedOnReturn) {
   EXPECT_EQ(listed_before, 0);
   EXPECT_GT(listed_after, 0);
   EXPECT_NE(find_bl_index(w->bl_tab, "k"), -1);
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// A clock program typed into the editor runs at once as it would once saved
+// and opened again: its decimals in the machine's separator, and the power
+// the editor's template writes with a comma between its two arguments.
+TEST_F(ProgramMenuTest, AProgramTypedInTheEditorRunsAsItWillAfterOpening) {
+  const struct {
+    char separator;
+    const char* typed;
+    double k;
+  } cases[] = {{',', "k=1.5*2", 3}, {'.', "k=2,5", 2.5}, {'.', "k=pow(2,3)", 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    SetUp();
+    DecimalSeparatorScope machine(c.separator);
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* bl = dynamic_cast<common::TBlForm*>(&form)) {
+        seam::TypeText(bl->Edit1, "k");
+        seam::TypeText(bl->Edit2, "0");
+        seam::MouseClick(bl->SpeedButton1, 5, 5);  // 添加
+        seam::MouseClick(bl->SpeedButton3, 5, 5);  // 关闭
+        return;
+      }
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      if (!e.message.IsEmpty()) {  // the run failed on the program
+        ADD_FAILURE() << e.Caption().str();
+        seam::MouseClick(e.StopButton, 5, 5);
+        return;
+      }
+      seam::MouseClick(e.VariableButton, 5, 5);
+      seam::TypeText(e.Memo1, c.typed);
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    f->SpeedButton1->Click();  // 运行
+    for (int i = 0; i < 3; ++i) Timing(*w);
+    f->SpeedButton2->Click();  // 停止
+    const int k = find_bl_index(w->bl_tab, "k");
+    ASSERT_NE(k, -1);
+    double v = 0;
+    EXPECT_TRUE(TryStrToFloat(w->bl_tab.items[std::size_t(k)].value, v)) << w->bl_tab.items[std::size_t(k)].value.str();
+    EXPECT_EQ(v, c.k);
+  }
 }
 
 }  // namespace
