@@ -185,7 +185,7 @@ TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroupThenTheSwatche
   });
   seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
   ASSERT_EQ(driver.Count(), 1);
-  std::vector<std::string> expected = {"back red",    "back green", "back blue", "ambient red", "ambient green",
+  std::vector<std::string> expected = {"back red",     "back green", "back blue", "ambient red", "ambient green",
                                        "ambient blue", "X",          "Y",         "Z",           "light red",
                                        "light green",  "light blue"};
   for (int i = 0; i < 8; ++i) expected.push_back("swatch " + std::to_string(i));
