@@ -4,17 +4,36 @@ set(LAB_BUILT_APART
   circsim/dialogs/meter_dialogs.cpp
   circsim/dialogs/simple_part_dialogs.cpp
   circsim/editing/part_placement.cpp
+  circsim/tests/res_and_seeds_test.cpp
+  common/interp/expression_cache.cpp
   common/tests/drawing_board_test.cpp
   common/tests/executor_test.cpp
+  common/tests/netbuilder_set_test.cpp
   geomsim/commands/iteration.cpp
+  geomsim/dialogs/formula/formula_editor.cpp
+  geomsim/dialogs/transforms/transform_dialogs.cpp
   geomsim/expr/conversion.cpp
   geomsim/expr/tree.cpp
   geomsim/objects/dot_recompute.cpp
+  geomsim/objects/var.cpp
+  geomsim/tests/fill_commands_test.cpp
+  geomsim/tests/iteration_test.cpp
+  geomsim/tests/main_window_measurements_test.cpp
+  geomsim/tests/main_window_reference_list_test.cpp
+  geomsim/tests/measurements_test.cpp
+  geomsim/tests/objects_button_test.cpp
+  geomsim/tests/objects_draw_test.cpp
   geomsim/tests/objects_fill_curve_test.cpp
+  geomsim/tests/objects_media_test.cpp
+  geomsim/tests/objects_record_test.cpp
+  geomsim/tests/plugins_test.cpp
+  geomsim/tests/properties_buttons_test.cpp
+  geomsim/tests/select_tool_test.cpp
   geomsim/tests/selection_commands_test.cpp
   geomsim/tests/style_commands_test.cpp
   geomsim/tests/transforms_test.cpp
   geomsim/tests/worlds_apart_test.cpp
+  lenssim/tests/exports_test.cpp
   mechsim/dialogs/objects/field_dialogs.cpp
   mechsim/dialogs/objects/link_dialogs.cpp
   mechsim/dialogs/objects/medium_spring_dialogs.cpp
@@ -23,27 +42,53 @@ set(LAB_BUILT_APART
   mechsim/dialogs/objects/moving_object_ok.cpp
   mechsim/dialogs/objects/point_dialogs.cpp
   mechsim/dialogs/objects/point_record_dialogs.cpp
+  mechsim/dialogs/objects/track_dialogs.cpp
   mechsim/drawing/axes_grid.cpp
   mechsim/drawing/draw_rules.cpp
   mechsim/drawing/screen.cpp
+  mechsim/editing/resizing.cpp
+  mechsim/editing/selection.cpp
   mechsim/editing/track_placement.cpp
   mechsim/engine/damping.cpp
   mechsim/engine/rods.cpp
+  mechsim/engine/strings_ropes.cpp
   mechsim/engine/track_arc.cpp
   mechsim/tests/dialogs_objects_fields_test.cpp
+  mechsim/tests/mainwindow_settings_test.cpp
+  mechsim/tests/model_contact_test.cpp
+  mechsim/tests/render_kinds_test.cpp
   mechsim/tests/render_objects_test.cpp
+  mechsim/tests/track_arc_test.cpp
   mechsim/tests/track_placement_test.cpp
   mechsim/tests/track_straight_test.cpp
+  mechsim/tests/variables_objects_test.cpp
   mechsim/variables/references.cpp
   molecule/documents/mzd_document.cpp
   molecule/engine/delete_repairs.cpp
   molecule/engine/phenyl.cpp
   molecule/reactions/elimination_frame.cpp
+  molecule/tests/mainwindow_reaction_menu_test.cpp
   molecule/tests/mainwindow_reactions_test.cpp
+  molecule/tests/mainwindow_work_kept_test.cpp
   molecule/tests/table_walks_test.cpp
+  molecule/tests/tessellation_test.cpp
   molecule/tests/worlds_test.cpp
+  platform/tests/picture_formats_test.cpp
+  platform/tests/session_bus_test.cpp
+  platform/tests/stringlist_test.cpp
+  platform/tests/text_files_test.cpp
+  platform/tests/text_inifile_test.cpp
+  platform/tests/text_language_test.cpp
+  platform/tests/tool_frame_test.cpp
+  platform/tests/window_picture_test.cpp
+  platform/tests/zip_archive_test.cpp
+  platform/vcl/controls_lists.cpp
+  platform/vcl/controls_std.cpp
+  platform/vcl/fileutils.cpp
+  platform/vcl/gbk.cpp
   platform/vcl/grid_row_moving.cpp
   platform/vcl/grid_row_select.cpp
+  platform/vcl/list_box_follow.cpp
   platform/vcl/window_system_locale.cpp
   reactsim/dialogs/apparatus_settings.cpp
   reactsim/dialogs/binding_dialog.cpp
@@ -54,6 +99,7 @@ set(LAB_BUILT_APART
   reactsim/documents/player_payload.cpp
   reactsim/relations/tube_ends.cpp
   reactsim/render/blit.cpp
+  reactsim/render/picture_names.cpp
   reactsim/tests/dialogs_reagent_editor_test.cpp
   reactsim/tests/two_worlds_test.cpp
 )
