@@ -11,6 +11,27 @@ if(LAB_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lab_batched(<target>) compiles the target's files a few at a time, each batch
+# one translation unit (the toolkit's and the standard headers are then read
+# once a batch rather than once a file). Test programs always are; libraries
+# when LAB_UNITY is on (the sanitizer build, scripts/build). A file listed in
+# LAB_BUILT_APART is compiled by itself: each has a helper of the same name as
+# one in another file of its target, or headers whose macros break the others'.
+# LAB_UNITY_BATCH=0 puts a target's files into one batch: a file that clashes
+# with any other of its target then shows, whatever the batches' cut.
+set(LAB_UNITY_BATCH 8 CACHE STRING "Files a batch of a batched build (0: all of a target's)")
+function(lab_batched target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LAB_UNITY_BATCH})
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST LAB_BUILT_APART)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/built_apart.cmake)
+
 # lab_sources(<var> <dir>...) collects the .cpp files under each dir, tests excluded.
 function(lab_sources out)
   set(result)
@@ -45,6 +66,7 @@ function(lab_test name dir)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <cmath> <filesystem>
                                             <fstream> <memory> <functional> <algorithm>)
   target_compile_options(${name} PRIVATE -O0)
+  lab_batched(${name})
   lab_add_gtest(${name} ${srcs})
 endfunction()
 
@@ -103,6 +125,9 @@ function(lab_library name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_DEPS})
+    if(LAB_UNITY)
+      lab_batched(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
