@@ -1,5 +1,7 @@
 # Files compiled by themselves in a batched build (lab_batched in lab.cmake),
-# relative to the repository's root.
+# relative to the repository's root. A new file that will not build beside
+# the others of its batch (a helper of the same name, a header's macros) is
+# renamed apart or listed here.
 set(LAB_BUILT_APART
   circsim/dialogs/meter_dialogs.cpp
   circsim/dialogs/simple_part_dialogs.cpp
@@ -70,6 +72,7 @@ set(LAB_BUILT_APART
   molecule/tests/mainwindow_reaction_menu_test.cpp
   molecule/tests/mainwindow_reactions_test.cpp
   molecule/tests/mainwindow_work_kept_test.cpp
+  molecule/tests/manipulation_test.cpp
   molecule/tests/table_walks_test.cpp
   molecule/tests/tessellation_test.cpp
   molecule/tests/worlds_test.cpp

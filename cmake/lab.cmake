@@ -17,8 +17,9 @@ endif()
 # when LAB_UNITY is on (the sanitizer build, scripts/build). A file listed in
 # LAB_BUILT_APART is compiled by itself: each has a helper of the same name as
 # one in another file of its target, or headers whose macros break the others'.
-# LAB_UNITY_BATCH=0 puts a target's files into one batch: a file that clashes
-# with any other of its target then shows, whatever the batches' cut.
+# LAB_UNITY_BATCH=0 puts a target's files into one batch, which shows the files
+# that clash with any other of their target (a clash that needs one file to
+# come before the other shows only in a cut that has them so).
 set(LAB_UNITY_BATCH 8 CACHE STRING "Files a batch of a batched build (0: all of a target's)")
 function(lab_batched target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LAB_UNITY_BATCH})
