@@ -17,6 +17,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/objects/active_button.h"
+#include "geomsim/tests/graph_drawing.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -74,28 +75,10 @@ protected:
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N89"));
     EXPECT_EQ(driver.Count(), 1);
   }
-  static void retype(TWinControl* c, const AnsiString& text) {
-    c->SetFocus();
-    seam::PressKey(c, 'A', ssCtrl);
-    seam::PressKey(c, VK_DELETE);
-    seam::TypeText(c, text);
-  }
+  static void retype(TWinControl* c, const AnsiString& text) { testing_graphs::retype(c, text); }
   // A graph drawn with the function tool: the formula typed, then 确定.
-  void draw_graph(const AnsiString& formula) {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = dynamic_cast<Tformularymain&>(form);
-      retype(e.Memo1, formula);
-      seam::MouseClick(e.BitBtn8, 5, 5);
-    });
-    f->SpeedButton18->Click();
-    EXPECT_EQ(driver.Count(), 1);
-  }
-  BASE_Transfer_LIST graphs() const {
-    BASE_Transfer_LIST out;
-    for (Base_Transfer* o : f->world->object_list)
-      if (o->type_code == TYPE_STANDARD_CURVE) out.push_back(o);
-    return out;
-  }
+  void draw_graph(const AnsiString& formula) { testing_graphs::draw_graph(f, formula); }
+  BASE_Transfer_LIST graphs() const { return testing_graphs::graphs(f); }
 
 private:
   std::string saved_numeric_;

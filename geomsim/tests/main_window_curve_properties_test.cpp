@@ -16,6 +16,7 @@
 #include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/standard_curve.h"
+#include "geomsim/tests/graph_drawing.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -33,12 +34,7 @@ protected:
     if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
     return AnsiString(t);
   }
-  static void retype(TWinControl* c, const AnsiString& text) {
-    c->SetFocus();
-    seam::PressKey(c, 'A', ssCtrl);
-    seam::PressKey(c, VK_DELETE);
-    seam::TypeText(c, text);
-  }
+  static void retype(TWinControl* c, const AnsiString& text) { testing_graphs::retype(c, text); }
   // What the editor showed when 属性 opened it.
   struct Shown {
     AnsiString formula, samples;
@@ -57,25 +53,10 @@ protected:
     return s;
   }
   void undo() { seam::MouseClick(f->SpeedButton4, 5, 5); }
-  // A graph drawn with the function tool (标准函数): the formula typed into
-  // its editor, `more` done there (if given), then 确定.
   void draw_graph(const AnsiString& formula, const std::function<void(Tformularymain&)>& more = {}) {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = dynamic_cast<Tformularymain&>(form);
-      retype(e.Memo1, formula);
-      if (more) more(e);
-      seam::MouseClick(e.BitBtn8, 5, 5);
-    });
-    f->SpeedButton18->Click();
-    EXPECT_EQ(driver.Count(), 1);
+    testing_graphs::draw_graph(f, formula, more);
   }
-  // The function graphs on the page, in their order.
-  BASE_Transfer_LIST graphs() const {
-    BASE_Transfer_LIST out;
-    for (Base_Transfer* o : f->world->object_list)
-      if (o->type_code == TYPE_STANDARD_CURVE) out.push_back(o);
-    return out;
-  }
+  BASE_Transfer_LIST graphs() const { return testing_graphs::graphs(f); }
 };
 
 TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOneUndoStep) {

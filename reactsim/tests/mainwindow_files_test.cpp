@@ -33,19 +33,6 @@ protected:
     SetProgramFolder("");
     fs::remove_all(root);
   }
-  // The main window started again, as a fresh start of the program.
-  void restart(const AnsiString& document) {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-    command_line_path = document;
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
-    w = f->world.get();
-    command_line_path = "";
-  }
   fs::path root;
   AnsiString folder;
 };

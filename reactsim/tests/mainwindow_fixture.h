@@ -27,6 +27,20 @@ protected:
     Application->DestroyForms();
     Form1 = nullptr;
   }
+  // The main window started again, as a fresh start of the program opening
+  // `document` from its command line.
+  void restart(const AnsiString& document) {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+    command_line_path = document;
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    w = f->world.get();
+    command_line_path = "";
+  }
   void press(int x, int y, TMouseButton b = mbLeft) { seam::MousePress(f->Image1, x, y, b); }
   void release(int x, int y, TMouseButton b = mbLeft) { seam::MouseRelease(f->Image1, x, y, b); }
   void move(int x, int y) { seam::MouseMove(f->Image1, x, y); }

@@ -1,6 +1,8 @@
 // The laboratory started on machines whose region writes numbers with a
 // decimal comma or a full stop: an experiment saved on one opens on the
 // other with the same values and runs there.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,19 +37,6 @@ protected:
     else unsetenv("LC_ALL");
     ResetLocaleFromEnvironment();
     fs::remove_all(root);
-  }
-  // The main window started again, as a fresh start of the program.
-  void restart(const AnsiString& document) {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-    command_line_path = document;
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
-    w = f->world.get();
-    command_line_path = "";
   }
   // A flask at (300, 300) with 100 ml of 2 mol/L hydrochloric acid, the
   // acid's amount bound to the new variable "acid" on the reagents page.
@@ -100,7 +89,8 @@ protected:
     if (v >= 0) { EXPECT_TRUE(TryStrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value, value)); }
     return value;
   }
-  fs::path root = fs::temp_directory_path() / "reactsim_locale";
+  // A folder of this process: the shards of the test program run side by side.
+  fs::path root = fs::temp_directory_path() / ("reactsim_locale_" + std::to_string(::getpid()));
   // The environment's own setting, put back after the test.
   const char* const env_lc_all = std::getenv("LC_ALL");
   const bool had_lc_all = env_lc_all != nullptr;
