@@ -13,6 +13,7 @@
 #include "platform/outlookbar/outlookbar.h"
 #include "platform/testing/commands.h"
 #include "platform/testing/input.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
@@ -165,6 +166,36 @@ TEST(MenuKeys, F10OpensTheFirstMenuUnlessAnItemHasTheKey) {
     shown->close();
     seam::ProcessEvents();
   }
+}
+
+// From a window beside the main window (a parts box with no menu bar of its
+// own), F10 opens the main window's first menu, as its items' keys run there.
+TEST(MenuKeys, F10InAWindowBesideTheMainWindowOpensTheMainWindowsMenu) {
+  EnsureApplication();
+  ASSERT_EQ(Application->MainForm, nullptr) << "another test left its main form";
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  auto* menu = new TMainMenu(main);
+  TMenuItem* file = NewItem(menu->Items, "文件(&F)", nullptr);
+  NewItem(file, "打开(&O)", [](TObject*) {});
+  main->SetBounds(0, 0, 400, 300);
+  main->Show();
+  auto* box = new TForm(main);
+  box->BorderStyle = bsToolWindow;
+  auto* parts = new TPanel(box);
+  parts->Parent = box;
+  parts->SetBounds(0, 0, 100, 100);
+  box->Show();
+  seam::ActivateWindow(box);
+  seam::ProcessEvents();
+  seam::PressKeyWhereFocused(box, VK_F10);
+  seam::ProcessEvents();
+  QMenu* shown = file->Impl()->submenu;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  shown->close();
+  seam::ProcessEvents();
+  delete main;
 }
 
 TEST(CommandsWithoutHandler, ListsLeafItemsAndButtonsThatDoNothing) {

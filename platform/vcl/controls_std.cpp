@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,13 +37,13 @@ protected:
   void paintEvent(QPaintEvent* e) override {
     QFrame::paintEvent(e);
     if (ctl_) ctl_->DispatchPaint();
-    // A panel Tab reaches (a colour swatch) shows when it has the keys.
+    // A panel Tab reaches (a colour swatch) shows when it has the keys: a
+    // dotted frame inside, dark on a light colour and light on a dark one.
     if (hasFocus()) {
       QPainter p(this);
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = contentsRect().adjusted(2, 2, -2, -2);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+      const QColor back = palette().color(backgroundRole());
+      p.setPen(QPen(back.lightness() < 128 ? Qt::white : Qt::black, 1, Qt::DotLine));
+      p.drawRect(contentsRect().adjusted(2, 2, -3, -3));
     }
   }
   void focusInEvent(QFocusEvent* e) override {

@@ -133,7 +133,8 @@ public:
   // Enter clicks the Default button, Esc the Cancel button; true when one did.
   bool HandleDialogKey(unsigned short key, TControl* from);
   // F10 with no key of a menu item's: the menu bar's first menu opens, for
-  // the keyboard to go on with the arrows. Whether the form has such a bar.
+  // the keyboard to go on with the arrows (from a window beside the main
+  // window, the main window's). Whether there was such a bar.
   bool OpenMenuBarByKey();
   void DispatchPaint() override;
   // The window's close box was used; returns whether it may close.
