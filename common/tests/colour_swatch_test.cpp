@@ -12,13 +12,13 @@
 
 namespace {
 
-// How many pixels of the swatch's picture are not its colour.
+// How many pixels inside the swatch's sunken frame are not its colour.
 int PixelsNotItsColour(common::ColourSwatch* s) {
   TBitmap pic;
   seam::ControlPicture(s, pic);
   int n = 0;
-  for (int y = 4; y < pic.Height() - 4; ++y)
-    for (int x = 4; x < pic.Width() - 4; ++x) n += pic.Canvas->Pixel(x, y) != s->Colour();
+  for (int y = 2; y < pic.Height() - 2; ++y)
+    for (int x = 2; x < pic.Width() - 2; ++x) n += pic.Canvas->Pixel(x, y) != s->Colour();
   return n;
 }
 
