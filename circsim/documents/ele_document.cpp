@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "circsim/documents/line_sinks.h"
-#include "circsim/documents/number_texts.h"
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/scripting/script_profile.h"
 #include "circsim/variables/curves.h"
+#include "common/interp/decimal_texts.h"
 #include "common/interp/keywords.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -498,8 +498,8 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
   // The programs read the variables in the user's number format.
   for (int k = 0; k < w.bl_tab.count; ++k) {
     bl_record& v = w.bl_tab.items[static_cast<std::size_t>(k)];
-    v.value = number_text_from_document(v.value, user_separator);
-    v.init_value = number_text_from_document(v.init_value, user_separator);
+    v.value = common::decimal_text_from_document(v.value, user_separator);
+    v.init_value = common::decimal_text_from_document(v.init_value, user_separator);
   }
   // Their decimals, as another computer may have written them, take the
   // user's mark too (the programs hold no keywords to translate).
@@ -634,8 +634,8 @@ void write_ele_to(const World& w, Out& o) {
     o.integer(v.value_kind);
     o.text(v.name);
     o.text(v.explain);
-    o.value_text(number_text_for_document(v.value, user_separator));
-    o.text(number_text_for_document(v.init_value, user_separator));
+    o.value_text(common::decimal_text_for_document(v.value, user_separator));
+    o.text(common::decimal_text_for_document(v.init_value, user_separator));
     o.text(v.obj_name);
   }
   o.text("fun_graph");

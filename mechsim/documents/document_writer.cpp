@@ -5,15 +5,16 @@
 #include <exception>
 #include <vector>
 
+#include "common/interp/decimal_texts.h"
 #include "mechsim/documents/byte_io.h"
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/documents/settings_block.h"
 #include "mechsim/model/world.h"
-#include "mechsim/variables/value_text.h"
 #include "platform/gif/gif_image.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/jpeg.h"
+#include "platform/vcl/sysutils.h"
 
 namespace mechsim {
 
@@ -247,7 +248,7 @@ void write_record_texts(ByteWriter& out, const World& w, const UsedCounts& n, co
     const DU_LIANG& d = w.du_liang_tab[i];
     out.text(d.var_name);
     out.text(d.label_text);
-    out.text(document_value_text(d.value_text));
+    out.text(common::decimal_text_for_document(d.value_text, DecimalSeparator()));
     out.text(d.obj_name1);
     out.text(d.obj_name2);
     out.text(d.obj_name3);
@@ -266,7 +267,7 @@ void write_variable_texts(ByteWriter& out, const World& w, int variables) {
     const bl_record& b = w.bl_tab.items[std::size_t(i)];
     out.text(b.name);
     out.text(b.explain);
-    out.text(document_value_text(b.init_value));
+    out.text(common::decimal_text_for_document(b.init_value, DecimalSeparator()));
     out.text(b.obj_name);
     out.text(b.reserve_text[0]);
     out.text(b.reserve_text[1]);

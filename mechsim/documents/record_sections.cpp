@@ -4,13 +4,14 @@
 #include <exception>
 #include <vector>
 
+#include "common/interp/decimal_texts.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/object_pictures.h"
-#include "mechsim/variables/value_text.h"
 #include "platform/gif/gif_image.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/jpeg.h"
+#include "platform/vcl/sysutils.h"
 
 namespace mechsim {
 
@@ -146,7 +147,7 @@ void read_du_liang_texts(ByteReader& r, World& w, int n) {
     DU_LIANG& d = w.du_liang_tab[i];
     d.var_name = r.text();
     d.label_text = r.text();
-    d.value_text = local_value_text(r.text());
+    d.value_text = common::decimal_text_from_document(r.text(), DecimalSeparator());
     d.obj_name1 = r.text();
     d.obj_name2 = r.text();
     d.obj_name3 = r.text();
@@ -169,7 +170,7 @@ void read_variable_texts(ByteReader& r, World& w, int n, bool all_texts) {
     bl_record& b = w.bl_tab.items[std::size_t(i)];
     b.name = r.text();
     b.explain = r.text();
-    b.init_value = local_value_text(r.text());
+    b.init_value = common::decimal_text_from_document(r.text(), DecimalSeparator());
     b.value = b.init_value;
     if (all_texts) {
       b.obj_name = r.text();

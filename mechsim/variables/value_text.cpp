@@ -26,31 +26,4 @@ bool value_number(const AnsiString& text, double& v) { return TryStrToFloat(text
 
 bool value_integer(const AnsiString& text, int& v) { return TryStrToInt(text, v); }
 
-namespace {
-
-AnsiString with_separator(const AnsiString& text, char from, char to) {
-  std::string s = text.str();
-  std::replace(s.begin(), s.end(), from, to);
-  return AnsiString(s);
-}
-
-}  // namespace
-
-AnsiString document_value_text(const AnsiString& text) {
-  const char sep = DecimalSeparator();
-  double v = 0;
-  if (sep == '.' || !value_number(text, v)) return text;
-  return with_separator(text, sep, '.');
-}
-
-AnsiString local_value_text(const AnsiString& text) {
-  const char sep = DecimalSeparator();
-  double v = 0;
-  if (value_number(text, v)) return text;
-  const char other = sep == '.' ? ',' : '.';
-  if (text.str().find(other) == std::string::npos) return text;
-  const AnsiString mine = with_separator(text, other, sep);
-  return value_number(mine, v) ? mine : text;
-}
-
 }  // namespace mechsim

@@ -17,13 +17,4 @@ bool value_number(const AnsiString& text, double& v);
 // The text's integer, false when it is none (a fraction is none).
 bool value_integer(const AnsiString& text, int& v);
 
-// A value text as a document keeps it: a number written with "." whatever
-// separator this machine uses, anything else as it is, so the document means
-// the same on every machine.
-AnsiString document_value_text(const AnsiString& text);
-// A document's value text in this machine's number format: a number written
-// with the other separator ("." where "," is in force, or "," where "." is)
-// gets this machine's; anything else stays as it is.
-AnsiString local_value_text(const AnsiString& text);
-
 }  // namespace mechsim

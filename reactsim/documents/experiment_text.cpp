@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "common/interp/decimal_texts.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/db/db_text.h"
 #include "reactsim/model/lookups.h"
@@ -212,45 +213,6 @@ void bl_fields(IO& io, V& b) {
   io.t(b.init_value);
 }
 
-// A variable's value is a decimal in the user's number format while the
-// experiment is open, and a decimal with "." in the text, so that a machine
-// with the other separator reads the same number. `decimal_with` swaps the
-// separator of a text shaped [sign]digits[sep digits][e[sign]digits] (blanks
-// around allowed); every other text (words, names, empty) stays as it is.
-std::string decimal_with(std::string s, char from, char to) {
-  if (from == to) return s;
-  auto digit = [&](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
-  std::size_t i = 0;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t first = i;
-  while (digit(i)) ++i;
-  if (i >= s.size() || s[i] != from) return s;
-  const std::size_t sep = i++;
-  while (digit(i)) ++i;
-  if (i == first + 1) return s;  // the separator alone
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (!digit(i)) return s;
-    while (digit(i)) ++i;
-  }
-  while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
-  if (i != s.size()) return s;
-  s[sep] = to;
-  return s;
-}
-
-AnsiString value_to_file(const AnsiString& v) { return AnsiString(decimal_with(v.str(), DecimalSeparator(), '.')); }
-
-// A text of this machine's or of one with the other separator.
-AnsiString value_from_file(const AnsiString& v) {
-  const char sep = DecimalSeparator();
-  std::string s = decimal_with(v.str(), '.', sep);
-  if (sep == '.') s = decimal_with(std::move(s), ',', '.');
-  return AnsiString(s);
-}
-
 template <class IO, class G>
 void graph_fields(IO& io, G& g) {
   io.i(g.in_use);
@@ -389,8 +351,8 @@ std::string write_experiment(const World& w) {
   out.i(w.bl_tab.count);
   for (int v = 0; v < w.bl_tab.count && v < w.bl_tab.capacity(); ++v) {
     auto b = w.bl_tab.items[static_cast<std::size_t>(v)];
-    b.value = value_to_file(b.value);
-    b.init_value = value_to_file(b.init_value);
+    b.value = common::decimal_text_for_document(b.value, DecimalSeparator());
+    b.init_value = common::decimal_text_for_document(b.init_value, DecimalSeparator());
     bl_fields(out, b);
   }
   const int graphs = used_prefix(w.fun_graph_tab, kUsableGraphs);
@@ -526,8 +488,8 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   for (int v = 0; v < t.bl_tab.count; ++v) {
     auto& b = t.bl_tab.items[static_cast<std::size_t>(v)];
     bl_fields(in, b);
-    b.value = value_from_file(b.value);
-    b.init_value = value_from_file(b.init_value);
+    b.value = common::decimal_text_from_document(b.value, DecimalSeparator());
+    b.init_value = common::decimal_text_from_document(b.init_value, DecimalSeparator());
   }
   const int32_t n_graphs = in.count(kUsableGraphs, "曲线数");
   t.graphs.clear();
