@@ -611,18 +611,22 @@ TModalResult TForm::ShowModal() {
   return modal_result_;
 }
 
+TForm* MainFormBeside(TForm* form) {
+  TForm* main = Application->GetMainForm();
+  if (!form || !main || main == form || !main->GetVisible() || !main->GetEnabled()) return nullptr;
+  for (int i = 0; i < Screen->GetFormCount(); ++i)
+    if (Screen->Forms(i)->IsModal()) return nullptr;
+  return main;
+}
+
 bool TForm::OpenMenuBarByKey() {
   FormWindow* w = WindowOf(this);
   QMenuBar* bar = w ? w->menu_bar.data() : nullptr;
   if (!bar || bar->isHidden()) {
     // A window beside the main window (a parts box) has no bar of its own:
-    // the main window's opens, as its items' keys reach it from there,
-    // unless a modal form holds the program.
-    TForm* main = Application->GetMainForm();
-    if (!main || main == this || !main->GetVisible() || !main->GetEnabled()) return false;
-    for (TForm* f : Screen->forms_)
-      if (f->IsModal()) return false;
-    return main->OpenMenuBarByKey();
+    // the main window's opens, as its items' keys reach it from there.
+    TForm* main = MainFormBeside(this);
+    return main && main->OpenMenuBarByKey();
   }
   for (QAction* a : bar->actions())
     if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {

@@ -11,6 +11,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/forms_p.h"
 #include "platform/vcl/input_journal.h"
 #include "platform/vcl/menus_p.h"
 #include "platform/win/keys.h"
@@ -333,13 +334,9 @@ bool RunMenuShortCut(TControl* focus, TShortCut s) {
   if (!form && dynamic_cast<TForm*>(focus)) form = static_cast<TForm*>(focus);
   if (form && form->GetMenu() && form->GetMenu()->IsShortCut(s)) return true;
   // A key in a window beside the main window (a tool window such as a
-  // drawing board) reaches the main window's menu as well, unless a modal
-  // form holds the program.
-  TForm* main = Application->GetMainForm();
-  if (!form || !main || main == form || !main->GetVisible() || !main->GetEnabled() || !main->GetMenu()) return false;
-  for (int i = 0; i < Screen->GetFormCount(); ++i)
-    if (Screen->Forms(i)->IsModal()) return false;
-  return main->GetMenu()->IsShortCut(s);
+  // drawing board) reaches the main window's menu as well.
+  TForm* main = MainFormBeside(form);
+  return main && main->GetMenu() && main->GetMenu()->IsShortCut(s);
 }
 
 bool PopupControlMenu(TControl* c, QPoint global) {
