@@ -171,6 +171,7 @@ TEST_F(Session, APageOnItsSideShowsTheCanvasDownToItsBottomEdge) {
 }  // namespace
 }  // namespace circsim::testing
 
+#include "circsim/mainwindow/parts_box.h"
 #include "platform/testing/commands.h"
 #include "platform/win/shell.h"
 
@@ -197,6 +198,35 @@ TEST_F(Session, HelpOpensThePageBesideTheProgramOrSaysItIsMissing) {
   ASSERT_EQ(boxes.Count(), shown + 1);
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
   EXPECT_NE(boxes.Last().text.Pos("index.htm"), 0);
+}
+
+// The help page speaks of every command the window offers: each menu and
+// each of its items (the component menu down to its groups), each tool
+// button with a caption and each group of the parts box.
+TEST_F(Session, TheHelpPageNamesEveryMenuToolButtonAndPartsBoxGroup) {
+  const std::string page = ReadFileBytes(ProgramFolder() + "Electrical Help\\index.htm");
+  // "另存为 ...(&A)" is spoken of as "另存为".
+  auto plain = [](const AnsiString& caption) {
+    std::string c = caption.str();
+    if (const auto amp = c.find("(&"); amp != std::string::npos) c.erase(amp, 4);
+    if (const auto dots = c.find("..."); dots != std::string::npos) c.erase(dots, 3);
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    while (!c.empty() && c.front() == ' ') c.erase(0, 1);
+    return c;
+  };
+  std::vector<std::string> names;
+  TMenuItem* bar = f->MainMenu1->Items;
+  for (int k = 0; k < bar->Count; ++k) {
+    TMenuItem* menu = bar->Items(k);
+    names.push_back(plain(menu->Caption));
+    for (int j = 0; j < menu->Count; ++j) names.push_back(plain(menu->Items(j)->Caption));
+  }
+  for (int k = 0; k < f->ToolBar1->ControlCount; ++k)
+    if (auto* b = dynamic_cast<TSpeedButton*>(f->ToolBar1->Controls(k)); b && b->Visible)
+      names.push_back(plain(b->Caption));
+  for (TSpeedButton* g : f->Form8->group_buttons) names.push_back(plain(g->Caption));
+  ASSERT_GT(names.size(), 40u);
+  for (const std::string& name : names) EXPECT_NE(page.find(name), std::string::npos) << name;
 }
 
 // Every command of the main window does something, but the two the
