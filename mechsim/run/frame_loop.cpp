@@ -7,6 +7,7 @@
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/kernel.h"
+#include "mechsim/model/clock.h"
 #include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
@@ -111,7 +112,7 @@ int movin(World& w) {
   FrameCopy frame;
   read_frame_copy(w, frame);
   for (int s = 0; s < w.frame_steps; ++s) {
-    w.sim_time += w.step_dt;
+    advance_clock(w);
     if (w.next_pause_time > 0 && due(w, w.next_pause_time)) pause_hit = true;
     const bool last_step = s == w.frame_steps - 1;
     // Only the used slots (up to the first free one) draw a trail below.
@@ -130,7 +131,7 @@ int movin(World& w) {
       end_sub_step(w, o);
     }
     if (pause_hit) {
-      w.next_pause_time += w.pause_period;
+      w.next_pause_time = w.pause_period > 0 ? next_multiple(w.next_pause_time, w.pause_period) : 0;
       return movin_pause;
     }
   }
