@@ -1,5 +1,6 @@
 #include "mechsim/run/frame_loop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -87,6 +88,10 @@ void paint_frame(World& w) {
 AnsiString time_label_text(World& w) {
   int digits = std::abs(w.data_digits);
   if (digits == 0) digits = 3;
+  // The whole seconds are always shown: past 10^digits seconds the clock
+  // would otherwise turn to 1.25E3 and move only every ten seconds or more.
+  const double whole = std::round(std::fabs(w.sim_time));
+  if (whole >= 1 && whole < 1e15) digits = std::max(digits, static_cast<int>(std::floor(std::log10(whole))) + 1);
   return AnsiString("  t = ") + FloatToStrF(w.sim_time, ffGeneral, digits, 0);
 }
 
