@@ -10,6 +10,7 @@
 #include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/drawing/draw_rules.h"
 #include "mechsim/drawing/object_vectors.h"
+#include "mechsim/model/clock.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
 
@@ -44,6 +45,11 @@ int TouMing(int x, int y, TBitmap* back, TBitmap* pic, double alpha) {
 }
 
 namespace {
+
+// The time of an object's snapshot after the one due now.
+double next_flash(const S_OBJ& o) {
+  return o.flash_period > 0 ? next_multiple(o.flash_next, o.flash_period) : o.flash_next + o.flash_period;
+}
 
 AnsiString num(const World& w, double v) {
   int d = std::abs(w.data_digits);
@@ -190,7 +196,7 @@ void CanvasRenderer::draw_flash() {
     if (o.flash != 1) continue;
     const bool due = std::fabs(o.flash_next - t) < w.time_step * 0.001 || t == 0;
     if (!due) continue;
-    if (t != 0) o.flash_next += o.flash_period;
+    if (t != 0) o.flash_next = next_flash(o);
     snapshot(i);
   }
 }
@@ -200,7 +206,7 @@ void CanvasRenderer::program_flash(const AnsiString& name) {
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
     S_OBJ& o = w.s_obj_tab[i];
     if (o.name != name) continue;
-    if (w.sim_time != 0) o.flash_next += o.flash_period;
+    if (w.sim_time != 0) o.flash_next = next_flash(o);
     snapshot(i);
   }
   for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k)

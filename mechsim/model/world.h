@@ -130,7 +130,10 @@ struct World {
   double contact_work_a[S_OBJ_CAP]{}, contact_work_b[S_OBJ_CAP]{}, contact_work_c[S_OBJ_CAP]{};
 
   // ---- settings --------------------------------------------------------------
-  double sim_time = 0;        // s
+  double sim_time = 0;  // s
+  // What the last additions to sim_time rounded away (see advance_clock in
+  // run/frame_loop.cpp); meaningless while sim_time is 0.
+  double sim_time_carry = 0;
   double time_step = 0.0005;  // dt, s
   int frame_steps = 100;      // sub-steps per frame
   double pause_period = 0;    // 0: no automatic pause

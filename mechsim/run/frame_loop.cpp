@@ -1,5 +1,6 @@
 #include "mechsim/run/frame_loop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/kernel.h"
+#include "mechsim/model/clock.h"
 #include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
@@ -86,6 +88,10 @@ void paint_frame(World& w) {
 AnsiString time_label_text(World& w) {
   int digits = std::abs(w.data_digits);
   if (digits == 0) digits = 3;
+  // The whole seconds are always shown: past 10^digits seconds the clock
+  // would otherwise turn to 1.25E3 and move only every ten seconds or more.
+  const double whole = std::round(std::fabs(w.sim_time));
+  if (whole >= 1 && whole < 1e15) digits = std::max(digits, static_cast<int>(std::floor(std::log10(whole))) + 1);
   return AnsiString("  t = ") + FloatToStrF(w.sim_time, ffGeneral, digits, 0);
 }
 
@@ -111,7 +117,7 @@ int movin(World& w) {
   FrameCopy frame;
   read_frame_copy(w, frame);
   for (int s = 0; s < w.frame_steps; ++s) {
-    w.sim_time += w.step_dt;
+    advance_clock(w);
     if (w.next_pause_time > 0 && due(w, w.next_pause_time)) pause_hit = true;
     const bool last_step = s == w.frame_steps - 1;
     // Only the used slots (up to the first free one) draw a trail below.
@@ -130,7 +136,7 @@ int movin(World& w) {
       end_sub_step(w, o);
     }
     if (pause_hit) {
-      w.next_pause_time += w.pause_period;
+      w.next_pause_time = w.pause_period > 0 ? next_multiple(w.next_pause_time, w.pause_period) : 0;
       return movin_pause;
     }
   }

@@ -26,6 +26,7 @@
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/track_straight.h"
+#include "mechsim/model/clock.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
@@ -752,7 +753,7 @@ TEST(WholeSubSteps, FrameSharingOneCopyMatchesSubStepsWithTheirOwn) {
     for (int frame = 0; frame < 12; ++frame) {
       ASSERT_EQ(movin(a), movin_done) << "seed " << seed << " frame " << frame;
       for (int s = 0; s < b.frame_steps; ++s) {
-        b.sim_time += b.step_dt;
+        advance_clock(b);
         kernel(b);
         end_sub_steps(b);
       }

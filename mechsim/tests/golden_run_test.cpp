@@ -3,6 +3,8 @@
 // from the code as it stood before the world was gathered into one struct;
 // any change to the engine's arithmetic, the order of its steps or the scene
 // shows here. Change the hash only for a change of behaviour that is meant.
+// (Last changed when the clock became a compensated sum: every number of the
+// engine stayed as it was, the clock's last bits did not.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace mechsim {
 namespace {
 
 constexpr int GOLDEN_FRAMES = 40;
-constexpr std::uint64_t GOLDEN_HASH = 0x7b04c114400cb8adull;
+constexpr std::uint64_t GOLDEN_HASH = 0x4a2c4bedf596952aull;
 
 // FNV-1a over the bytes of plain values.
 struct StateHash {
