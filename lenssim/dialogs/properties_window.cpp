@@ -165,7 +165,11 @@ void PropertiesWindow::FormShow() {
   for (int row = 1; row <= grid_->ItemCount(); ++row) key_width = std::max(key_width, c->TextWidth(grid_->Keys(row)));
   key_width = std::max(100, key_width + 10);
   grid_->SetColWidths(0, key_width);
+  // The form keeps the middle it was centred on at its former width, so
+  // that it stands where it shows when the keyboard is put beside it.
+  const int was_width = form_->Width;
   form_->Width = std::max(220, key_width + 120);
+  form_->Left = form_->Left + (was_width - form_->Width) / 2;
   grid_->FitValueColumn();
   // The buttons mirror each other about the form's middle; on the narrowest
   // form OK moves towards the edge so that the two keep a gap between them.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/about_box.h"
@@ -12,6 +14,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
 
@@ -43,6 +46,24 @@ TEST_F(WindowCommands, HelpOpensTheShippedPageOrSaysItIsMissing) {
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0) << boxes.Last().text.c_str();
   EXPECT_NE(boxes.Last().text.Pos("Optics help/Optics help.htm"), 0) << "the path as the desktop writes it";
   EXPECT_EQ(seam::ShellOpened().size(), 2u);
+}
+
+// The shipped page names every command of the menus as the menus caption
+// it, so a pupil looking for one finds it described.
+TEST_F(WindowCommands, TheHelpPageNamesEveryMenuCommand) {
+  const std::string page = ReadFileBytes(::ProgramFolder() + "Optics help\\Optics help.htm");
+  std::vector<std::string> missing;
+  TMenuItem* bar = f->MainMenu->Items;
+  for (int m = 0; m < bar->Count; ++m)
+    for (int i = 0; i < bar->Items(m)->Count; ++i) {
+      const TMenuItem* item = bar->Items(m)->Items(i);
+      if (item->IsLine()) continue;
+      std::string caption = GbkToUtf8(item->GetCaption());
+      // "另存为..." is named without its dots, "状态栏 " without its space.
+      while (!caption.empty() && (caption.back() == '.' || caption.back() == ' ')) caption.pop_back();
+      if (page.find(caption) == std::string::npos) missing.push_back(caption);
+    }
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(WindowCommands, AKeyClosesTheAboutBoxAsAClickDoes) {
