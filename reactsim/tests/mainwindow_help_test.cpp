@@ -83,8 +83,10 @@ TEST_F(MainWindowHelp, HelpOpensTheLaboratorysOwnChinesePage) {
   const AnsiString page = w->program_folder + "/help/index.htm";
   ASSERT_TRUE(FileExists(page));
   const std::string html = ReadFileBytes(page);
-  // A page in Chinese about the commands as they are.
-  for (const char8_t* text : {u8"化学实验室 帮助", u8"添加药品", u8"画板", u8"编译成可执行文件", u8"药品编辑器"})
+  // A page in Chinese about the commands as they are (撤销 takes back the last
+  // fifteen edits, as the edit menu does).
+  for (const char8_t* text :
+       {u8"化学实验室 帮助", u8"添加药品", u8"画板", u8"编译成可执行文件", u8"药品编辑器", u8"最多可以撤销 15 步"})
     EXPECT_NE(html.find(reinterpret_cast<const char*>(text)), std::string::npos);
   seam::ShellOpened().clear();
   seam::MessageBoxResponder boxes;
