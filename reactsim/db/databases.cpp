@@ -258,6 +258,7 @@ YpRead read_yp_db(const AnsiString& path) {
     return r;
   }
   r.opened = true;
+  r.stamp = db_stamp(bytes);
   // Only the file's records are held, not a whole table's worth.
   r.report = parse_yp_db(bytes, path, r.table);
   return r;
@@ -271,17 +272,20 @@ FcsRead read_fcs_db(const AnsiString& path) {
     return r;
   }
   r.opened = true;
+  r.stamp = db_stamp(bytes);
   r.report = parse_fcs_db(bytes, path, r.table);
   return r;
 }
 
 DbReport install_yp_db(World& w, const YpRead& r) {
+  w.yp_db_stamp = r.stamp;
   if (!r.opened) install_yp_table(w, nullptr, 0);
   else if (r.report.loaded) install_yp_table(w, r.table.data(), static_cast<int>(r.table.size()));
   return r.report;
 }
 
 DbReport install_fcs_db(World& w, FcsRead&& r) {
+  w.fcs_db_stamp = r.stamp;
   // A file that cannot be opened empties the table; a damaged one keeps it.
   if (r.opened && !r.report.loaded) return r.report;
   const int count = static_cast<int>(r.table.size());
@@ -434,13 +438,30 @@ std::string fcs_db_text(World& w) {
 bool save_yp_db(World& w, const AnsiString& path, AnsiString& error, std::vector<AnsiString>* bad_keys) {
   const std::string text = yp_db_text(w, bad_keys);
   resolve_all_keys(w);
-  return write_db_file(path, text, error);
+  if (!write_db_file(path, text, error)) return false;
+  w.yp_db_stamp = db_stamp(text);
+  return true;
 }
 
 bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error) {
   const std::string text = fcs_db_text(w);
   resolve_all_keys(w);
-  return write_db_file(path, text, error);
+  if (!write_db_file(path, text, error)) return false;
+  w.fcs_db_stamp = db_stamp(text);
+  return true;
+}
+
+uint64_t db_stamp(std::string_view bytes) {
+  // FNV-1a over the bytes; never 0, which stands for a file never read.
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h ? h : 1;
+}
+
+bool db_file_changed(const AnsiString& path, uint64_t stamp) {
+  std::string bytes;
+  if (!read_db_file(path, bytes)) return false;
+  return db_stamp(bytes) != stamp;
 }
 
 }  // namespace reactsim

@@ -451,12 +451,14 @@ void TForm_fcs_edit::BitBtn1Click(TObject*) {
     for (int n = 0; n < e.reactant_count; ++n) report(e.reactants[n]);
     for (int n = 0; n < e.product_count; ++n) report(e.products[n]);
   }
+  if (!may_write_database(db_path(), w_.fcs_db_stamp)) return;
   AnsiString error;
   if (!save_fcs_db(w_, db_path(), error)) return ShowMessage(error);
   say(169, "保存完成。");
 }
 
 void TForm_fcs_edit::BitBtn3Click(TObject*) {
+  if (!may_write_database(db_path(), w_.fcs_db_stamp)) return;
   AnsiString error;
   if (!save_fcs_db(w_, db_path(), error)) return ShowMessage(error);
   ModalResult = mrOk;

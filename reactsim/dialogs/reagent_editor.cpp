@@ -409,7 +409,15 @@ void TForm_yp_edit::BitBtn8Click(TObject*) {
   select_row(1);
 }
 
+bool may_write_database(const AnsiString& path, uint64_t stamp) {
+  if (!db_file_changed(path, stamp)) return true;
+  return ShowMessageBox(tr(943, "另一个窗口在此之后保存过这个文件：") + path +
+                            tr(944, "\r\n现在保存会覆盖它保存的内容。仍然保存吗？"),
+                        tr(23, "提示"), MB_YESNO) == IDYES;
+}
+
 bool TForm_yp_edit::save(bool report) {
+  if (!may_write_database(db_path(), w_.yp_db_stamp)) return false;
   AnsiString error;
   std::vector<AnsiString> bad;
   if (!save_yp_db(w_, db_path(), error, &bad)) {

@@ -64,4 +64,9 @@ private:
   World& w_;
 };
 
+// Before a database editor writes `path`: when another copy of the program
+// has saved the file since this one read or wrote it (`stamp`), the user is
+// asked whether to write over what that copy saved. True: go on and write.
+bool may_write_database(const AnsiString& path, uint64_t stamp);
+
 }  // namespace reactsim

@@ -62,6 +62,10 @@ struct World {
   int32_t water_yp = NO_YP;  // index of "H2O(液体)"
   Colour water_colour = 0;
   int32_t inert_yp = NO_YP;  // index of "惰性气体(气体)"
+  // A fingerprint of the database files' bytes as this program last read or
+  // wrote them (0: never), so that a save can tell when another copy of the
+  // program has written the file since.
+  uint64_t yp_db_stamp = 0, fcs_db_stamp = 0;
   // Derived from the reagent table by resolve_all_keys: for every record the
   // index of the same formula as a solid, a gas and dissolved (NO_YP: none).
   std::array<int16_t, MAX_YP> solid_form{};

@@ -7,9 +7,12 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/win/exec.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -80,8 +83,10 @@ TEST_F(MainWindowHelp, HelpOpensTheLaboratorysOwnChinesePage) {
   const AnsiString page = w->program_folder + "/help/index.htm";
   ASSERT_TRUE(FileExists(page));
   const std::string html = ReadFileBytes(page);
-  // A page in Chinese about the commands as they are.
-  for (const char8_t* text : {u8"化学实验室 帮助", u8"添加药品", u8"画板", u8"编译成可执行文件", u8"药品编辑器"})
+  // A page in Chinese about the commands as they are (撤销 takes back the last
+  // fifteen edits, as the edit menu does).
+  for (const char8_t* text :
+       {u8"化学实验室 帮助", u8"添加药品", u8"画板", u8"编译成可执行文件", u8"药品编辑器", u8"最多可以撤销 15 步"})
     EXPECT_NE(html.find(reinterpret_cast<const char*>(text)), std::string::npos);
   seam::ShellOpened().clear();
   seam::MessageBoxResponder boxes;
@@ -93,6 +98,64 @@ TEST_F(MainWindowHelp, HelpOpensTheLaboratorysOwnChinesePage) {
   seam::MouseClick(f->SpeedButton56, 5, 5);
   EXPECT_EQ(seam::ShellOpened().size(), 3u);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Every command the user can reach, in the menu bar, the bench's context menu
+// and the tool bar, is named on the page by its caption.
+TEST_F(MainWindowHelp, ThePageNamesEveryCommandOfTheMenusAndTheToolBar) {
+  const std::string html = ReadFileBytes(w->program_folder + "/help/index.htm");
+  auto named = [&html](const AnsiString& caption) {
+    std::string text = GbkToUtf8(caption);
+    if (const auto key = text.find("(&"); key != std::string::npos) text.erase(key);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text.empty() || html.find(text) != std::string::npos;
+  };
+  auto check_menu = [&](TMenuItem* menu) {
+    for (int i = 0; i < menu->Count; ++i) {
+      TMenuItem* item = (*menu)[i];
+      if (!item->Visible || item->IsLine()) continue;
+      EXPECT_TRUE(named(item->Caption)) << GbkToUtf8(item->Caption);
+      if (item->Count > 0 && menu == f->MainMenu1->Items) {
+        for (int k = 0; k < item->Count; ++k) {
+          TMenuItem* sub = (*item)[k];
+          if (sub->Visible && !sub->IsLine()) EXPECT_TRUE(named(sub->Caption)) << GbkToUtf8(sub->Caption);
+        }
+      }
+    }
+  };
+  check_menu(f->MainMenu1->Items);
+  check_menu(f->PopupMenu1->Items);
+  for (int i = 0; i < f->Tool->ControlCount; ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(f->Tool->Controls(i)))
+      EXPECT_TRUE(named(b->Caption)) << GbkToUtf8(b->Caption);
+}
+
+// A tube is laid as the page tells: its shape from the strip beside 导管, a
+// click where it starts and one where it ends; a right click before the end
+// gives it up.
+TEST_F(MainWindowHelp, ATubeIsLaidAsThePageTells) {
+  const std::string html = ReadFileBytes(w->program_folder + "/help/index.htm");
+  EXPECT_NE(html.find(reinterpret_cast<const char*>(u8"再点击终点")), std::string::npos);
+  EXPECT_NE(html.find(reinterpret_cast<const char*>(u8"右击取消")), std::string::npos);
+  click(700, 500);  // the start picture gives way to the empty bench
+  auto choose_tube = [this] {
+    seam::MouseClick(part_button("导管"), 5, 5);
+    TSub_Vessel_Form* strip = dynamic_cast<DialogForms*>(w->ports.forms)->size_strip();
+    ASSERT_NE(strip, nullptr);
+    seam::MouseClick(strip->buttons.at(static_cast<std::size_t>(strip->family_shown())).at(0), 5, 5);
+  };
+  choose_tube();
+  click(200, 150);
+  move(260, 220);
+  click(260, 220);
+  ASSERT_EQ(w->dg_count, 1);
+  EXPECT_EQ(w->dg[0].x1, 200);
+  EXPECT_EQ(w->dg[0].x2, 260);
+  EXPECT_EQ(w->dg[0].y2, 220);
+  choose_tube();
+  click(300, 150);
+  click(340, 190, mbRight);
+  EXPECT_EQ(w->dg_count, 1);
 }
 
 TEST_F(MainWindowHelp, AMissingPageIsNamedInAMessage) {

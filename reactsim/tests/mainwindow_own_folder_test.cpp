@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/size_palette.h"
@@ -84,6 +87,54 @@ TEST_F(OwnProgramFolder, WhatTheReagentEditorSavesTheNextStartReadsBackInOrder) 
   EXPECT_EQ(edited[static_cast<std::size_t>(before)], "Xq(固体)");
   restart();
   EXPECT_EQ(names(), edited) << "every record back, in order";
+}
+
+// Two copies of the laboratory over one program folder: when the other copy
+// has saved a database since this one read it, 确定 of the editor asks before
+// writing over it. No keeps the other copy's file and the editor open; Yes
+// writes this copy's table. Without the other copy's save nothing is asked.
+TEST_F(OwnProgramFolder, SavingADatabaseAnotherCopySavedSinceAsksFirst) {
+  struct Case {
+    const char* item;
+    const char* file;
+    bool other_saved;
+    int answer;
+  } cases[] = {{"N31", "allyp.txt", true, IDNO},  {"N31", "allyp.txt", true, IDYES},  {"N31", "allyp.txt", false, 0},
+               {"N32", "allfcs.txt", true, IDNO}, {"N32", "allfcs.txt", true, IDYES}, {"N32", "allfcs.txt", false, 0}};
+  for (const Case& c : cases) {
+    restart();
+    const fs::path file = dir / "res" / c.file;
+    const std::string ours = ReadFileBytes(file.string().c_str());
+    // The other copy's save, as it lands in the shared folder.
+    const std::string theirs = ours + "\r\n";
+    if (c.other_saved) WriteFileAtomically(file.string().c_str(), theirs);
+    seam::MessageBoxResponder boxes;
+    if (c.answer) boxes.Answer(c.answer);
+    bool stayed_open = false;
+    seam::ModalDriver user([&](TForm& form) {
+      TButton *ok = nullptr, *close = nullptr;
+      if (auto* e = dynamic_cast<TForm_yp_edit*>(&form)) ok = e->BitBtn3, close = e->BitBtn2;
+      if (auto* e = dynamic_cast<TForm_fcs_edit*>(&form)) ok = e->BitBtn3, close = e->BitBtn2;
+      ASSERT_TRUE(ok);
+      seam::MouseClick(ok, 5, 5);
+      stayed_open = form.ModalResult == mrNone;
+      if (stayed_open) seam::MouseClick(close, 5, 5);
+    });
+    seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+    seam::ChooseMenuItem(f->menu_named(c.item));
+    ASSERT_EQ(user.Count(), 1) << c.item;
+    const std::string now = ReadFileBytes(file.string().c_str());
+    if (!c.other_saved) {
+      EXPECT_EQ(boxes.Count(), 0) << c.item;
+      EXPECT_FALSE(stayed_open) << c.item;
+      continue;
+    }
+    ASSERT_EQ(boxes.Count(), 1) << c.item;
+    EXPECT_NE(boxes.Last().text.Pos("另一个窗口"), 0) << c.item;
+    EXPECT_EQ(stayed_open, c.answer == IDNO) << c.item;
+    if (c.answer == IDNO) EXPECT_EQ(now, theirs) << c.item;
+    else EXPECT_NE(now, theirs) << c.item;
+  }
 }
 
 TEST_F(OwnProgramFolder, ReopenedTheBenchShowsEveryPoseAndNamesMissingPicturesOnce) {
