@@ -160,4 +160,34 @@ TEST(ModalLoop, AButtonThePointerLeftWhileADialogRanIsNoLongerLit) {
   }
 }
 
+// A test program makes one main window after another in one process, and a
+// closed main window ends the program's run. The next main window's run is
+// its own: its dialogs still ask their close queries before they close.
+TEST(ModalLoop, ANewMainWindowsDialogsRunAsUsualAfterTheMainWindowBeforeItClosed) {
+  EnsureApplication();
+  ASSERT_EQ(Application->MainForm, nullptr) << "another test left its main form";
+  for (int run : {1, 2}) {
+    SCOPED_TRACE(run == 1 ? "the first main window" : "the main window made after it");
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm, main);
+    EXPECT_FALSE(Application->Terminated);
+    main->Show();
+    TInputDlg dlg(nullptr);
+    int close_queries = 0;
+    dlg.OnCloseQuery = [&](TObject*, bool& can_close) { can_close = ++close_queries > 1; };
+    TTimer clicker(nullptr);
+    clicker.Interval = 1;
+    clicker.OnTimer = [&](TObject*) {
+      dlg.Edit1->Text = "42";
+      dlg.OkButton->Click();
+    };
+    EXPECT_EQ(dlg.ShowModal(), mrOk);
+    EXPECT_EQ(close_queries, 2) << "the first OK is refused by the close query";
+    main->Close();
+    EXPECT_TRUE(Application->Terminated);
+    delete main;
+  }
+}
+
 }  // namespace

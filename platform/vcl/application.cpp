@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -249,7 +250,13 @@ AnsiString TApplication::GetExeName() const {
 }
 
 void TApplication::FormCreated(TForm* f) {
-  if (!main_form_) main_form_ = f;
+  // A new main window begins the program's run afresh: the end the main
+  // window before it asked for when it closed (a test program makes many in
+  // one process) does not end this one's modal boxes or its run.
+  if (!main_form_) {
+    main_form_ = f;
+    terminated_ = false;
+  }
   f->DoCreate();
 }
 
@@ -311,7 +318,11 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+  // The toolkit's exit ends every loop running now and refuses every loop
+  // started after it until its own main loop runs again. With no loop
+  // running there is nothing to end, and a later main window (a test program
+  // makes many) could not show a modal dialog.
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void TApplication::MainFormClosed() { Terminate(); }

@@ -595,7 +595,12 @@ TModalResult TForm::ShowModal() {
   modal_loop_ = &loop;
   QPointer<QWidget> alive = w;
   for (;;) {
-    if (modal_result_ == mrNone) loop.exec();
+    // A loop the toolkit refuses to run (the program is ending) ends the
+    // dialog as cancelled rather than asking again and again.
+    if (modal_result_ == mrNone && loop.exec() < 0) {
+      modal_result_ = mrCancel;
+      break;
+    }
     if (!alive) return mrCancel;  // freed while shown
     if (modal_result_ == mrNone) {
       if (!Application->Terminated) continue;
