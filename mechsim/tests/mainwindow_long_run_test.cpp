@@ -39,6 +39,25 @@ protected:
     seam::MouseClick(f->SpeedButton8, 5, 5);  // 设置
     ASSERT_EQ(settings.Count(), 1);
   }
+  // 查看闪照时刻实验数据, read and closed with 确定: how many lines the log
+  // holds and the time of its last snapshot.
+  struct ShownLog {
+    bool opened = false;
+    int lines = 0;
+    AnsiString last_time;
+  };
+  ShownLog open_snapshot_log() {
+    ShownLog log;
+    seam::ModalDriver look([&](TForm& form) {
+      auto& shown = dynamic_cast<TDatatxt&>(form);
+      log.lines = shown.Memo1->Lines->Count();
+      log.last_time = shown.Memo1->Lines->Strings(log.lines - 4);
+      seam::MouseClick(shown.BitBtn2, 5, 5);  // 确定
+    });
+    seam::ChooseMenuItem(f->N23);
+    log.opened = look.Count() == 1;
+    return log;
+  }
 };
 
 // Snapshots taken while the log's window is closed wait to be shown: the
@@ -53,19 +72,11 @@ TEST_F(LongRunTest, SnapshotsOfALongRunGoIntoTheLogWhenItIsOpened) {
   for (int i = 0; i < 200; ++i) f->Timer1->OnTimer(f->Timer1);
   f->SpeedButton2->Click();  // 停止
   EXPECT_LE(relaid, 2) << "laid out again while closed";
-  int lines = 0;
-  AnsiString last_time;
-  seam::ModalDriver look([&](TForm& form) {
-    auto& shown = dynamic_cast<TDatatxt&>(form);
-    lines = shown.Memo1->Lines->Count();
-    last_time = shown.Memo1->Lines->Strings(lines - 4);
-    seam::MouseClick(shown.BitBtn2, 5, 5);  // 确定
-  });
-  seam::ChooseMenuItem(f->N23);  // 查看闪照时刻实验数据
-  ASSERT_EQ(look.Count(), 1);
-  EXPECT_GE(lines, 6 * 190);
-  EXPECT_EQ(lines % 6, 0);
-  EXPECT_EQ(last_time.SubString(1, 4), "T = ");
+  const ShownLog shown = open_snapshot_log();
+  ASSERT_TRUE(shown.opened);
+  EXPECT_GE(shown.lines, 6 * 190);
+  EXPECT_EQ(shown.lines % 6, 0);
+  EXPECT_EQ(shown.last_time.SubString(1, 4), "T = ");
 }
 
 // A run with a pause and a snapshot every 50 s, left going for over an hour
@@ -88,18 +99,10 @@ TEST_F(LongRunTest, PeriodicPausesAndSnapshotsStillComeAfterAnHourOfExperimentTi
   EXPECT_GE(w->sim_time, 3720);
   EXPECT_EQ(pauses, 74);
   f->SpeedButton2->Click();  // 停止
-  int lines = 0;
-  AnsiString last_time;
-  seam::ModalDriver look([&](TForm& form) {
-    auto& shown = dynamic_cast<TDatatxt&>(form);
-    lines = shown.Memo1->Lines->Count();
-    last_time = shown.Memo1->Lines->Strings(lines - 4);
-    seam::MouseClick(shown.BitBtn2, 5, 5);  // 确定
-  });
-  seam::ChooseMenuItem(f->N23);  // 查看闪照时刻实验数据
-  ASSERT_EQ(look.Count(), 1);
-  EXPECT_EQ(lines, 6 * 74);
-  EXPECT_EQ(last_time, "T = 3.7E3") << GbkToUtf8(last_time);
+  const ShownLog shown = open_snapshot_log();
+  ASSERT_TRUE(shown.opened);
+  EXPECT_EQ(shown.lines, 6 * 74);
+  EXPECT_EQ(shown.last_time, "T = 3.7E3") << GbkToUtf8(shown.last_time);
 }
 
 // The clock on the tool bar counts on in seconds past 1000 s, as before it:
