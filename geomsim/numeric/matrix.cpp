@@ -15,6 +15,17 @@ std::size_t square_side(std::size_t size) {
   return n;
 }
 
+// The binary exponent of the largest finite magnitude among the values
+// (0 when all are zero).
+int largest_exponent(Values::const_iterator from, Values::const_iterator to) {
+  double most = 0.0;
+  for (; from != to; ++from)
+    if (std::isfinite(*from)) most = std::fmax(most, std::fabs(*from));
+  int e = 0;
+  if (most > 0.0) std::frexp(most, &e);
+  return e;
+}
+
 }  // namespace
 
 double mat_determinant(Values a) {
@@ -51,6 +62,18 @@ double mat_determinant(Values a) {
 Values mat_solve(Values a, Values b) {
   const std::size_t n = square_side(a.size());
   if (b.size() != n || n == 0) return {};
+  // Each equation is divided by a power of two that brings its largest
+  // coefficient near 1, and the right side as a whole likewise: neither
+  // changes a digit of the solution, and sums such as 1e308 + 1e308 met on
+  // the way to a solution within range no longer overflow. The solution
+  // takes the right side's scale back at the end.
+  for (std::size_t r = 0; r < n; ++r) {
+    const int e = largest_exponent(a.begin() + std::ptrdiff_t(r * n), a.begin() + std::ptrdiff_t(r * n + n));
+    for (std::size_t c = 0; c < n; ++c) a[r * n + c] = std::ldexp(a[r * n + c], -e);
+    b[r] = std::ldexp(b[r], -e);
+  }
+  const int b_scale = largest_exponent(b.begin(), b.end());
+  for (double& v : b) v = std::ldexp(v, -b_scale);
   // Forward elimination; the row with the largest magnitude in the column
   // becomes the pivot so that a zero on the diagonal of a regular system
   // does not stop the solution.
@@ -79,8 +102,10 @@ Values mat_solve(Values a, Values b) {
       a[m * n + p + 1] = 0.0;
     }
   }
-  for (double v : b)
+  for (double& v : b) {
+    v = std::ldexp(v, b_scale);
     if (!std::isfinite(v)) return {};
+  }
   return b;
 }
 

@@ -257,6 +257,35 @@ TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
   });
 }
 
+// Systems whose solution is a plain number though their sums on the way
+// overflow a double: each solved, none called without solution.
+TEST_F(CalculatorsWindowTest, ASystemOfHugeNumbersIsSolved) {
+  struct Case {
+    const char* a[2][2];
+    const char* b[2];
+    const char* x[2];
+  };
+  const Case cases[] = {
+      {{{"1", "1"}, {"1", "-1"}}, {"1e308", "-1e308"}, {"0", "1e+308"}},
+      {{{"1e308", "1e308"}, {"1e308", "-1e308"}}, {"1e308", "1e308"}, {"1", "0"}},
+      {{{"1e308", "0"}, {"0", "1e-308"}}, {"1e308", "2e-308"}, {"1", "2"}},
+  };
+  open<TForm32>("N279", [&](TForm32& d) {
+    d.Edit1->Text = "2";
+    for (const Case& c : cases) {
+      for (int r = 0; r < 2; ++r) {
+        for (int k = 0; k < 2; ++k) d.StringGrid1->Cells(k, r + 1) = c.a[r][k];
+        d.StringGrid2->Cells(0, r + 1) = c.b[r];
+      }
+      const int before = boxes.Count();
+      d.BitBtn1->Click();  // 求解
+      EXPECT_EQ(boxes.Count(), before) << last_box();
+      EXPECT_EQ(d.StringGrid3->Cells(1, 1).get().str(), c.x[0]) << c.b[0];
+      EXPECT_EQ(d.StringGrid3->Cells(1, 2).get().str(), c.x[1]) << c.b[0];
+    }
+  });
+}
+
 // 排列组合阶乘的计算 and 等比等差数列的计算 opened from the menu, the numbers
 // typed into their fields and the buttons clicked: the answers shown, and a
 // permutation of more than there are refused.
