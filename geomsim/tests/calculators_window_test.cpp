@@ -18,6 +18,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -321,6 +322,38 @@ TEST_F(CalculatorsWindowTest, CountingAndSequencesAnswerWhatIsTypedIn) {
     seam::MouseClick(d.BitBtn4, 3, 3);  // 求n项和
     EXPECT_NE(last_box().find("25"), std::string::npos);
   });
+}
+
+// Sequences whose terms outgrow a double: each button tells so in words,
+// and the list keeps the terms within range, none shown as "inf".
+TEST_F(CalculatorsWindowTest, ASequenceBeyondRangeIsToldNotShownAsInf) {
+  // The window keeps what was typed last: the field is emptied first.
+  auto type = [](TEdit* e, const char* text) {
+    seam::MouseClick(e, 3, 3);
+    seam::PressKey(e, 'A', ssCtrl);
+    seam::PressKey(e, VK_DELETE);
+    seam::TypeText(e, text);
+  };
+  struct Case {
+    bool geometric;
+    const char* a1;
+    const char* step;
+  };
+  const Case cases[] = {{true, "1e300", "1e5"}, {false, "1e308", "1e308"}, {true, "-1e200", "-1e200"}};
+  for (const Case& c : cases)
+    open<TForm34>("N281", [&](TForm34& d) {
+      seam::MouseClick(c.geometric ? d.RadioButton2 : d.RadioButton1, 3, 3);
+      type(d.Edit1, c.a1);
+      type(d.Edit2, c.step);
+      type(d.Edit3, "4");
+      for (TButton* b : {d.BitBtn3, d.BitBtn4, d.BitBtn1}) {  // 求第n项, 求n项和, 生成数列
+        seam::MouseClick(b, 3, 3);
+        EXPECT_EQ(last_box(), "结果太大，超出了能计算的范围！") << c.a1 << " " << b->Name().str();
+      }
+      for (int i = 0; i < d.Memo1->Lines->Count(); ++i)
+        EXPECT_EQ(d.Memo1->Lines->Strings(i).str().find("inf"), std::string::npos) << c.a1;
+      EXPECT_GE(d.Memo1->Lines->Count(), 1) << c.a1;
+    });
 }
 
 }  // namespace

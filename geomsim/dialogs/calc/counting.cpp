@@ -223,6 +223,17 @@ bool TForm34::read_input(double& a1, double& step, int& n) {
   return true;
 }
 
+namespace {
+
+// A term or sum beyond a double is told, not shown as "inf".
+bool within_range(double v) {
+  if (std::isfinite(v)) return true;
+  ShowMessage(tr(0, "结果太大，超出了能计算的范围！"));
+  return false;
+}
+
+}  // namespace
+
 void TForm34::BitBtn1Click(TObject*) {
   double a1 = 0, step = 0;
   int n = 0;
@@ -231,6 +242,8 @@ void TForm34::BitBtn1Click(TObject*) {
   double term = a1;
   for (int i = 0; i < n; ++i) {
     if (i > 0) term = geometric() ? term * step : term + step;
+    // The terms within range stay listed.
+    if (!within_range(term)) return;
     Memo1->Lines->Add(calc::short_number(term));
   }
 }
@@ -243,6 +256,7 @@ void TForm34::BitBtn3Click(TObject*) {
   if (geometric())
     for (int i = 1; i < n; ++i) v *= step;
   else v = a1 + (n - 1) * step;
+  if (!within_range(v)) return;
   ShowMessage(tr(286, "第") + IntToStr(n) + tr(287, "项为：") + calc::short_number(v));
 }
 
@@ -260,6 +274,7 @@ void TForm34::BitBtn4Click(TObject*) {
     for (int i = 1; i < n; ++i) qn *= step;
     sum = (1 - qn) * a1 / (1 - step);
   }
+  if (!within_range(sum)) return;
   ShowMessage(tr(286, "第") + IntToStr(n) + tr(288, "项和为：") + calc::short_number(sum));
 }
 
