@@ -1,7 +1,10 @@
 // The largest numbers a document may hold, as the window shows them: a
 // colour or a light far beyond what the bars of 环境设置 reach stands at
 // the bar's end on its side, and a colour's swatch at its brightest or
-// darkest, as the view draws it.
+// darkest, as the view draws it; a view turned further than a float can
+// step through turns again by the keys and the spins.
+#include <functional>
+
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/tests/window_fixture.h"
 
@@ -77,6 +80,48 @@ TEST(MainWindowExtremes, ColoursAndLightsBeyondTheBarsStandAtTheirEnds) {
     // Looking changes nothing: the document saves as it was read.
     seam::PressKey(w.get(), 'S', ssCtrl);
     EXPECT_EQ(bytes_of(folder.on_disk("wild.mzd")), as_read);
+  }
+}
+
+TEST(MainWindowExtremes, AViewTurnedBeyondAFloatsStepsTurnsAgain) {
+  ProgramCopy folder("turned");
+  const AnsiString wild = folder.at("turned.mzd");
+  auto w = main_window();
+  place_methane(*w);
+  save_as(*w, wild);
+  std::vector<std::string> lines = lines_of(bytes_of(folder.on_disk("turned.mzd")));
+  ASSERT_GE(lines.size(), 13u);
+  // Lines 5-7 the view's turn about x, y and z, 11-13 where a spin began.
+  for (int line : {5, 6, 7, 11, 12, 13}) lines[std::size_t(line - 1)] = line % 2 ? "-3e38" : "3e38";
+  put(folder.on_disk("turned.mzd"), joined(lines));
+  // The turn the document holds after each of the user's steps.
+  auto turn = [&] {
+    seam::PressKey(w.get(), 'S', ssCtrl);  // 保存
+    const std::vector<std::string> now = lines_of(bytes_of(folder.on_disk("turned.mzd")));
+    return now[4] + " " + now[5] + " " + now[6];
+  };
+  auto spin = [&](const char* button) {
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(button)), 5, 5);
+    for (int i = 0; i < 3; ++i) w->Timer1->OnTimer(w->Timer1);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  for (const Step& step :
+       {Step{"Left", [&] { seam::PressKey(w.get(), VK_LEFT); }}, Step{"Up", [&] { seam::PressKey(w.get(), VK_UP); }},
+        Step{"绕Y", [&] { spin("SpeedButton18"); }}, Step{"绕X", [&] { spin("SpeedButton16"); }},
+        Step{"绕Z", [&] { spin("SpeedButton19"); }}}) {
+    SCOPED_TRACE(step.what);
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(wild);
+      seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    }
+    ASSERT_EQ(w->DocumentPath.str(), wild.str());
+    const std::string before = turn();
+    step.act();
+    EXPECT_NE(turn(), before);
   }
 }
 
