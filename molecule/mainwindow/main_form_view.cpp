@@ -26,6 +26,11 @@ void keep_turns_steppable(TSence& s) {
   }
 }
 
+// A zoom step; where a document's zoom lies so far out that the float loses
+// the step, the zoom comes to `from`, the end of the buttons' range it lies
+// beyond, and goes on from there.
+float zoom_step(float v, float by, float from) { return v + by == v ? from : v + by; }
+
 }  // namespace
 
 // ---- the view -----------------------------------------------------------------------
@@ -175,7 +180,7 @@ void TForm1::SpeedButton10Click(TObject*) {
   if (scene.scaleX >= 5) {
     SpeedButton10->Enabled = false;
   } else {
-    scene.scaleX += 0.05f, scene.scaleY += 0.05f, scene.scaleZ += 0.05f;
+    for (float* v : {&scene.scaleX, &scene.scaleY, &scene.scaleZ}) *v = zoom_step(*v, 0.05f, 0.1f);
     SpeedButton15->Enabled = true;
   }
   RedrawPending = true;
@@ -185,7 +190,7 @@ void TForm1::SpeedButton15Click(TObject*) {
   ++ChangeCount;
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   if (scene.scaleX > 0.1f) {
-    scene.scaleX -= 0.05f, scene.scaleY -= 0.05f, scene.scaleZ -= 0.05f;
+    for (float* v : {&scene.scaleX, &scene.scaleY, &scene.scaleZ}) *v = zoom_step(*v, -0.05f, 5);
     SpeedButton10->Enabled = true;
   } else {
     SpeedButton15->Enabled = false;

@@ -1,8 +1,9 @@
 // The largest numbers a document may hold, as the window shows them: a
 // colour or a light far beyond what the bars of 环境设置 reach stands at
 // the bar's end on its side, and a colour's swatch at its brightest or
-// darkest, as the view draws it; a view turned further than a float can
-// step through turns again by the keys and the spins.
+// darkest, as the view draws it; a view turned or zoomed further than a
+// float can step through turns again by the keys and the spins, and zooms
+// back by the buttons.
 #include <functional>
 
 #include "molecule/dialogs/settings_form.h"
@@ -122,6 +123,38 @@ TEST(MainWindowExtremes, AViewTurnedBeyondAFloatsStepsTurnsAgain) {
     const std::string before = turn();
     step.act();
     EXPECT_NE(turn(), before);
+  }
+}
+
+TEST(MainWindowExtremes, AViewZoomedBeyondAFloatsStepsZoomsBack) {
+  ProgramCopy folder("zoomed");
+  const AnsiString wild = folder.at("zoomed.mzd");
+  auto w = main_window();
+  place_methane(*w);
+  save_as(*w, wild);
+  const std::vector<std::string> saved = lines_of(bytes_of(folder.on_disk("zoomed.mzd")));
+  ASSERT_GE(saved.size(), 10u);
+  struct Case {
+    const char* scale;  // lines 8-10
+    TControl* button;
+    float after;  // the end of the buttons' range the zoom lay beyond
+  };
+  for (const Case& c : {Case{"3e38", w->SpeedButton15, 5.0f}, Case{"-3e38", w->SpeedButton10, 0.1f}}) {
+    SCOPED_TRACE(c.scale);
+    std::vector<std::string> lines = saved;
+    for (int line : {8, 9, 10}) lines[std::size_t(line - 1)] = c.scale;
+    put(folder.on_disk("zoomed.mzd"), joined(lines));
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(wild);
+      seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    }
+    ASSERT_EQ(w->DocumentPath.str(), wild.str());
+    ASSERT_TRUE(c.button->Enabled);
+    seam::MouseClick(c.button, 5, 5);
+    seam::PressKey(w.get(), 'S', ssCtrl);  // 保存
+    const std::vector<std::string> now = lines_of(bytes_of(folder.on_disk("zoomed.mzd")));
+    for (int line : {8, 9, 10}) EXPECT_EQ(float(std::stod(now[std::size_t(line - 1)])), c.after) << line;
   }
 }
 
