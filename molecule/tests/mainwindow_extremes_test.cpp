@@ -2,7 +2,7 @@
 // colour or a light far beyond what the bars of 环境设置 reach stands at
 // the bar's end on its side, and a colour's swatch at its brightest or
 // darkest, as the view draws it; a view turned or zoomed further than a
-// float can step through turns again by the keys and the spins, and zooms
+// float can step through turns again by the keys, the mouse and the spins, and zooms
 // back by the buttons.
 #include <functional>
 
@@ -94,7 +94,6 @@ TEST(MainWindowExtremes, AViewTurnedBeyondAFloatsStepsTurnsAgain) {
   ASSERT_GE(lines.size(), 13u);
   // Lines 5-7 the view's turn about x, y and z, 11-13 where a spin began.
   for (int line : {5, 6, 7, 11, 12, 13}) lines[std::size_t(line - 1)] = line % 2 ? "-3e38" : "3e38";
-  put(folder.on_disk("turned.mzd"), joined(lines));
   // The turn the document holds after each of the user's steps.
   auto turn = [&] {
     seam::PressKey(w.get(), 'S', ssCtrl);  // 保存
@@ -111,9 +110,16 @@ TEST(MainWindowExtremes, AViewTurnedBeyondAFloatsStepsTurnsAgain) {
   };
   for (const Step& step :
        {Step{"Left", [&] { seam::PressKey(w.get(), VK_LEFT); }}, Step{"Up", [&] { seam::PressKey(w.get(), VK_UP); }},
+        Step{"drag",
+             [&] {
+               seam::MousePress(w->View, 5, 5);
+               seam::MouseMove(w->View, 55, 5, ssLeft);
+               seam::MouseRelease(w->View, 55, 5);
+             }},
         Step{"绕Y", [&] { spin("SpeedButton18"); }}, Step{"绕X", [&] { spin("SpeedButton16"); }},
         Step{"绕Z", [&] { spin("SpeedButton19"); }}}) {
     SCOPED_TRACE(step.what);
+    put(folder.on_disk("turned.mzd"), joined(lines));
     {
       seam::DialogResponder dialogs;
       dialogs.FileName(wild);
