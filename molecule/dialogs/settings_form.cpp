@@ -15,7 +15,16 @@ const char* const kSwatchCaptions[8] = {"碳原子颜色", "氢原子颜色", "�
                                         "叁键颜色",   "苯环键颜色", "氮原子颜色", "氧原子颜色"};
 const char* const kSwatchNames[8] = {"Label5", "Label7", "Label8", "Label9", "Label6", "Label10", "Label32", "Label33"};
 
-TColor colour_of(const Rgb& c) { return RGB(int(c.r * 255), int(c.g * 255), int(c.b * 255)); }
+// A document may hold any finite number: what lies beyond a bar stands at
+// its end on that side, as the view, which clamps a colour, draws it. The
+// clamp comes before the conversion, which a number beyond int cannot take.
+int within(float v, int lo, int hi) { return v >= float(hi) ? hi : (v > float(lo) ? int(v) : lo); }
+
+TColor colour_of(const Rgb& c) {
+  return RGB(within(c.r * 255, 0, 255), within(c.g * 255, 0, 255), within(c.b * 255, 0, 255));
+}
+
+int bar_step(TScrollBar* bar, float v) { return within(v, bar->Min, bar->Max); }
 
 Rgb rgb_of(TColor c) { return {GetRValue(c) / 255.0f, GetGValue(c) / 255.0f, GetBValue(c) / 255.0f}; }
 
@@ -161,10 +170,13 @@ void TForm2::Load() {
   const Rgb back = view_.BackgroundColor;
   const LightSetting light = light_;
   const float back_values[3] = {back.r, back.g, back.b};
-  for (int c = 0; c < 3; ++c) ScrollBar[c]->Position = int(back_values[c] * 255);
-  for (int c = 0; c < 3; ++c) ScrollBar[3 + c]->Position = int(light.AmbientSetting[c] * 100 + 0.5f);
-  for (int c = 0; c < 3; ++c) ScrollBar[6 + c]->Position = int(light.LightDiffuse[c] * 100 + 0.5f);
-  for (int c = 0; c < 3; ++c) TrackBar[c]->Position = int(light.LightPosition[c] + 5);
+  for (int c = 0; c < 3; ++c) ScrollBar[c]->Position = bar_step(ScrollBar[c], back_values[c] * 255);
+  for (int c = 0; c < 3; ++c)
+    ScrollBar[3 + c]->Position = bar_step(ScrollBar[3 + c], light.AmbientSetting[c] * 100 + 0.5f);
+  for (int c = 0; c < 3; ++c)
+    ScrollBar[6 + c]->Position = bar_step(ScrollBar[6 + c], light.LightDiffuse[c] * 100 + 0.5f);
+  for (int c = 0; c < 3; ++c)
+    TrackBar[c]->Position = within(light.LightPosition[c] + 5, TrackBar[c]->Min, TrackBar[c]->Max);
   // The handlers re-read every bar; the values the bars cannot hold (a
   // background or a light between two steps) stay as they were until the
   // user moves the bar.

@@ -1,5 +1,7 @@
 // The main window's view: picking, placing, turning by mouse and keys,
 // zoom, spin and the model styles.
+#include <cmath>
+
 #include "molecule/engine/templates.h"
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/scene/builders.h"
@@ -9,6 +11,27 @@
 #include "platform/win/keys.h"
 
 namespace molecule {
+
+namespace {
+
+// A document may turn the view by any finite angle. From 2^22 degrees on a
+// float's steps outgrow a pixel's drag (0.2 degrees), further out the keys'
+// and the spins' 2 degrees, and the view would stand still: before a step,
+// an angle from 2^21 on is taken within one turn, which is the same view.
+void keep_turns_steppable(TSence& s) {
+  for (float* r : {&s.rotX, &s.rotY, &s.rotZ}) {
+    if (std::fabs(*r) < 2097152.0f) continue;
+    *r = std::fmod(*r, 360.0f);
+    if (*r < 0) *r += 360.0f;
+  }
+}
+
+// A zoom step; where a document's zoom lies so far out that the float loses
+// the step, the zoom comes to `from`, the end of the buttons' range it lies
+// beyond, and goes on from there.
+float zoom_step(float v, float by, float from) { return v + by == v ? from : v + by; }
+
+}  // namespace
 
 // ---- the view -----------------------------------------------------------------------
 
@@ -61,6 +84,7 @@ void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, in
 void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
   if (BranchDragActive) DragPickedMolecule(X, Y);
   if (!RotateDragActive) return;
+  keep_turns_steppable(scene);
   const float dx = float(X - LastMouseX) * 0.2f, dy = float(Y - LastMouseY) * 0.2f;
   if ((scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360)) scene.rotY += dx;
   else scene.rotY -= dx;
@@ -100,12 +124,20 @@ void TForm1::ReleaseTemplateButtons() {
 }
 
 void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
-  const float step = scene.rotStep;
-  const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
   switch (key) {
     case 'A': SpeedButton10Click(s); return;
     case 'S': SpeedButton15Click(s); return;
     case VK_SPACE: SpeedButton1Click(s); return;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT: break;
+    default: return;
+  }
+  keep_turns_steppable(scene);
+  const float step = scene.rotStep;
+  const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
+  switch (key) {
     case VK_UP: scene.rotX -= step; break;
     case VK_DOWN: scene.rotX += step; break;
     case VK_LEFT: scene.rotY += upright ? -step : step; break;
@@ -148,7 +180,7 @@ void TForm1::SpeedButton10Click(TObject*) {
   if (scene.scaleX >= 5) {
     SpeedButton10->Enabled = false;
   } else {
-    scene.scaleX += 0.05f, scene.scaleY += 0.05f, scene.scaleZ += 0.05f;
+    for (float* v : {&scene.scaleX, &scene.scaleY, &scene.scaleZ}) *v = zoom_step(*v, 0.05f, 0.1f);
     SpeedButton15->Enabled = true;
   }
   RedrawPending = true;
@@ -158,7 +190,7 @@ void TForm1::SpeedButton15Click(TObject*) {
   ++ChangeCount;
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   if (scene.scaleX > 0.1f) {
-    scene.scaleX -= 0.05f, scene.scaleY -= 0.05f, scene.scaleZ -= 0.05f;
+    for (float* v : {&scene.scaleX, &scene.scaleY, &scene.scaleZ}) *v = zoom_step(*v, -0.05f, 5);
     SpeedButton10->Enabled = true;
   } else {
     SpeedButton15->Enabled = false;
@@ -224,6 +256,7 @@ void TForm1::N62Click(TObject*) {
 }
 
 void TForm1::Timer1Timer(TObject*) {
+  keep_turns_steppable(scene);
   const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
   if (SpinX) scene.rotX -= scene.rotStep;
   if (SpinY) scene.rotY += upright ? -scene.rotStep : scene.rotStep;
