@@ -1,9 +1,12 @@
-// Texts pasted from several lines into one-line boxes: whatever such a box
-// takes is saved so that the document opens again.
+// Texts pasted from several lines into one-line boxes: a part's name is
+// refused with its message, and whatever such a box still takes is saved
+// so that the document opens again.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/bl_form.h"
 #include "platform/testing/modal.h"
@@ -21,6 +24,41 @@ void paste_into(TEdit* box, const char* text) {
   box->SelectAll();
   seam::PressKey(box, VK_DELETE);
   seam::PressKey(box, 'V', ssCtrl);
+}
+
+TEST_F(Session, ANamePastedFromSeveralLinesIsRefusedAndTheDocumentOpensAgain) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 500);
+  click(500, 500);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  for (const char* pasted : {"甲\r\n乙", "甲\n乙", "甲\r乙"}) {
+    SCOPED_TRACE(pasted);
+    boxes.Clear();
+    bool stayed_open = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm2&>(form);
+      paste_into(d.Edit2, pasted);
+      d.BitBtn1->Click();
+      stayed_open = d.ModalResult == mrNone;
+      if (stayed_open) d.BitBtn3->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(shown_texts(), "名称只能写在一行里，请删去其中的换行。\n");
+    EXPECT_EQ(w().fact_two_obj_tab[1].name, AnsiString("电阻1"));
+  }
+
+  const AnsiString path = dir + "两行名称.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  restart();
+  boxes.Clear();
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  ASSERT_EQ(two_obj_count(w()), 2);
+  EXPECT_EQ(w().fact_two_obj_tab[1].name, AnsiString("电阻1"));
 }
 
 // The variable editor's name box takes a pasted break; the document written
