@@ -7,6 +7,7 @@
 
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
+#include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/bl_form.h"
 #include "platform/testing/modal.h"
@@ -59,6 +60,29 @@ TEST_F(Session, ANamePastedFromSeveralLinesIsRefusedAndTheDocumentOpensAgain) {
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
   ASSERT_EQ(two_obj_count(w()), 2);
   EXPECT_EQ(w().fact_two_obj_tab[1].name, AnsiString("电阻1"));
+}
+
+// A black box's password pasted from several lines could not be typed to
+// open the box: it is refused, and a one-line password is taken.
+TEST_F(Session, ABlackBoxPasswordPastedFromSeveralLinesIsRefused) {
+  bool stayed_open = false;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm30&>(form);
+    paste_into(d.Edit1, "甲\r\n乙");
+    d.BitBtn1->Click();
+    stayed_open = d.ModalResult == mrNone;
+    paste_into(d.Edit1, "甲乙");
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_box->Click();
+  seam::MousePress(f->Image1, 200, 200);
+  seam::MouseMove(f->Image1, 300, 280, ssLeft);
+  seam::MouseRelease(f->Image1, 300, 280);
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(shown_texts(), "密码只能写在一行里，请删去其中的换行。\n");
+  ASSERT_EQ(w().heihezi_tab[0].in_use, 1);
+  EXPECT_EQ(w().heihezi_tab[0].password, AnsiString("甲乙"));
 }
 
 // The variable editor's name box takes a pasted break; the document written
