@@ -349,7 +349,16 @@ void read_section(Cursor& c, Tab& tab, int lines_each, Read read, OwnId own_id, 
 class Out {
 public:
   explicit Out(LineSink& l) : l_(l) {}
-  void text(const AnsiString& s) { l_.line(s); }
+  // Every text of the document is one line: a break that a one-line field
+  // still took (a pasted variable name, a password) is written as a blank,
+  // so the document opens again.
+  void text(const AnsiString& s) {
+    if (s.str().find_first_of("\r\n") == std::string::npos) return l_.line(s);
+    std::string one = s.str();
+    for (char& ch : one)
+      if (ch == '\r' || ch == '\n') ch = ' ';
+    l_.line(AnsiString(one));
+  }
   void value_text(const AnsiString& s) { l_.value_line(s); }
   void integer(int v) { l_.line(IntToStr(v)); }
   void real(double v) { l_.line(FloatToStr(v)); }
