@@ -1,7 +1,6 @@
 #include "circsim/dialogs/part_dialog_frame.h"
 
 #include <cmath>
-#include <string>
 
 #include "circsim/run/solve_step.h"
 #include "circsim/variables/part_variables.h"
@@ -164,10 +163,6 @@ bool TPartForm::check_name(int id) { return check_name_from(rec().name, id); }
 
 bool TPartForm::check_name_from(const AnsiString& old_name, int id) {
   const AnsiString n = name_edit->Text;
-  // A name pasted from several lines keeps its breaks in the box; the
-  // document holds a name on one line.
-  if (n.str().find_first_of("\r\n") != std::string::npos)
-    return refuse(name_edit, 264, "名称只能写在一行里，请删去其中的换行。");
   if (part_name_in_use(w_, n, layout_.table, slot_) || rename_collides(w_, old_name, n))
     return refuse(name_edit, id, "对象名称已存在！");
   return true;

@@ -1,7 +1,5 @@
 #include "circsim/mainwindow/box_forms.h"
 
-#include <string>
-
 #include "circsim/editing/boxes.h"
 
 namespace circsim {
@@ -46,12 +44,6 @@ void TForm30::Shape1MouseUp(TObject*) {
 }
 
 void TForm30::BitBtn1Click(TObject*) {
-  // A password pasted from several lines could never be typed again.
-  if (Edit1->GetText().str().find_first_of("\r\n") != std::string::npos) {
-    w_.ports.prompts->message_box(w_.ports.prompts->translate(265, "密码只能写在一行里，请删去其中的换行。"));
-    Edit1->SetFocus();
-    return;
-  }
   if (HEIHEZI* b = selected_box(w_)) {
     b->password = Edit1->Text;
     b->color = Shape1->Colour();

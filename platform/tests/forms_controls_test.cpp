@@ -249,6 +249,46 @@ TEST(Controls, MemoPastesTextAndNothingFromAnEmptyClipboard) {
   EXPECT_EQ(memo->Text(), "速度\r\n");
 }
 
+// A one-line box keeps pasted text on one line: a break inside it becomes a
+// blank, breaks at its ends go, and the caret stands after what was pasted.
+// A text the program sets keeps its breaks.
+TEST(Controls, AnEditKeepsPastedTextOnOneLine) {
+  struct Case {
+    const char* had;
+    int caret;  // -1: the whole text selected, as Tab leaves it
+    const char* pasted;
+    const char* text;
+    int caret_after;
+  };
+  const Case cases[] = {
+      {"", -1, "甲\r\n乙", "甲 乙", 3}, {"old", -1, "line\n", "line", 4}, {"", -1, "\r\nx\r\n\r\ny\r", "x y", 3},
+      {"ab", 1, "c\r\n", "ac b", 3},    {"ab", 2, "\r\nc", "ab c", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 100);
+    auto* edit = new TEdit(&form);
+    edit->Parent = &form;
+    edit->SetBounds(10, 10, 200, 24);
+    edit->Text = c.had;
+    form.Show();
+    edit->SetFocus();
+    seam::ProcessEvents();
+    if (c.caret >= 0) edit->SelStart = c.caret;
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    Clipboard()->SetAsText(c.pasted);
+    seam::PressKeyWhereFocused(&form, 'V', ssCtrl);
+    EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(edit->SelStart, c.caret_after);
+    EXPECT_EQ(changes, 1);
+  }
+  TEdit edit(nullptr);
+  edit.Text = "a\r\nb";
+  EXPECT_EQ(edit.Text(), "a\r\nb");
+}
+
 TEST(Controls, MemoSelTextGoesInAtTheCaretAndReplacesTheSelection) {
   TForm form(nullptr);
   auto* memo = new TMemo(&form);

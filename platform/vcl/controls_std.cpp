@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
@@ -152,9 +153,52 @@ namespace {
 // text boxes do, so that what is typed replaces it; a click puts the caret
 // where it fell. The focus coming back with its window (after a message box
 // above it) leaves the selection as it was.
+// A one-line box keeps what the user pastes or drops on one line: text
+// copied with its line breaks (a line of a document, a cell of a table) had
+// gone into the box with them, into the names and passwords a program saves
+// a line at a time, and the document no longer opened. Each inner run of
+// breaks becomes a blank; breaks at the start or the end go. A text the
+// program sets is kept as it is.
+class OneLineInput : public QValidator {
+public:
+  using QValidator::QValidator;
+  bool program_sets = false;
+
+  State validate(QString& text, int& pos) const override {
+    if (program_sets || (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))) return Acceptable;
+    auto is_break = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    QString kept;
+    int kept_pos = -1;
+    for (int i = 0; i < text.size();) {
+      if (i == pos) kept_pos = static_cast<int>(kept.size());
+      if (!is_break(text[i])) {
+        kept += text[i++];
+        continue;
+      }
+      int end = i;
+      while (end < text.size() && is_break(text[end])) ++end;
+      if (!kept.isEmpty() && end < text.size()) kept += QLatin1Char(' ');
+      if (pos > i && pos <= end) kept_pos = static_cast<int>(kept.size());  // after what the run left
+      i = end;
+    }
+    if (kept_pos < 0) kept_pos = static_cast<int>(kept.size());
+    text = kept;
+    pos = kept_pos;
+    return Acceptable;
+  }
+};
+
 class EditWidget : public ControlWidget<QLineEdit> {
 public:
-  using ControlWidget<QLineEdit>::ControlWidget;
+  explicit EditWidget(TControl* ctl) : ControlWidget<QLineEdit>(ctl), one_line_(new OneLineInput(this)) {
+    setValidator(one_line_);
+  }
+  // Sets the text as the program gives it, line breaks and all.
+  void SetProgramText(const QString& text) {
+    one_line_->program_sets = true;
+    setText(text);
+    one_line_->program_sets = false;
+  }
 
 protected:
   void focusInEvent(QFocusEvent* e) override {
@@ -174,6 +218,7 @@ protected:
   }
 
 private:
+  OneLineInput* one_line_;
   bool away_with_window_ = false;
 };
 
@@ -196,7 +241,7 @@ void TEdit::SetText(AnsiString v) {
   auto* w = WidgetAs<QLineEdit>(this);
   const QString text = ToQ(v);
   if (w->text() == text) return;
-  w->setText(text);
+  static_cast<EditWidget*>(w)->SetProgramText(text);
   w->setCursorPosition(0);
 }
 bool TEdit::GetReadOnly() const { return WidgetAs<QLineEdit>(this)->isReadOnly(); }
