@@ -1,0 +1,90 @@
+// A lesson taken to its limits as a keen teacher prepares a big
+// demonstration: many parts pasted again and again, names at their longest.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/engine/tracer.h"
+#include "lenssim/objects/light_sources.h"
+#include "lenssim/objects/pictures.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+
+namespace lenssim {
+namespace {
+
+class SceneLimits : public LensWindowTest {
+protected:
+  // Everything on the canvas selected with the arrow, copied, and pasted
+  // on top of itself.
+  void double_the_scene() {
+    f->ArrowBtnClick(nullptr);
+    drag(5, 5, 1000, 700);
+    seam::PressKeyWhereFocused(f, 'C', ssCtrl);
+    seam::MouseClick(image(), 5, 5);
+    seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  }
+  // The ray strokes a trace of the window's scene draws.
+  long ray_segments() {
+    SurfaceList surfaces;
+    RayList rays;
+    CollectSurfaces(*f->world, surfaces);
+    CollectRays(*f->world, rays);
+    TraceRecorder sink;
+    TraceRays(*f->world, rays, surfaces, TRACE_DEPTH, sink);
+    long n = 0;
+    for (const TraceLine& l : sink.lines) n += l.kind == TraceMark::RaySegment;
+    return n;
+  }
+  void save_as_and_open_again(const AnsiString& path) {
+    {
+      seam::DialogResponder dialogs;
+      seam::MessageBoxResponder boxes;
+      boxes.Answer(IDYES);
+      dialogs.FileName(path);
+      seam::ChooseMenuItem(f->FileSaveAs);
+    }
+    f->NewPageClick(nullptr);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+};
+
+// A beam caught between two facing mirrors is followed through every
+// generation of the trace; pasted on itself again and again, the trace of
+// every frame stays within its work instead of taking seconds, and still
+// shows every ray leaving its beam and meeting its mirror.
+TEST_F(SceneLimits, ABeamTrappedBetweenMirrorsPastedManyTimesKeepsTheRunResponsive) {
+  tool("平行光源")->Click();
+  drag(150, 300, 250, 300);
+  place_mirror(700, 100, 700, 500);
+  place_mirror(100, 500, 100, 100);
+  SurfaceList surfaces;
+  RayList rays;
+  CollectRays(*f->world, rays);
+  const long beam_rays = long(rays.size());
+  ASSERT_GT(beam_rays, 0);
+  EXPECT_EQ(ray_segments(), beam_rays * TRACE_DEPTH);
+
+  for (int i = 0; i < 6; ++i) double_the_scene();
+  ASSERT_EQ(scene_count(), 1 + 3 * 64);
+  seam::ChooseMenuItem(f->RunItem);
+  CollectSurfaces(*f->world, surfaces);
+  CollectRays(*f->world, rays);
+  const long segments = ray_segments();
+  EXPECT_GE(segments, long(rays.size()));
+  // Each generation costs every ray a test of every surface and its drawing.
+  const double per_generation = double(rays.size()) * (double(surfaces.size()) + TRACE_DRAW_COST);
+  const long generations = segments / long(rays.size());
+  EXPECT_LT(generations, TRACE_DEPTH);
+  EXPECT_LE(double(generations) * per_generation, TRACE_WORK_LIMIT);
+  seam::ChooseMenuItem(f->StopItem);
+}
+
+}  // namespace
+}  // namespace lenssim
