@@ -86,5 +86,62 @@ TEST_F(SceneLimits, ABeamTrappedBetweenMirrorsPastedManyTimesKeepsTheRunResponsi
   seam::ChooseMenuItem(f->StopItem);
 }
 
+// A name or a caption is taken up to the longest a document keeps, Chinese
+// or not, and every character is there when the lesson is opened again; one
+// byte more is refused with a message and the text shown stays as it was.
+TEST_F(SceneLimits, TheLongestTextsAreKeptAndLongerOnesRefused) {
+  std::string gbk;
+  for (int i = 0; i < 2048; ++i) gbk += "\xB9\xE2";  // 光
+  const struct {
+    const char* tool;
+    const char* key;
+    std::string longest;
+    const char* refused;
+  } cases[] = {
+      {"点光源", "物体名称", gbk, "物体名称太长"},
+      {"点光源", "物体名称", std::string(4096, 'S'), "物体名称太长"},
+      // Stored with CR LF at the end of its line.
+      {"注释", "编辑字符串", std::string((1 << 20) - 2, 'w'), "注释的文字太长"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + std::to_string(c.longest.size()));
+    f->NewPageClick(nullptr);
+    messages.clear();
+    tool(c.tool)->Click();
+    drag(300, 300, 400, 360);
+    const auto type = [&](const std::string& text) {
+      seam::ModalDriver driver([&](TForm&) {
+        TValueListEditor* g = f->properties().Grid();
+        EXPECT_TRUE(g->TypeValue(g->FindRow(c.key), AnsiString(text)));
+        f->properties().OkButton()->Click();
+        if (!messages.empty()) f->properties().CancelButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);
+    };
+    const auto shown = [&] {
+      AnsiString v;
+      seam::ModalDriver driver([&](TForm&) {
+        v = f->properties().Grid()->Values(c.key);
+        f->properties().CancelButton()->Click();
+      });
+      seam::ChooseMenuItem(f->EditProperties);
+      return v.str();
+    };
+    type(c.longest);
+    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    save_as_and_open_again("/tmp/lenssim_longest_text.exo");
+    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    ASSERT_EQ(scene_count(), 2);
+    f->ArrowBtnClick(nullptr);
+    drag(5, 5, 1000, 700);
+    EXPECT_EQ(shown(), c.longest);
+
+    type(c.longest + "x");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Pos(c.refused) > 0) << messages[0].c_str();
+    EXPECT_EQ(shown(), c.longest);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
