@@ -143,5 +143,44 @@ TEST_F(SceneLimits, TheLongestTextsAreKeptAndLongerOnesRefused) {
   }
 }
 
+// A number at the edge of what a row takes is shown as that number: a ruler
+// typed from one end of the axes to the other shows its whole length, and a
+// tiny index factor shows as a tiny number, not as its first six characters.
+TEST_F(SceneLimits, ExtremeValuesShowAsTheValuesTheyAre) {
+  const struct {
+    const char* tool;
+    std::vector<std::pair<AnsiString, AnsiString>> typed;
+    const char* shown_key;
+    double value;
+  } cases[] = {
+      {"直尺", {{"X1", "-999999"}, {"Y1", "0"}, {"X2", "999999"}, {"Y2", "0"}}, "长度", 1999998},
+      {"点光源", {{"折射率倍", "0.0000123"}}, "折射率倍", 0.0000123},
+      {"理想凸透镜", {{"焦距", "999999"}}, "焦距", 999999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    f->NewPageClick(nullptr);
+    tool(c.tool)->Click();
+    drag(300, 300, 400, 360);
+    seam::ModalDriver typing([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      for (const auto& [key, value] : c.typed) EXPECT_TRUE(g->TypeValue(g->FindRow(key), value)) << key.c_str();
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    AnsiString shown;
+    seam::ModalDriver looking([&](TForm&) {
+      shown = f->properties().Grid()->Values(c.shown_key);
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    double v = 0;
+    ASSERT_TRUE(TryStrToFloat(shown, v)) << shown.c_str();
+    EXPECT_NEAR(v, c.value, c.value * 0.05) << shown.c_str();
+    EXPECT_LE(shown.Length(), 7) << shown.c_str();
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
