@@ -343,8 +343,16 @@ void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int d
   }
   scratch.current.assign(rays.begin(), rays.end());
   // Generation by generation: the same order of marks as a recursion, and the
-  // depth bounds the loop instead of the stack.
-  for (; depth > 0 && !scratch.current.empty(); --depth) {
+  // depth bounds the loop instead of the stack. The work of the whole trace
+  // is bounded too: many rays caught between many mirrors (a trapped beam
+  // pasted again and again) would otherwise take seconds for every frame of
+  // the run. The first generation is always traced; a later one only while
+  // the trace stays within its work.
+  const double per_ray = double(surfaces.size()) + TRACE_DRAW_COST;
+  double work = 0;
+  for (bool first = true; depth > 0 && !scratch.current.empty(); --depth, first = false) {
+    work += per_ray * double(scratch.current.size());
+    if (!first && work > TRACE_WORK_LIMIT) break;
     scratch.next.clear();
     for (auto& ray : scratch.current) t.trace_ray(ray, scratch.hits, scratch.next);
     t.image_points(scratch.next);

@@ -9,6 +9,11 @@
 namespace lenssim {
 
 inline constexpr int TRACE_DEPTH = 500;
+// The work a trace may take, in ray-surface tests, a ray's drawing counted
+// as TRACE_DRAW_COST tests: about a fifth of a second here. Scenes within it
+// are traced to TRACE_DEPTH; beyond it the deeper generations are left out.
+inline constexpr double TRACE_DRAW_COST = 100;
+inline constexpr double TRACE_WORK_LIMIT = 5e6;
 
 // Working storage of a trace, kept by the caller so that a repaint does not
 // allocate once the vectors have grown.

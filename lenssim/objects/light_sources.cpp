@@ -440,6 +440,12 @@ int PointLampHouse::ShowProperties() {
 bool PointLampHouse::ApplyProperties() {
   RowReader r(world());
   const AnsiString name = r.value(Translate(92, "物体名称"));
+  // A longer name would be saved but make the document unreadable.
+  if (name.Length() > MAX_NAME_BYTES) {
+    static_assert(MAX_NAME_BYTES == 4096, "the message names the bound");
+    r.message(Translate(197, "物体名称太长,最多2048个汉字或4096个字母,请重新输入."));
+    return false;
+  }
   Label = name.Trim().IsEmpty() ? AnsiString("S") : name;
   if (!r.colour(Translate(58, "颜色"), LineColor)) return false;
   if (!r.colour(Translate(87, "发光颜色"), RayTemplate.Color)) return false;

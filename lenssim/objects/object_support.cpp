@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/win/locale.h"
 
@@ -92,7 +93,19 @@ bool RowReader::colour(const AnsiString& key, std::int32_t& out) const {
 
 AnsiString AxisX(const World& w, float x) { return IntToStr(ScreenToAxis(w, int(x), 1)); }
 AnsiString AxisY(const World& w, float y) { return IntToStr(ScreenToAxis(w, int(y), 2)); }
-AnsiString Cut6(float v) { return FloatToStr(double(v)).SubString(1, 6); }
+AnsiString Cut6(float v) {
+  // Six characters of the decimal text, as long as the cut drops decimals
+  // only. Cutting a whole number of seven digits (a ruler of 1999998 pixels
+  // read 199999) or an exponent (0.0000123 read "1.23E-") would show another
+  // value, so those show the value rounded to what the room allows instead.
+  const AnsiString s = FloatToStr(double(v));
+  if (s.Length() <= 6) return s;
+  const std::string& t = s.str();
+  if (t.find_first_of("Ee") != std::string::npos) return FloatToStrF(double(v), ffGeneral, 2, 0);
+  const std::size_t point = t.find(DecimalSeparator());
+  if (point != std::string::npos && point <= 6) return s.SubString(1, 6);
+  return FloatToStrF(double(v), ffGeneral, 7, 0);
+}
 AnsiString General(double v) { return FloatToStr(v); }
 
 void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {

@@ -51,7 +51,8 @@ private:
 // Texts of the grid.
 AnsiString AxisX(const World& w, float x);
 AnsiString AxisY(const World& w, float y);
-// General text of the single-precision value, cut to six characters.
+// General text of the single-precision value, cut to six characters where
+// that drops decimals only, else rounded to what the room allows.
 AnsiString Cut6(float v);
 AnsiString General(double v);
 

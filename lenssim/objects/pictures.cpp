@@ -192,7 +192,16 @@ bool DrawString::ApplyProperties() {
     r.message(Translate(196, "字体大小应在1到512之间,请重新选择字体."));
     return false;
   }
+  // The text as it is stored (each line ends with CR LF): a longer one
+  // would be saved but make the document unreadable.
+  const std::vector<AnsiString> lines = TextLines;
   SetListText(r.value(Translate(166, "编辑字符串")));
+  if (ListText().Length() > MAX_TEXT_BYTES) {
+    static_assert(MAX_TEXT_BYTES == 1 << 20, "the message names the bound");
+    TextLines = lines;
+    r.message(Translate(198, "注释的文字太长,最多1048576个字节(约五十万个汉字),请删去一些."));
+    return false;
+  }
   TextFont.SetSize(f.Size());
   TextFont.Color = f.Color;
   TextFont.Style = f.Style;

@@ -33,11 +33,13 @@ TEST(Properties, OkWithoutEditsKeepsValuesThatWereShownCut) {
   auto& lens = b.make<IdealMagnifier>();
   lens.BeginCreate(300, 100);
   lens.EndCreate(300, 300);
-  lens.FocalLength = 1234567;
+  // Decimals are cut from the six characters (a seven-digit whole number is
+  // shown whole).
+  lens.FocalLength = 12345.678f;
   lens.ShowProperties();
-  EXPECT_EQ(grid(b).Value(Translate(139, "焦距")), AnsiString("123456"));
+  EXPECT_EQ(grid(b).Value(Translate(139, "焦距")), AnsiString("12345."));
   EXPECT_TRUE(lens.ApplyProperties());
-  EXPECT_EQ(lens.FocalLength, 1234567);
+  EXPECT_EQ(lens.FocalLength, 12345.678f);
   grid(b).SetValue(Translate(139, "焦距"), "80");
   EXPECT_TRUE(lens.ApplyProperties());
   EXPECT_EQ(lens.FocalLength, 80);
