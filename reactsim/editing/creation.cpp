@@ -286,6 +286,9 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
 bool rq_table_full(World& w, int needed, const CreationServices& s) {
   if (w.rq_count + needed <= MAX_RQ) return false;
   if (s.show_message) s.show_message(0, "实验室中的器件已达到100个，不能再添加。");
+  // The part is given up, as the parts box shows it: the next press picks
+  // or drags what is on the bench instead of meeting the message again.
+  w.palette_type = 0;
   return true;
 }
 
@@ -412,6 +415,7 @@ bool create_tube(World& w, EditingState& e, int x, int y, const CreationServices
   if (e.tube_pending == 0) {
     if (w.dg_count >= MAX_DG) {
       if (s.show_message) s.show_message(0, "实验室中的导管已达到100根，不能再添加。");
+      w.palette_type = 0;
       return false;
     }
     DAOGUAN& d = w.dg[w.dg_count];
