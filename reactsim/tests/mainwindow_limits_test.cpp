@@ -1,7 +1,8 @@
 // The bench at its limits, reached as a teacher reaches them: filled to the
 // last place its tables have from the parts box, where one more is refused
 // with a message and the bench stays as usable as before; and an annotation
-// as long as the text the user pastes into it, which reads back whole.
+// as long as the text the user pastes into it, which reads back and copies
+// whole.
 #include <filesystem>
 
 #include "platform/testing/modal.h"
@@ -91,6 +92,32 @@ TEST_F(MainWindowTest, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
   ASSERT_EQ(lines.size(), std::size_t(kLines));
   EXPECT_EQ(lines.back(), AnsiString("第" + std::to_string(kLines - 1) + "行"));
   std::filesystem::remove_all(dir);
+}
+
+// An annotation of one line of ten thousand characters without a space, copied
+// and pasted, is on the bench twice with every character.
+TEST_F(MainWindowTest, AnAnnotationOfAVeryLongLineIsCopiedAndPasted) {
+  std::string line;
+  for (int k = 0; k < 10000; ++k) line += k % 2 ? "氯" : "W";
+  Clipboard()->AsText = AnsiString(line);
+  click(700, 500);  // the start picture gives way to the empty bench
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    seam::PressKey(d.RichEdit1, 'V', ssCtrl);
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+  });
+  seam::MouseClick(part_button("注释对象"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  ASSERT_EQ(w->zhu_shi_s_tab[0].lines, std::vector<AnsiString>{AnsiString(line)});
+  click(305, 305);
+  ASSERT_EQ(w->sel_type, 1000);
+  seam::PressKey(f, 'C', ssCtrl);
+  move(300, 600);
+  seam::PressKey(f, 'V', ssCtrl);
+  ASSERT_TRUE(w->zhu_shi_s_tab[1].in_use);
+  EXPECT_EQ(w->zhu_shi_s_tab[1].lines, std::vector<AnsiString>{AnsiString(line)});
+  EXPECT_EQ(w->zhu_shi_s_tab[1].y, 600);
 }
 
 }  // namespace
