@@ -4,54 +4,92 @@
 // as long as the text the user pastes into it, which reads back and copies
 // whole.
 #include <filesystem>
+#include <string>
 
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
 #include "reactsim/dialogs/annotation_dialog.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
+#include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
 namespace {
 
+// What a table of the bench holds, placed one by one from the parts box.
+struct Kind {
+  const char* what;
+  void (*place)(class MainWindowFullBench&, int x, int y);
+  int (*count)(const World&);
+  // Where the first one placed stands, and where it is picked to drag it.
+  int (*left)(const World&);
+  int (*pick_x)(const World&);
+  int (*pick_y)(const World&);
+  const char* refusal;
+};
+
 class MainWindowFullBench : public MainWindowTest {
-protected:
-  // The flask of place n of a grid of rows of 14 from (100, 80).
+public:
+  // A flask, or a straight tube 40 long, at place n of rows of 14.
   static int grid_x(int n) { return 100 + (n % 14) * 75; }
   static int grid_y(int n) { return 80 + (n / 14) * 100; }
-  void fill_with_flasks() {
-    click(700, 500);  // the start picture gives way to the empty bench
-    for (int n = 0; n < MAX_RQ; ++n) place_flask(grid_x(n), grid_y(n));
-    ASSERT_EQ(w->rq_count, MAX_RQ);
+  void flask(int x, int y) { place_flask(x, y); }
+  void tube(int x, int y) {
+    auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+    ASSERT_TRUE(forms);
+    const auto& families = size_families();
+    std::size_t family = 0;
+    while (family < families.size() && std::string(families[family]->hint) != AnsiString("导管").str()) ++family;
+    seam::MouseClick(part_button("导管"), 5, 5);
+    ASSERT_TRUE(forms->size_strip());
+    ASSERT_LT(family, forms->size_strip()->buttons.size());
+    seam::MouseClick(forms->size_strip()->buttons[family].at(0), 5, 5);
+    click(x, y);
+    click(x + 40, y);
   }
   seam::MessageBoxResponder boxes;
 };
 
-// The 101st flask is refused with one message; the part is given up, so the
-// next press picks and drags a flask on the bench, and 撤销 takes back the
-// last flask placed, not a refusal that changed nothing.
-TEST_F(MainWindowFullBench, OneApparatusMoreIsRefusedAndTheBenchStaysEditable) {
-  fill_with_flasks();
-  ASSERT_EQ(boxes.Count(), 0);
-  place_flask(grid_x(MAX_RQ), grid_y(MAX_RQ));
-  EXPECT_EQ(w->rq_count, MAX_RQ);
-  ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(boxes.Last().text, AnsiString("实验室中的器件已达到100个，不能再添加。"));
+const Kind kKinds[] = {
+    {"flask", [](MainWindowFullBench& t, int x, int y) { t.flask(x, y); }, [](const World& w) { return w.rq_count; },
+     [](const World& w) { return int(w.rq[0].x); }, [](const World& w) { return int(w.rq[0].x); },
+     [](const World& w) { return int(w.rq[0].y); }, "实验室中的器件已达到100个，不能再添加。"},
+    {"tube", [](MainWindowFullBench& t, int x, int y) { t.tube(x, y); }, [](const World& w) { return w.dg_count; },
+     [](const World& w) { return int(w.dg[0].x1); }, [](const World& w) { return int(w.dg[0].x1) + 20; },
+     [](const World& w) { return int(w.dg[0].y1); }, "实验室中的导管已达到100根，不能再添加。"},
+};
 
-  // A drag of the first flask moves it and says nothing more.
-  const int x0 = w->rq[0].x, y0 = w->rq[0].y;
-  drag(x0, y0, x0 + 30, y0 + 40);
-  EXPECT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(w->sel_index, 0);
-  EXPECT_EQ(w->rq[0].x, x0 + 30);
-  EXPECT_EQ(w->rq[0].y, y0 + 40);
+// One flask or tube past the table's 100 is refused with one message; the
+// part is given up, so the next press picks and drags the first one on the
+// bench, and 撤销 takes back the drag and then the last one placed, not a
+// refusal that changed nothing.
+TEST_F(MainWindowFullBench, OneMoreThanTheTableHoldsIsRefusedAndTheBenchStaysEditable) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(k.what);
+    boxes.Answer(IDNO);
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    click(700, 500);  // the start picture gives way to the empty bench
+    for (int n = 0; n < 100; ++n) k.place(*this, grid_x(n), grid_y(n));
+    ASSERT_EQ(k.count(*w), 100);
+    const int said = boxes.Count();
+    k.place(*this, grid_x(100), grid_y(100));
+    EXPECT_EQ(k.count(*w), 100);
+    ASSERT_EQ(boxes.Count(), said + 1);
+    EXPECT_EQ(boxes.Last().text, AnsiString(k.refusal));
 
-  // 撤销 twice: the drag, then the hundredth flask.
-  seam::MouseClick(f->SpeedButton34, 5, 5);
-  EXPECT_EQ(w->rq_count, MAX_RQ);
-  EXPECT_EQ(w->rq[0].x, x0);
-  seam::MouseClick(f->SpeedButton34, 5, 5);
-  EXPECT_EQ(w->rq_count, MAX_RQ - 1);
+    const int x0 = k.left(*w), px = k.pick_x(*w), py = k.pick_y(*w);
+    drag(px, py, px + 30, py + 40);
+    EXPECT_EQ(boxes.Count(), said + 1);
+    EXPECT_EQ(k.left(*w), x0 + 30);
+
+    seam::MouseClick(f->SpeedButton34, 5, 5);  // 撤销
+    EXPECT_EQ(k.count(*w), 100);
+    EXPECT_EQ(k.left(*w), x0);
+    seam::MouseClick(f->SpeedButton34, 5, 5);
+    EXPECT_EQ(k.count(*w), 99);
+  }
 }
 
 // An annotation of more than a hundred thousand lines, pasted into its
