@@ -285,7 +285,12 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
 
 bool rq_table_full(World& w, int needed, const CreationServices& s) {
   if (w.rq_count + needed <= MAX_RQ) return false;
-  if (s.show_message) s.show_message(0, "实验室中的器件已达到100个，不能再添加。");
+  if (s.show_message) {
+    // A balance takes two places (its weight box and itself): with one place
+    // left the message says why it does not fit.
+    if (w.rq_count < MAX_RQ) s.show_message(0, "天平和砝码盒要占两个器件的位置，实验室中的器件最多100个，不能再添加。");
+    else s.show_message(0, "实验室中的器件已达到100个，不能再添加。");
+  }
   // The part is given up, as the parts box shows it: the next press picks
   // or drags what is on the bench instead of meeting the message again.
   w.palette_type = 0;

@@ -92,6 +92,19 @@ TEST_F(MainWindowFullBench, OneMoreThanTheTableHoldsIsRefusedAndTheBenchStaysEdi
   }
 }
 
+// With one place left, a balance, which comes with its weight box, is
+// refused with a message that says it needs two.
+TEST_F(MainWindowFullBench, ABalanceDoesNotFitTheLastPlaceAndTheMessageSaysWhy) {
+  click(700, 500);  // the start picture gives way to the empty bench
+  for (int n = 0; n < 99; ++n) flask(grid_x(n), grid_y(n));
+  ASSERT_EQ(w->rq_count, 99);
+  seam::MouseClick(part_button("天平"), 5, 5);
+  click(600, 850);
+  EXPECT_EQ(w->rq_count, 99);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("天平和砝码盒要占两个器件的位置，实验室中的器件最多100个，不能再添加。"));
+}
+
 // An annotation of more than a hundred thousand lines, pasted into its
 // editor, is saved and opened again with every line.
 TEST_F(MainWindowTest, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
