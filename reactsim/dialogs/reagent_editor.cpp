@@ -262,8 +262,15 @@ bool read_numbers(TEdit* weight, TEdit* valence, TEdit* solubility, TypedReagent
 }
 
 bool name_acceptable(TEdit* name) {
-  if (!follows_naming_rule(name->Text) || from_lang(name->Text()).Length() > MAX_KEY_BYTES) {
+  if (!follows_naming_rule(name->Text)) {
     say(156, "您输入的药品名称不符合Melkaron的命名规范，请重新输入");
+    name->SetFocus();
+    return false;
+  }
+  // The database holds a name of at most 99 bytes: the message says so, as
+  // the name itself follows the rule.
+  if (from_lang(name->Text()).Length() > MAX_KEY_BYTES) {
+    say(248, "您输入的药品名称太长：最多99个字节（一个汉字占2个字节），请重新输入。");
     name->SetFocus();
     return false;
   }

@@ -2,7 +2,9 @@
 
 #include "platform/lang/translate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -76,6 +78,8 @@ public:
   Reader(std::vector<std::string_view> lines, uint8_t font_style) : lines_(std::move(lines)), font_style_(font_style) {}
 
   bool at_end() const { return next_ >= lines_.size(); }
+  // The lines not read yet: no list in the text can be longer.
+  int32_t lines_left() const { return static_cast<int32_t>(std::min<std::size_t>(lines_.size() - next_, INT32_MAX)); }
   int line_no() const { return static_cast<int>(next_); }  // 1-based number of the line just read
 
   std::string_view line(const char* what) {
@@ -289,8 +293,10 @@ void write_lines(Writer& out, const std::vector<AnsiString>& lines) {
   for (const auto& l : lines) out.t(l);
 }
 
+// As many lines as the writer wrote: the count is bounded by the text itself,
+// so a long note reads back, while a damaged count stops before it is used.
 void read_lines(Reader& in, std::vector<AnsiString>& lines) {
-  const int32_t n = in.count(100000, "行数");
+  const int32_t n = in.count(in.lines_left() - 1, "行数");
   lines.assign(static_cast<std::size_t>(n), AnsiString());
   for (auto& l : lines) in.t(l);
 }

@@ -100,7 +100,9 @@ bool parse_note_clipboard(const std::vector<AnsiString>& l, uint8_t default_styl
   long v[10];
   // The first value says the note is in use: only such a note is pasted.
   const long lo[10] = {1, INT_MIN, INT_MIN, 0, 0, 0, INT_MIN, INT_MIN, -128, INT_MIN};
-  const long hi[10] = {1, INT_MAX, INT_MAX, 100000, 100000, 255, INT_MAX, INT_MAX, 127, INT_MAX};
+  // The box may be as large as the note's text makes it: a line of thousands
+  // of characters is wider than any window.
+  const long hi[10] = {1, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 255, INT_MAX, INT_MAX, 127, INT_MAX};
   for (int k = 0; k < 10; ++k)
     if (!parse_int(l[3 + k], lo[k], hi[k], v[k])) return false;
   uint8_t style = default_style;
@@ -110,7 +112,8 @@ bool parse_note_clipboard(const std::vector<AnsiString>& l, uint8_t default_styl
     if (s == "1") style = static_cast<uint8_t>(style | (1u << bit));
   }
   long n = 0;
-  if (!parse_int(l[18], 0, 100000, n) || l.size() < 19 + static_cast<std::size_t>(n)) return false;
+  // As many lines as the copy holds, which the text itself bounds.
+  if (!parse_int(l[18], 0, static_cast<long>(l.size() - 19), n)) return false;
   ZHU_SHI_S r = out;
   r.in_use = static_cast<int32_t>(v[0]);
   r.width = static_cast<int32_t>(v[3]);

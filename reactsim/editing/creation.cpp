@@ -285,7 +285,15 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
 
 bool rq_table_full(World& w, int needed, const CreationServices& s) {
   if (w.rq_count + needed <= MAX_RQ) return false;
-  if (s.show_message) s.show_message(0, "实验室中的器件已达到100个，不能再添加。");
+  if (s.show_message) {
+    // A balance takes two places (its weight box and itself): with one place
+    // left the message says why it does not fit.
+    if (w.rq_count < MAX_RQ) s.show_message(0, "天平和砝码盒要占两个器件的位置，实验室中的器件最多100个，不能再添加。");
+    else s.show_message(0, "实验室中的器件已达到100个，不能再添加。");
+  }
+  // The part is given up, as the parts box shows it: the next press picks
+  // or drags what is on the bench instead of meeting the message again.
+  w.palette_type = 0;
   return true;
 }
 
@@ -412,6 +420,7 @@ bool create_tube(World& w, EditingState& e, int x, int y, const CreationServices
   if (e.tube_pending == 0) {
     if (w.dg_count >= MAX_DG) {
       if (s.show_message) s.show_message(0, "实验室中的导管已达到100根，不能再添加。");
+      w.palette_type = 0;
       return false;
     }
     DAOGUAN& d = w.dg[w.dg_count];

@@ -32,9 +32,12 @@ void bench_mouse_down(World& w, EditingState& e, MouseButton b, int X, int Y, co
   if (b == MouseButton::left) {
     w.mouse_down = 1;
     if (w.palette_type != 0) {
-      w.document_modified = 1;
-      mousedown_left_create(w, e, X, Y, s);
-      e.snapshot_pending = 1;
+      // A refused placing (a full table, a missing picture, a dialog
+      // cancelled) changed nothing: no undo step, the document as it was.
+      if (mousedown_left_create(w, e, X, Y, s)) {
+        w.document_modified = 1;
+        e.snapshot_pending = 1;
+      }
     } else {
       mousedown_left_uncreate(w, e, X, Y);
     }

@@ -139,5 +139,44 @@ TEST_F(MainWindowWrongEntries, ModifyInTheReagentEditorRefusesAWeightTooLargeFor
   EXPECT_DOUBLE_EQ(w->rq[0].mol[0], 2);
 }
 
+// A reagent name at the database's length and one past it, added in
+// 药品编辑器: the longer is refused with a message that says why, the other
+// is added with every character.
+TEST_F(MainWindowWrongEntries, AReagentNameLongerThanTheDatabaseHoldsIsRefusedSayingSo) {
+  std::string longest, too_long;
+  for (int k = 0; k < 46; ++k) longest += "氯";
+  too_long = longest + "氯(固体)";  // 100 bytes
+  longest += "A(固体)";             // 99 bytes
+  const struct {
+    std::string name;
+    const char* said;
+    bool added;
+  } cases[] = {
+      {too_long, "您输入的药品名称太长：最多99个字节（一个汉字占2个字节），请重新输入。", false},
+      {longest, "添加完成。", true},
+  };
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_yp_edit&>(form);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.said);
+      const int count = w->yp_count;
+      for (auto [field, text] : {std::pair{d.Edit1, c.name.c_str()}, {d.Edit2, "10"}, {d.Edit3, "1"}, {d.Edit4, "0"}}) {
+        field->Text = "";
+        seam::TypeText(field, text);
+      }
+      const int said = boxes.Count();
+      seam::MouseClick(d.BitBtn4, 5, 5);  // 添加
+      ASSERT_EQ(boxes.Count(), said + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.said));
+      EXPECT_EQ(w->yp_count, count + (c.added ? 1 : 0));
+      EXPECT_EQ(find_yp_index(*w, AnsiString(c.name)) >= 0, c.added);
+    }
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  ASSERT_EQ(editor.Count(), 1);
+}
+
 }  // namespace
 }  // namespace reactsim::test

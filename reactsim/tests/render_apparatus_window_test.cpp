@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -355,9 +356,12 @@ TEST_F(RenderApparatusWindow, AtAZoomWithinAHundredthOfOneTheStandsFittingsAndAW
   ASSERT_EQ(w->rq[1].type, 312);
   World saved = *w;
   saved.rq[1].stopper = 1, saved.rq[1].stopper2 = 1, saved.rq[1].aux5 = 0x00c8ff;
+  // A file of this test's own, outside the program's folder, removed after.
+  const std::filesystem::path document =
+      std::filesystem::temp_directory_path() / ("reactsim_zoom_test_" + std::to_string(getpid()) + ".cem");
   auto open_at = [&](double zoom) {
     saved.zoom = zoom;
-    const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/zoom_test.cem";
+    const AnsiString file = document.string();
     {
       std::ofstream out(file.str(), std::ios::binary);
       out << write_experiment(saved);
@@ -404,6 +408,7 @@ TEST_F(RenderApparatusWindow, AtAZoomWithinAHundredthOfOneTheStandsFittingsAndAW
   EXPECT_EQ(at(274, 334), 0xffffffu);
   EXPECT_NE(at(275, 334), 0xffffffu);
   EXPECT_NE(at(326, 334), 0xffffffu);
+  std::filesystem::remove(document);
 }
 
 TEST_F(RenderApparatusWindow, ATiltedVolumetricFlaskPoursFromItsDrawnMouth) {
