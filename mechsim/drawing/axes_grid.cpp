@@ -1,5 +1,6 @@
 #include "mechsim/drawing/axes_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -137,19 +138,40 @@ void _z_line(TCanvas& c, int x1, int y1, int x2, int y2, double angle, const ZLi
     d_line(c, hx, hy, angle + 0.1745, angle - 0.1745, s.arrow_color, s.arrow_style);
   };
   const double K = (s.spacing + 3) * 2.5;
-  const int dx = x2 - x1, dy = y2 - y1;
   double th = std::fmod(angle, 2 * PI);
   if (th < 0) th += 2 * PI;
   auto near = [&](double v) { return std::fabs(th - v) < 0.001; };
   const int N = trunc_px(K) < 1 ? 1 : trunc_px(K);
+  // A region typed far larger than the canvas would lay out millions of lines
+  // that are never seen, and every repaint and frame would wait for them. The
+  // lines are laid out over the part of it in sight only, with a margin wider
+  // than an arrowhead: its edges out of sight are moved in, the corner the
+  // lines are counted from by whole steps of their spacing, so the lines in
+  // sight keep their spacing and direction. A region in sight is drawn as it
+  // always was.
+  const TRect sight = c.Target() ? c.ClipRect() : TRect{x1, y1, x2, y2};
+  constexpr int margin = 32;
+  const int lo_x = sight.Left - margin, hi_x = sight.Right + margin;
+  const int lo_y = sight.Top - margin, hi_y = sight.Bottom + margin;
+  // `from` moved by whole `step`s towards `to`, no further than `limit`.
+  auto in_steps_up = [](int from, int limit, int step) {
+    return from < limit ? from + (limit - from) / step * step : from;
+  };
+  auto in_steps_down = [](int from, int limit, int step) {
+    return from > limit ? from - (from - limit) / step * step : from;
+  };
   if (near(0) || near(PI) || near(2 * PI)) {
     const bool right = !near(PI);
-    for (int y = y1 + N; y < y2; y += N) field_line(x2, y, x1, y, right ? x2 : x1, y);
+    const int ax = std::max(x1, lo_x), bx = std::min(x2, hi_x);
+    const int last = std::min(y2, hi_y);
+    for (int y = in_steps_up(y1, lo_y, N) + N; y < last; y += N) field_line(bx, y, ax, y, right ? bx : ax, y);
     return;
   }
   if (near(PI / 2) || near(3 * PI / 2)) {
     const bool up = near(PI / 2);
-    for (int x = x1 + N; x < x2; x += N) field_line(x, y2, x, y1, x, up ? y1 : y2);
+    const int ay = std::max(y1, lo_y), by = std::min(y2, hi_y);
+    const int last = std::min(x2, hi_x);
+    for (int x = in_steps_up(x1, lo_x, N) + N; x < last; x += N) field_line(x, by, x, ay, x, up ? ay : by);
     return;
   }
   const double t = std::tan(th);
@@ -165,8 +187,21 @@ void _z_line(TCanvas& c, int x1, int y1, int x2, int y2, double angle, const ZLi
   // A step of 0 would divide by zero and never advance.
   if (m < 1) m = 1;
   if (o < 1) o = 1;
-  const int count = dx / m, n = dy / o;
   const bool up = sn > 0;
+  // The lines run from the top corner on the side they lean from: that
+  // corner moves in by whole steps, the other two edges are only cut.
+  y1 = in_steps_up(y1, lo_y, o);
+  y2 = std::min(y2, hi_y);
+  if (sn * cs > 0) {
+    x1 = in_steps_up(x1, lo_x, m);
+    x2 = std::min(x2, hi_x);
+  } else {
+    x2 = in_steps_down(x2, hi_x, m);
+    x1 = std::max(x1, lo_x);
+  }
+  if (x2 <= x1 || y2 <= y1) return;  // nothing of it in sight
+  const int dx = x2 - x1, dy = y2 - y1;
+  const int count = dx / m, n = dy / o;
   auto seg = [&](int ux, int uy, int lx, int ly) {
     // (ux, uy) lies in direction theta when up, (lx, ly) otherwise.
     field_line(lx, ly, ux, uy, up ? ux : lx, up ? uy : ly);

@@ -1,5 +1,6 @@
 // The gravity mark, damping media, gravitation centres, point charges and
 // the uniform electric and magnetic fields.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -82,14 +83,26 @@ void CanvasRenderer::Draw_Z() {
       c->Brush->Style = bsSolid;
       c->Brush->Color = e->colour3;
       const double m = w.metres_per_pixel;
-      const double W = std::fabs(z.left / m - z.right / m), H = std::fabs(z.bottom / m - z.top / m);
+      double W = std::fabs(z.left / m - z.right / m), H = std::fabs(z.bottom / m - z.top / m);
+      // Only the part of a region reaching out of sight is strewn, as densely:
+      // the specks of a region typed far larger than the canvas were nearly
+      // all out of sight, a million of them at every repaint.
+      Region in_sight = g;
+      const TRect sight = c->Target() ? c->ClipRect() : g.rect();
+      if (c->Target() && (g.l < sight.Left || g.t < sight.Top || g.r > sight.Right || g.b > sight.Bottom)) {
+        in_sight = Region{std::max(g.l, sight.Left - 2.0), std::max(g.t, sight.Top - 2.0),
+                          std::min(g.r, sight.Right + 0.0), std::min(g.b, sight.Bottom + 0.0)};
+        W = std::max(0.0, in_sight.r - in_sight.l);
+        H = std::max(0.0, in_sight.b - in_sight.t);
+      }
       const double count = W * H * 0.001 * 0.05 * e->size * 2;
       // A region far larger than any canvas would take for ever to strew.
       const int n = count > 1.0e6 ? 1000000 : px_cut(count);
       const int iw = px_cut(W), ih = px_cut(H - 1);
       for (int d = 0; d < n; ++d) {
         const int px = rnd(iw), py = rnd(ih), a = rnd(2), b = rnd(2);
-        c->Rectangle(px_cut(g.l + px), px_cut(g.t + py), px_cut(g.l + px + 1 + a), px_cut(g.t + py + 1 + b));
+        c->Rectangle(px_cut(in_sight.l + px), px_cut(in_sight.t + py), px_cut(in_sight.l + px + 1 + a),
+                     px_cut(in_sight.t + py + 1 + b));
       }
     }
     if (is_selected(w, DK_DAMPING, k)) {
