@@ -16,6 +16,10 @@ struct EditingState {
   int grab_dx = 0, grab_dy = 0;
   std::uint8_t left_down = 0, world_open = 0, placing_origin = 0, creating = 0, box_open = 0;
   std::uint8_t click_phase = 0;
+  // Where the left button went down, and whether the pointer has left that
+  // point since: a release without it was a click, which moves nothing.
+  int press_x = 0, press_y = 0;
+  std::uint8_t dragged = 0;
   double first_x = 0, first_y = 0, second_x = 0, second_y = 0;
   // Entries from 1: the picks of the measuring tools (1 to 3); the first
   // object of a spring, string, rope or rod; a rope's pulleys from entry 2,

@@ -150,6 +150,9 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   if (!editing_view()) return;
   if (button != mbLeft) return;
   ed.left_down = 1;
+  ed.press_x = X;
+  ed.press_y = Y;
+  ed.dragged = 0;
   if (!ed.world_open) return;
   const int tool_at_press = w.cur_tool;
   if (w.cur_tool == 0) {
@@ -248,6 +251,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   }
   Image1->Cursor = cursor;
   if (ed.left_down != 1 || !ed.world_open || w.cur_tool != 0 || w.sel_kind == 0) return;
+  if (X != ed.press_x || Y != ed.press_y) ed.dragged = 1;
   drag_to(w, ed, X, Y);
 }
 
@@ -340,6 +344,10 @@ void TForm1::commit_drag(bool was_down, int X, int Y) {
   EditingState& ed = editing;
   {
     if (!was_down || w.sel_kind == 0 || w.cur_tool != 0) return;
+    // A click only selects: writing the pixel it was made at would round
+    // away what was typed in the dialog, and the links' lengths would be
+    // derived again for nothing.
+    if (!ed.dragged && X == ed.press_x && Y == ed.press_y) return;
     const int p = X - ed.grab_dx, q = Y - ed.grab_dy;
     const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
     const int i = w.cur_index;
