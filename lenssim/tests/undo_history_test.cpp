@@ -24,25 +24,31 @@ namespace {
 TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
   struct Case {
     const char* name;
-    bool imaging_system;
+    const char* part;  // the tool that places the object
     std::function<void(TValueListEditor*)> edit;
     bool ok;
     bool changes;
   };
+  const auto none = [](TValueListEditor*) {};
   const std::vector<Case> cases = {
-      {"取消 after typing", false, [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, false, false},
-      {"确定 on rows as shown", false, [](TValueListEditor*) {}, true, false},
-      {"确定 on a new end", false, [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, true, true},
+      {"取消 after typing", "平面镜", [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, false, false},
+      {"确定 on rows as shown", "平面镜", none, true, false},
+      // The caption's font row shows the font in words, not as it was filled.
+      {"确定 on a caption's rows as shown", "注释", none, true, false},
+      {"确定 on a new end", "平面镜", [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, true, true},
+      {"确定 on a caption's frame", "注释", [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否有边框"), "否"); },
+       true, true},
       // The frame switch lives outside the record: an OK that turns it off
       // is a change all the same.
-      {"确定 on the frame switch", true, [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否显示边框"), "否"); },
-       true, true},
+      {"确定 on the frame switch", "成像系统",
+       [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否显示边框"), "否"); }, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool imaging_system = std::string(c.part) == "成像系统";
     f->NewPageClick(nullptr);
-    if (c.imaging_system) tool("成像系统")->Click();
-    else place_mirror(100, 100, 200, 120);
+    tool(c.part)->Click();
+    if (!imaging_system) drag(100, 100, 200, 120);
     place_mirror(600, 600, 700, 650);
     f->UndoBtn->Click();
     ASSERT_TRUE(f->RedoBtn->Enabled);
@@ -52,7 +58,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
       return f->SceneCanvas()->Pixel(400, 20) != f->SceneCanvas()->Pixel(400, 600);
     };
     const bool frame_before = frame_shown();
-    seam::MouseClick(image(), 150, c.imaging_system ? 220 : 110);
+    seam::MouseClick(image(), 150, imaging_system ? 220 : 110);
     ASSERT_EQ(f->editor->selection.size(), 1u);
     const std::string before = DocumentContent(*f->world);
     const int entries = f->editor->UndoCount();
@@ -76,7 +82,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
     f->UndoBtn->Click();
     // (The imaging system's record also holds the part last pressed, which
     // the history does not keep: its frame tells it apart.)
-    if (!c.imaging_system) { EXPECT_EQ(DocumentContent(*f->world), before); }
+    if (!imaging_system) { EXPECT_EQ(DocumentContent(*f->world), before); }
     EXPECT_EQ(frame_shown(), frame_before);
     EXPECT_TRUE(f->RedoBtn->Enabled);
   }
