@@ -14,6 +14,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
 
 namespace lenssim {
 namespace {
@@ -80,9 +81,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
     }
     EXPECT_EQ(f->editor->UndoCount(), entries);  // the redo step gave way to this one
     f->UndoBtn->Click();
-    // (The imaging system's record also holds the part last pressed, which
-    // the history does not keep: its frame tells it apart.)
-    if (!imaging_system) { EXPECT_EQ(DocumentContent(*f->world), before); }
+    EXPECT_EQ(DocumentContent(*f->world), before);
     EXPECT_EQ(frame_shown(), frame_before);
     EXPECT_TRUE(f->RedoBtn->Enabled);
   }
@@ -126,6 +125,48 @@ TEST_F(LensWindowTest, UndoShowsTheWindowAsItWasBeforeTheEdit) {
     f->UndoBtn->Click();
     EXPECT_TRUE(image()->Picture->Bitmap->SaveToBytes() == before);
   }
+}
+
+// A press on each part of the imaging system that moves nothing is no edit:
+// closing asks nothing, and Undo still steps back over the last edit.
+TEST_F(LensWindowTest, PressingAPartOfTheImagingSystemChangesNothing) {
+  place_mirror(100, 600, 300, 620);
+  tool("成像系统")->Click();
+  const AnsiString path = TempFolder() + "lenssim_pressed_parts.exo";
+  DeleteFile(path);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_FALSE(f->Unsaved());
+  // The page and the records as the file holds them, between the header and
+  // the trailer.
+  const std::string file = ReadFileBytes(path);
+  ASSERT_GT(file.size(), std::size_t(EMPTY_DOCUMENT_SIZE));
+  const std::string saved = file.substr(120, file.size() - 120 - TRAILER_SIZE);
+  ASSERT_EQ(DocumentContent(*f->world), saved);
+  // The lens, the screen, the object, the object panel, the frame.
+  for (const TPoint at : {TPoint{400, 220}, TPoint{600, 100}, TPoint{150, 220}, TPoint{40, 250}, TPoint{650, 300}}) {
+    SCOPED_TRACE(at.x);
+    seam::MousePress(image(), at.x, at.y);
+    seam::MouseRelease(image(), at.x, at.y);
+    EXPECT_EQ(f->editor->selection.size(), 1u);
+    EXPECT_FALSE(f->Unsaved());
+  }
+  bool can_close = true;
+  f->FormCloseQuery(nullptr, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(DocumentContent(*f->world), saved);
+  // The step before the imaging system is the mirror alone; Redo brings back
+  // the scene as saved.
+  f->UndoBtn->Click();
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_TRUE(f->Unsaved());
+  f->RedoBtn->Click();
+  EXPECT_EQ(DocumentContent(*f->world), saved);
+  EXPECT_FALSE(f->Unsaved());
 }
 
 }  // namespace
