@@ -162,6 +162,7 @@ void TLensdeskNetworkFrm::N7Click(TObject*) {
   TSaveDialog dialog(this);
   dialog.DefaultExt = "bmp";
   dialog.Filter = "*.bmp|*.bmp|*.jpg|*.jpg";
+  dialog.Options << ofOverwritePrompt;
   if (!dialog.Execute()) return;
   AnsiString message;
   if (!SaveDrawingPicture(*DrawUintWorkAroundImage->Picture->Bitmap, dialog.FileName, message)) show_message(message);

@@ -20,8 +20,10 @@ void RowWriter::read_only(const AnsiString& key, const AnsiString& value) {
   g_.ItemProps(key)->ReadOnly = true;
 }
 
-void RowWriter::colour(const AnsiString& key, TColor value) {
-  g_.InsertRow(key, IntToStr(int(value)));
+void RowWriter::colour(const AnsiString& key, TColor value) { picked(key, IntToStr(int(value))); }
+
+void RowWriter::picked(const AnsiString& key, const AnsiString& value) {
+  g_.InsertRow(key, value);
   ItemProp* p = g_.ItemProps(key);
   p->Style = EditStyle::Ellipsis;
   p->ReadOnly = true;

@@ -19,6 +19,8 @@ public:
   void text(const AnsiString& key, const AnsiString& value);
   void read_only(const AnsiString& key, const AnsiString& value);
   void colour(const AnsiString& key, TColor value);
+  // A row only its ellipsis fills (a colour, a font), shown with this text.
+  void picked(const AnsiString& key, const AnsiString& value);
   void yes_no(const AnsiString& key, bool value);
   void ellipsis_text(const AnsiString& key, const AnsiString& value);
   int show();

@@ -173,10 +173,10 @@ int DrawString::ShowProperties() {
   g.colour(Translate(167, "背景颜色"), FillColor);
   g.yes_no(Translate(169, "是否有背景"), Filled);
   g.yes_no(Translate(170, "是否有边框"), Framed);
-  g.colour(Translate(172, "设置字体"), 0);
-  w.PropertiesForm().ShowProperTiesList.SetValue(
-      Translate(172, "设置字体"), Translate(143, "大小:") + IntToStr(TextFont.Size()) + ";" + Translate(58, "颜色:") +
-                                      IntToStr(int(TextFont.Color)) + ";..........");
+  // The font row is filled with the font in words, so that an OK on rows left
+  // as shown is no change.
+  g.picked(Translate(172, "设置字体"), Translate(143, "大小:") + IntToStr(TextFont.Size()) + ";" +
+                                           Translate(58, "颜色:") + IntToStr(int(TextFont.Color)) + ";..........");
   g.ellipsis_text(Translate(166, "编辑字符串"), trimmed_text(ListText()));
   w.PropertiesForm().FontDialog = TextFont;
   return g.show();

@@ -128,7 +128,12 @@ public:
   std::uint8_t ShowPanels = 1;
   std::uint8_t ShowFrame = 1;
   float FocalLength = 100;
+  // The part the last press found (see HitTest); it steers the drag only.
   float DragPart = -1;
+  // The record's slot for that part, kept as read (-1 for a new system): a
+  // press is no edit, so it changes neither the saved document nor the
+  // history's snapshots.
+  float StoredDragPart = -1;
   std::uint8_t ShowRays = 1;
   AnsiString DataFolder;
   std::int32_t ObjectPanelWidth = 46;
@@ -166,7 +171,7 @@ public:
   std::span<const RecordField> ClassFields() const override { return record_; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&BenchPoints[0].X, &SparePoint.X,     &ObjectPanelPos.X,  &ScreenPanelPos.X, &ImageA.X,
-            &ImageB.X,         &SpareFlag,        &ShowPanels,        &FocalLength,      &DragPart,
+            &ImageB.X,         &SpareFlag,        &ShowPanels,        &FocalLength,      &StoredDragPart,
             &ShowRays,         &ObjectPanelWidth, &ObjectPanelHeight, &ScreenPanelWidth, &ScreenPanelHeight,
             &SkipFirstDraw,    Reserved.data()};
   }

@@ -437,6 +437,33 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
   EXPECT_FALSE(FileExists(dir + "别的.png"));
 }
 
+// 保存为图片 onto a picture that is already there asks first, as Save As does:
+// 否 leaves the earlier picture as it was, 是 replaces it whole.
+TEST_F(FileCommands, APictureOntoAnExistingFileAsksFirst) {
+  const AnsiString dir = fresh_folder("lenssim_picture_overwrite");
+  const AnsiString target = dir + "上次的光路.bmp";
+  const std::string old_bytes = "a picture from the last lesson";
+  WriteFileAtomically(target, old_bytes);
+  place_mirror(100, 100, 300, 140);
+
+  seam::DialogResponder dialogs;
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(target, 1);
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->FilePicture);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("已存在"), 0) << boxes.Last().text.c_str();
+  EXPECT_EQ(ReadFileBytes(target), old_bytes);
+
+  dialogs.FileName(target, 1);
+  boxes.Answer(IDYES);
+  seam::ChooseMenuItem(f->FilePicture);
+  EXPECT_EQ(boxes.Count(), 2);
+  const std::vector<std::uint8_t> shown = image()->Picture->Bitmap->SaveToBytes();
+  EXPECT_EQ(ReadFileBytes(target), std::string(shown.begin(), shown.end()));
+  EXPECT_TRUE(messages.empty());
+}
+
 // 放大 pressed many times enlarges the scene only as far as a document can
 // hold it: what is then saved opens again, as it was shown.
 TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {

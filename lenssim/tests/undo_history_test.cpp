@@ -14,6 +14,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
 
 namespace lenssim {
 namespace {
@@ -24,25 +25,31 @@ namespace {
 TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
   struct Case {
     const char* name;
-    bool imaging_system;
+    const char* part;  // the tool that places the object
     std::function<void(TValueListEditor*)> edit;
     bool ok;
     bool changes;
   };
+  const auto none = [](TValueListEditor*) {};
   const std::vector<Case> cases = {
-      {"取消 after typing", false, [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, false, false},
-      {"确定 on rows as shown", false, [](TValueListEditor*) {}, true, false},
-      {"确定 on a new end", false, [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, true, true},
+      {"取消 after typing", "平面镜", [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, false, false},
+      {"确定 on rows as shown", "平面镜", none, true, false},
+      // The caption's font row shows the font in words, not as it was filled.
+      {"确定 on a caption's rows as shown", "注释", none, true, false},
+      {"确定 on a new end", "平面镜", [](TValueListEditor* g) { g->TypeValue(g->FindRow("X2"), "500"); }, true, true},
+      {"确定 on a caption's frame", "注释", [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否有边框"), "否"); },
+       true, true},
       // The frame switch lives outside the record: an OK that turns it off
       // is a change all the same.
-      {"确定 on the frame switch", true, [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否显示边框"), "否"); },
-       true, true},
+      {"确定 on the frame switch", "成像系统",
+       [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否显示边框"), "否"); }, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool imaging_system = std::string(c.part) == "成像系统";
     f->NewPageClick(nullptr);
-    if (c.imaging_system) tool("成像系统")->Click();
-    else place_mirror(100, 100, 200, 120);
+    tool(c.part)->Click();
+    if (!imaging_system) drag(100, 100, 200, 120);
     place_mirror(600, 600, 700, 650);
     f->UndoBtn->Click();
     ASSERT_TRUE(f->RedoBtn->Enabled);
@@ -52,7 +59,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
       return f->SceneCanvas()->Pixel(400, 20) != f->SceneCanvas()->Pixel(400, 600);
     };
     const bool frame_before = frame_shown();
-    seam::MouseClick(image(), 150, c.imaging_system ? 220 : 110);
+    seam::MouseClick(image(), 150, imaging_system ? 220 : 110);
     ASSERT_EQ(f->editor->selection.size(), 1u);
     const std::string before = DocumentContent(*f->world);
     const int entries = f->editor->UndoCount();
@@ -74,9 +81,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
     }
     EXPECT_EQ(f->editor->UndoCount(), entries);  // the redo step gave way to this one
     f->UndoBtn->Click();
-    // (The imaging system's record also holds the part last pressed, which
-    // the history does not keep: its frame tells it apart.)
-    if (!c.imaging_system) { EXPECT_EQ(DocumentContent(*f->world), before); }
+    EXPECT_EQ(DocumentContent(*f->world), before);
     EXPECT_EQ(frame_shown(), frame_before);
     EXPECT_TRUE(f->RedoBtn->Enabled);
   }
@@ -120,6 +125,48 @@ TEST_F(LensWindowTest, UndoShowsTheWindowAsItWasBeforeTheEdit) {
     f->UndoBtn->Click();
     EXPECT_TRUE(image()->Picture->Bitmap->SaveToBytes() == before);
   }
+}
+
+// A press on each part of the imaging system that moves nothing is no edit:
+// closing asks nothing, and Undo still steps back over the last edit.
+TEST_F(LensWindowTest, PressingAPartOfTheImagingSystemChangesNothing) {
+  place_mirror(100, 600, 300, 620);
+  tool("成像系统")->Click();
+  const AnsiString path = TempFolder() + "lenssim_pressed_parts.exo";
+  DeleteFile(path);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_FALSE(f->Unsaved());
+  // The page and the records as the file holds them, between the header and
+  // the trailer.
+  const std::string file = ReadFileBytes(path);
+  ASSERT_GT(file.size(), std::size_t(EMPTY_DOCUMENT_SIZE));
+  const std::string saved = file.substr(120, file.size() - 120 - TRAILER_SIZE);
+  ASSERT_EQ(DocumentContent(*f->world), saved);
+  // The lens, the screen, the object, the object panel, the frame.
+  for (const TPoint at : {TPoint{400, 220}, TPoint{600, 100}, TPoint{150, 220}, TPoint{40, 250}, TPoint{650, 300}}) {
+    SCOPED_TRACE(at.x);
+    seam::MousePress(image(), at.x, at.y);
+    seam::MouseRelease(image(), at.x, at.y);
+    EXPECT_EQ(f->editor->selection.size(), 1u);
+    EXPECT_FALSE(f->Unsaved());
+  }
+  bool can_close = true;
+  f->FormCloseQuery(nullptr, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(DocumentContent(*f->world), saved);
+  // The step before the imaging system is the mirror alone; Redo brings back
+  // the scene as saved.
+  f->UndoBtn->Click();
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_TRUE(f->Unsaved());
+  f->RedoBtn->Click();
+  EXPECT_EQ(DocumentContent(*f->world), saved);
+  EXPECT_FALSE(f->Unsaved());
 }
 
 }  // namespace
