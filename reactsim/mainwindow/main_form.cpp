@@ -27,6 +27,7 @@
 #include "reactsim/editing/palette.h"
 #include "reactsim/editing/prepar.h"
 #include "reactsim/editing/view.h"
+#include "reactsim/engine/amounts.h"
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_image.h"
@@ -503,6 +504,10 @@ void TForm1::SpeedButton_newClick(TObject*) {
 
 void TForm1::save_to_list() {
   if (world->run_state != RUN_STOPPED) return;
+  // The amounts that follow from the records (a new vessel's free volume)
+  // are brought up to date first, as undo and redo bring them when they read
+  // the step back: the bench then saves the same before and after.
+  calc_all_rq_amounts(*world);
   undo_list.push(std::make_shared<const BenchSnapshot>(BenchSnapshot{doc_list.bench_text(*world)}));
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = false;
