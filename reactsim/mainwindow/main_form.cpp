@@ -522,6 +522,9 @@ void TForm1::show_snapshot(const std::shared_ptr<const BenchSnapshot>& s) {
 void TForm1::SpeedButton34Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_undo()) return;
   show_snapshot(undo_list.undo());
+  // The bench is no longer what was last saved or opened: closing or New
+  // asks first, so that a step taken back after a save is not lost.
+  world->document_modified = 1;
   prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();
@@ -530,6 +533,7 @@ void TForm1::SpeedButton34Click(TObject*) {
 void TForm1::SpeedButton35Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_redo()) return;
   show_snapshot(undo_list.redo());
+  world->document_modified = 1;
   prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();

@@ -1,6 +1,6 @@
 // 撤销 and 重做 as the user takes them: each step saves again exactly as the
-// bench saved before it (and after it, redone), and the history keeps its last
-// fifteen steps.
+// bench saved before it (and after it, redone), the history keeps its last
+// fifteen steps, and a step taken back after a save is not lost on closing.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -116,6 +116,29 @@ TEST_F(MainWindowUndo, EachEditUndoneSavesAsBeforeAndRedoneAsAfter) {
     redo();
     EXPECT_TRUE(saved() == after) << e.what << " redone";
   }
+}
+
+// Saved, then a step taken back: New asks to save, and 是 writes the bench
+// as it now is into the document.
+TEST_F(MainWindowUndo, AStepTakenBackAfterASaveIsAskedForAndSaved) {
+  place_flask(200, 300);
+  place_flask(400, 300);
+  const std::filesystem::path doc = dir / "lesson.cem";
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(AnsiString(doc.string()));
+    seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
+  }
+  undo();
+  ASSERT_EQ(w->rq_count, 1);
+  const int asked = boxes.Count();
+  boxes.Answer(IDYES);
+  seam::ChooseMenuItem(f->menu_named("Menu_new"));
+  ASSERT_EQ(boxes.Count(), asked + 1) << "New asks to save";
+  EXPECT_EQ(boxes.Last().text, AnsiString("您是否保存当前的实验？"));
+  EXPECT_EQ(w->rq_count, 0);
+  restart(AnsiString(doc.string()));
+  EXPECT_EQ(w->rq_count, 1) << "the document holds the bench as undone";
 }
 
 }  // namespace
