@@ -105,6 +105,17 @@ TEST_F(MainWindowUndo, EachEditUndoneSavesAsBeforeAndRedoneAsAfter) {
          click(260, 340);
          seam::ChooseMenuItem(f->menu_named("Menu_delete"));
        }},
+      {"place", [&] { place_flask(400, 300); }},
+      {"move a group",
+       [&] {
+         drag(100, 100, 700, 700);
+         drag(260, 340, 300, 400);
+       }},
+      {"delete a group",
+       [&] {
+         drag(100, 100, 760, 760);
+         seam::ChooseMenuItem(f->menu_named("Menu_delete"));
+       }},
   };
   for (const auto& e : kEdits) {
     const std::string before = saved();
