@@ -27,6 +27,7 @@
 #include "reactsim/editing/palette.h"
 #include "reactsim/editing/prepar.h"
 #include "reactsim/editing/view.h"
+#include "reactsim/engine/amounts.h"
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_image.h"
@@ -503,6 +504,10 @@ void TForm1::SpeedButton_newClick(TObject*) {
 
 void TForm1::save_to_list() {
   if (world->run_state != RUN_STOPPED) return;
+  // The amounts that follow from the records (a new vessel's free volume)
+  // are brought up to date first, as undo and redo bring them when they read
+  // the step back: the bench then saves the same before and after.
+  calc_all_rq_amounts(*world);
   undo_list.push(std::make_shared<const BenchSnapshot>(BenchSnapshot{doc_list.bench_text(*world)}));
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = false;
@@ -517,6 +522,9 @@ void TForm1::show_snapshot(const std::shared_ptr<const BenchSnapshot>& s) {
 void TForm1::SpeedButton34Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_undo()) return;
   show_snapshot(undo_list.undo());
+  // The bench is no longer what was last saved or opened: closing or New
+  // asks first, so that a step taken back after a save is not lost.
+  world->document_modified = 1;
   prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();
@@ -525,6 +533,7 @@ void TForm1::SpeedButton34Click(TObject*) {
 void TForm1::SpeedButton35Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_redo()) return;
   show_snapshot(undo_list.redo());
+  world->document_modified = 1;
   prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();
