@@ -1,7 +1,7 @@
 // 文件 → 保存为图片..., 打印设置 and 打印: the canvas as it shows, to a file
 // or across the printer's page.
 #include "geomsim/commands/name_labels.h"
-#include "geomsim/mainwindow/completed_name.h"
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printer.h"

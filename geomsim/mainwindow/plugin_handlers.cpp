@@ -8,8 +8,8 @@
 
 #include "common/interp/text_scan.h"
 #include "geomsim/commands/plugins.h"
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/documents/plugin_file.h"
-#include "geomsim/mainwindow/completed_name.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/ports/dialogs_port.h"
 #include "geomsim/ports/main_window.h"

@@ -5,8 +5,8 @@
 
 #include "geomsim/commands/style_commands.h"
 #include "geomsim/dialogs/buttons/button_dialogs.h"
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/dialogs/dialog_forms.h"
-#include "geomsim/mainwindow/completed_name.h"
 #include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/model/base_transfer.h"

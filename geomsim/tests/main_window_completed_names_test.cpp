@@ -1,5 +1,6 @@
 // A name typed without its extension in a save dialog: the command adds the
-// extension, and a file of the completed name that exists already is asked
+// extension (a picture of the page or of a formula, a plug-in, a recording),
+// and a file of the completed name that exists already is asked
 // about before it is replaced, as the dialog asks of a name it sees.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -59,6 +61,16 @@ TEST_F(CompletedNamesTest, AnExistingFileOfTheCompletedNameIsAskedAboutBeforeItI
          seam::ModalDriver description(
              [](TForm& form) { seam::MouseClick(dynamic_cast<TInputBoxForm&>(form).OKButton, 5, 5); });
          open_and_choose(f->N130);
+       }},
+      {"公式编辑器的保存图片", "formula", "formula.bmp",
+       [&] {
+         seam::ModalDriver editor([](TForm& form) {
+           auto& e = dynamic_cast<Tformularymain&>(form);
+           e.set_input("x*2");
+           seam::MouseClick(e.BitBtn3, 5, 5);
+           seam::MouseClick(e.BitBtn4, 5, 5);
+         });
+         seam::MouseClick(f->SpeedButton18, 5, 5);  // 标准曲线
        }},
       {"结束录制", "lesson", "lesson.mdem",
        [&] {

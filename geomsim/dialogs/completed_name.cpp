@@ -1,4 +1,4 @@
-#include "geomsim/mainwindow/completed_name.h"
+#include "geomsim/dialogs/completed_name.h"
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A save dialog asks before it names a file that exists. The commands that
-// complete the chosen name with their own extension (a picture, a plug-in,
-// a recording) write a file the dialog never asked about: they ask the
-// same question of it before writing.
+// complete the chosen name with their own extension (a picture of the page
+// or of a formula, a plug-in, a recording) write a file the dialog never
+// asked about: they ask the same question of it before writing.
 #include "platform/vcl/ansistring.h"
 
 class TOpenDialog;
