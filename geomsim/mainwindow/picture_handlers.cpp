@@ -1,6 +1,7 @@
 // 文件 → 保存为图片..., 打印设置 and 打印: the canvas as it shows, to a file
 // or across the printer's page.
 #include "geomsim/commands/name_labels.h"
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printer.h"
@@ -14,6 +15,7 @@ void TForm1::N5Click(TObject*) {
       "Bitmaps (*.bmp)|*.bmp";
   d.Options << ofOverwritePrompt;
   if (!d.Execute()) return;
+  if (!may_replace_completed_name(d, picture_file_name(d.FileName))) return;
   AnsiString written, message;
   if (!export_picture(*Image1->Picture->Bitmap, d.FileName, written, message)) ShowMessage(message);
 }

@@ -8,6 +8,7 @@
 
 #include "common/interp/text_scan.h"
 #include "geomsim/commands/plugins.h"
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/documents/plugin_file.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/ports/dialogs_port.h"
@@ -61,6 +62,7 @@ void TForm1::N130Click(TObject*) {
   if (!dialog.Execute()) return;
   AnsiString path = dialog.FileName;
   if (!common::ends_with_nocase(path.str(), ".slg")) path = path + ".slg";
+  if (!may_replace_completed_name(dialog, path)) return;
   const AnsiString description = InputBox(Translate(24, "插件说明"), Translate(25, "请输入插件说明"), "");
   TStringList lines;
   write_plugin_lines(description, starts, objects, &lines);

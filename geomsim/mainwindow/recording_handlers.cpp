@@ -5,6 +5,7 @@
 
 #include "geomsim/commands/style_commands.h"
 #include "geomsim/dialogs/buttons/button_dialogs.h"
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -114,6 +115,8 @@ void TForm1::N264Click(TObject*) {
     dialog.Options << ofOverwritePrompt << ofHideReadOnly;
     if (!dialog.Execute()) break;
     const AnsiString path = recording_file_name(dialog.FileName);
+    // Not to be replaced: the dialog is offered again.
+    if (!may_replace_completed_name(dialog, path)) continue;
     AnsiString message;
     if (save_recording_file(input_playback->recording, path, message)) {
       recording_state = 0;

@@ -2,6 +2,7 @@
 // copy to the clipboard.
 #include <string>
 
+#include "geomsim/dialogs/completed_name.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/model/world.h"
@@ -89,6 +90,7 @@ void Tformularymain::BitBtn3Click(TObject*) {
   // The name's own extension decides; the filter only for a name without one of the two.
   const AnsiString name = SavePictureDialog1->FileName;
   const bool emf = metafile_name(name) == name || (bitmap_name(name) != name && SavePictureDialog1->FilterIndex == 2);
+  if (!may_replace_completed_name(*SavePictureDialog1, emf ? metafile_name(name) : bitmap_name(name))) return;
   if (emf) export_metafile(name);
   else export_bitmap(name);
 }
