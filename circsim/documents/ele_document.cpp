@@ -680,8 +680,12 @@ void write_ele_to(const World& w, Out& o) {
 }
 
 void write_annotation_to(const ZHU_SHI_S& z, Out& o, Pair pan) {
-  for (int v : {z.in_use, z.x - pan.x, z.y - pan.y, z.w, z.h, static_cast<int>(z.font_charset),
-                static_cast<int>(z.font_color), z.font_height, static_cast<int>(z.font_pitch), z.font_size})
+  for (int v : {z.in_use, z.x - pan.x, z.y - pan.y}) o.integer(v);
+  // The width is the repaint's, of the lines as they show: a variable's
+  // value shown in them widens or narrows the note as the run goes on.
+  o.value_integer(z.w);
+  for (int v : {z.h, static_cast<int>(z.font_charset), static_cast<int>(z.font_color), z.font_height,
+                static_cast<int>(z.font_pitch), z.font_size})
     o.integer(v);
   for (TFontStyle s : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) o.text(z.font_style.Contains(s) ? "1" : "0");
   o.text(z.font_name);
@@ -759,22 +763,6 @@ AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line) {
 }  // namespace circsim
 
 namespace circsim {
-
-std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_lines) {
-  // `value_lines` is in ascending order.
-  DigestFold fold;
-  std::size_t next = 0;
-  for (int k = 0, n = lines.Count(); k < n; ++k) {
-    const bool value = next < value_lines.size() && value_lines[next] == k;
-    if (value) {
-      ++next;
-      fold.fold_value();
-    } else {
-      fold.fold(lines.Strings(k).str());
-    }
-  }
-  return fold.value();
-}
 
 std::string ele_text(const World& w, std::uint64_t* digest) {
   std::string text;

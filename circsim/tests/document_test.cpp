@@ -353,6 +353,7 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
       {"a variable's name", [&] { v.name = name + "x"; }, [&] { v.name = name; }},
       {"its initial value", [&] { v.init_value = "7"; }, [&] { v.init_value = initial; }},
       {"a part moved", [&] { w.fact_two_obj_tab[0].x += 1; }, [&] { w.fact_two_obj_tab[0].x -= 1; }},
+      {"a note moved", [&] { w.zhu_shi_s_tab[0].x += 1; }, [&] { w.zhu_shi_s_tab[0].x -= 1; }},
   };
   for (const auto& e : edits) {
     SCOPED_TRACE(e.what);
@@ -366,13 +367,14 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   TStringList lines;
   std::vector<int> value_lines;
   write_ele(w, lines, &value_lines);
-  // The relays' states, the variables' values, then the curve's four
-  // samples of each pair.
-  const int relays = dcjdq_count(w);
+  // The relays' states, the notes' widths, the variables' values, then the
+  // curve's four samples of each pair.
+  const int relays = dcjdq_count(w), notes = zhu_shi_s_count(w);
   ASSERT_GT(relays, 0);
-  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(relays + w.bl_tab.count + 4 * CURVE_PAIRS));
+  ASSERT_GT(notes, 0);
+  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(relays + notes + w.bl_tab.count + 4 * CURVE_PAIRS));
   for (int k = 0; k < w.bl_tab.count; ++k)
-    EXPECT_EQ(lines.Strings(value_lines[static_cast<std::size_t>(relays + k)]).str(),
+    EXPECT_EQ(lines.Strings(value_lines[static_cast<std::size_t>(relays + notes + k)]).str(),
               w.bl_tab.items[static_cast<std::size_t>(k)].value.str());
   std::vector<int> shifted = value_lines;
   ++shifted.back();
