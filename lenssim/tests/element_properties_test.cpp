@@ -24,24 +24,7 @@
 namespace lenssim {
 namespace {
 
-class ElementProperties : public LensWindowTest {
-protected:
-  // The lesson saved with 另存为 as `path` (replacing what an earlier run
-  // left there), a new page, then `path` opened again with 打开.
-  void save_as_and_open_again(const AnsiString& path) {
-    {
-      seam::DialogResponder dialogs;
-      seam::MessageBoxResponder boxes;
-      boxes.Answer(IDYES);
-      dialogs.FileName(path);
-      seam::ChooseMenuItem(f->FileSaveAs);
-    }
-    f->NewPageClick(nullptr);
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileOpen);
-  }
-};
+class ElementProperties : public LensWindowTest {};
 
 // OK without an edit leaves the part as it was drawn, whichever way the
 // creating drag went.

@@ -40,19 +40,6 @@ protected:
     for (const TraceLine& l : sink.lines) n += l.kind == TraceMark::RaySegment;
     return n;
   }
-  void save_as_and_open_again(const AnsiString& path) {
-    {
-      seam::DialogResponder dialogs;
-      seam::MessageBoxResponder boxes;
-      boxes.Answer(IDYES);
-      dialogs.FileName(path);
-      seam::ChooseMenuItem(f->FileSaveAs);
-    }
-    f->NewPageClick(nullptr);
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileOpen);
-  }
 };
 
 // A beam caught between two facing mirrors is followed through every

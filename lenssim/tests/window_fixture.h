@@ -7,6 +7,7 @@
 
 #include "lenssim/mainwindow/main_form.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 
 namespace lenssim {
@@ -61,6 +62,21 @@ protected:
     drag(x0, y0, x1, y1);
   }
   int scene_count() const { return f->world->SceneList.Count(); }
+  // The lesson saved with 另存为 as `path` (replacing what an earlier run
+  // left there), a new page, then `path` opened again with 打开.
+  void save_as_and_open_again(const AnsiString& path) {
+    {
+      seam::DialogResponder dialogs;
+      seam::MessageBoxResponder boxes;
+      boxes.Answer(IDYES);
+      dialogs.FileName(path);
+      seam::ChooseMenuItem(f->FileSaveAs);
+    }
+    f->NewPageClick(nullptr);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
 
   TLensdeskNetworkFrm* f = nullptr;
   std::vector<AnsiString> messages;

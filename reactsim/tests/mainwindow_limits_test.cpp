@@ -105,9 +105,27 @@ TEST_F(MainWindowFullBench, ABalanceDoesNotFitTheLastPlaceAndTheMessageSaysWhy) 
   EXPECT_EQ(boxes.Last().text, AnsiString("天平和砝码盒要占两个器件的位置，实验室中的器件最多100个，不能再添加。"));
 }
 
+class MainWindowLongNotes : public MainWindowTest {
+protected:
+  // An annotation placed from the parts box at (x, y) on the empty bench,
+  // its text pasted into its editor with Ctrl+V and taken with 确定.
+  bool note_pasted_at(const std::string& text, int x, int y) {
+    Clipboard()->AsText = AnsiString(text);
+    click(700, 500);  // the start picture gives way to the empty bench
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm7&>(form);
+      seam::PressKey(d.RichEdit1, 'V', ssCtrl);
+      seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+    });
+    seam::MouseClick(part_button("注释对象"), 5, 5);
+    click(x, y);
+    return user.Count() == 1;
+  }
+};
+
 // An annotation of more than a hundred thousand lines, pasted into its
 // editor, is saved and opened again with every line.
-TEST_F(MainWindowTest, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
+TEST_F(MainWindowLongNotes, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
   const auto dir = std::filesystem::temp_directory_path() / "reactsim_long_note";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -116,16 +134,7 @@ TEST_F(MainWindowTest, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
   std::string text;
   for (int k = 0; k < kLines; ++k) text += "第" + std::to_string(k) + "行\n";
   text.pop_back();
-  Clipboard()->AsText = AnsiString(text);
-  click(700, 500);  // the start picture gives way to the empty bench
-  seam::ModalDriver user([&](TForm& form) {
-    auto& d = dynamic_cast<TForm7&>(form);
-    seam::PressKey(d.RichEdit1, 'V', ssCtrl);
-    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
-  });
-  seam::MouseClick(part_button("注释对象"), 5, 5);
-  click(300, 300);
-  ASSERT_EQ(user.Count(), 1);
+  ASSERT_TRUE(note_pasted_at(text, 300, 300));
   ASSERT_EQ(w->zhu_shi_s_tab[0].lines.size(), std::size_t(kLines));
 
   seam::MessageBoxResponder boxes;
@@ -147,19 +156,10 @@ TEST_F(MainWindowTest, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
 
 // An annotation of one line of ten thousand characters without a space, copied
 // and pasted, is on the bench twice with every character.
-TEST_F(MainWindowTest, AnAnnotationOfAVeryLongLineIsCopiedAndPasted) {
+TEST_F(MainWindowLongNotes, AnAnnotationOfAVeryLongLineIsCopiedAndPasted) {
   std::string line;
   for (int k = 0; k < 10000; ++k) line += k % 2 ? "氯" : "W";
-  Clipboard()->AsText = AnsiString(line);
-  click(700, 500);  // the start picture gives way to the empty bench
-  seam::ModalDriver user([&](TForm& form) {
-    auto& d = dynamic_cast<TForm7&>(form);
-    seam::PressKey(d.RichEdit1, 'V', ssCtrl);
-    seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
-  });
-  seam::MouseClick(part_button("注释对象"), 5, 5);
-  click(300, 300);
-  ASSERT_EQ(user.Count(), 1);
+  ASSERT_TRUE(note_pasted_at(line, 300, 300));
   ASSERT_EQ(w->zhu_shi_s_tab[0].lines, std::vector<AnsiString>{AnsiString(line)});
   click(305, 305);
   ASSERT_EQ(w->sel_type, 1000);
