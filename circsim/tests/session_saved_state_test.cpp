@@ -5,6 +5,7 @@
 #include "circsim/documents/ele_document.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/testing/clock.h"
 #include "platform/vcl/fileutils.h"
 
 namespace circsim::testing {
@@ -13,6 +14,7 @@ namespace {
 // A note that shows the time grows wider as the run goes on; the saved
 // experiment is the same, so New asks nothing.
 TEST_F(Session, ANoteShowingALiveValueAsksNothingAfterSave) {
+  seam::ManualClock clock(0);
   seam::ModalDriver note([](TForm& form) {
     auto& d = dynamic_cast<TForm6&>(form);
     d.Memo1->Lines->Clear();
@@ -26,9 +28,10 @@ TEST_F(Session, ANoteShowingALiveValueAsksNothingAfterSave) {
   dialogs.FileName(dir + "时间.ele");
   choose({"文件(&F)", "另存为 ...(&A)"});
   ASSERT_TRUE(FileExists(dir + "时间.ele"));
+  tick(60);  // the canvas is drawn again at least twice a second of ticks
   const int width = w().zhu_shi_s_tab[0].w;
+  clock.Advance(100000);  // the time shown grows from 0 to 100
   tick(60);
-  f->Image1->Repaint();
   ASSERT_NE(w().zhu_shi_s_tab[0].w, width) << "the shown time did not change the note's width";
   boxes.Answer(IDCANCEL);
   choose({"文件(&F)", "新建 (&N)"});
