@@ -244,14 +244,18 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 
 // A save dialog with ofOverwritePrompt asks before it names a file that
 // exists; the question is the program's own (Chinese), never the toolkit's.
-bool TOpenDialog::MayReplaceChosenFile() const {
-  const bool save = Saves();
-  if (!save || !Options.Contains(ofOverwritePrompt) || !FileExists(FileName)) return true;
-  const int slash = FileName.LastDelimiter("\\/");
-  const AnsiString name = slash > 0 ? FileName.SubString(slash + 1, FileName.Length() - slash) : FileName;
+bool TOpenDialog::MayReplace(const AnsiString& path) const {
+  if (!FileExists(path)) return true;
+  const int slash = path.LastDelimiter("\\/");
+  const AnsiString name = slash > 0 ? path.SubString(slash + 1, path.Length() - slash) : path;
   // The box bears the dialog's own title (保存实验, 另存为...).
   const AnsiString caption = Title.IsEmpty() ? AnsiString("确认另存为") : Title;
   return ShowMessageBox(name + " 已存在。\n要替换它吗？", caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+bool TOpenDialog::MayReplaceChosenFile() const {
+  if (!Saves() || !Options.Contains(ofOverwritePrompt)) return true;
+  return MayReplace(FileName);
 }
 
 bool TOpenDialog::Execute() {

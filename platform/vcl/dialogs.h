@@ -128,6 +128,10 @@ public:
   // (one "*.ext" pattern), else DefaultExt (the chosen filter's, where it
   // gives one for each). FilterIndex becomes the choice.
   AnsiString ChosenName(const AnsiString& typed, int chosen_filter);
+  // The dialog's question before a file is replaced, asked of `path`: true
+  // when no file of that name exists or the user answers 是. A command that
+  // completes the chosen name itself asks it of the name it will write.
+  bool MayReplace(const AnsiString& path) const;
 
 private:
   // ChosenName's name, FilterIndex left as it is.
