@@ -668,10 +668,13 @@ void TForm1::apply_light() {
 
 void TForm1::N15Click(TObject*) {
   if (!Form2) Form2 = new TForm2(this, settings, light, ChangeCount, Beside("res/myres/chem.bmp").str());
+  const std::string before = document_text(*world, settings, scene, structures);
   Form2->Edit();
   apply_light();
   EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
+  // New colours or light are an undo step of their own.
+  if (document_text(*world, settings, scene, structures) != before) SaveSnapshot();
 }
 
 void TForm1::take_label_font() {

@@ -141,6 +141,9 @@ public:
   bool BranchDragActive = false;
   char DragMoleculeDigit = 0;
   int TurnAngle = 0;  // the bar position last applied
+  // A molecule drag or branch turn under way has moved atoms: its end
+  // takes an undo step.
+  bool MovedSinceStep = false;
   bool SpinX = false, SpinY = false, SpinZ = false;
   bool Closed = false;
   bool context_reported = false;
@@ -272,6 +275,8 @@ private:
   void ReleaseTemplateButtons();
   void BuildPopupMenu();
   void apply_light();
+  // The undo step of a finished drag or branch turn that moved atoms.
+  void take_moved_step();
   int separators_ = 0;
 };
 

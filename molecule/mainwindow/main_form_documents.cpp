@@ -227,8 +227,16 @@ void TForm1::N5Click(TObject*) {
   }
 }
 
-void TForm1::N109Click(TObject*) { step_to_snapshot(snapshots->Undo()); }
-void TForm1::N63Click(TObject*) { step_to_snapshot(snapshots->Redo()); }
+// A branch turn under way is finished first, so that its step is the one
+// undone.
+void TForm1::N109Click(TObject*) {
+  EndSpecialRotation();
+  step_to_snapshot(snapshots->Undo());
+}
+void TForm1::N63Click(TObject*) {
+  EndSpecialRotation();
+  step_to_snapshot(snapshots->Redo());
+}
 
 void TForm1::step_to_snapshot(const AnsiString& path) {
   if (path.IsEmpty()) return;

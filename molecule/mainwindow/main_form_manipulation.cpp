@@ -114,6 +114,7 @@ void TForm1::EndSpecialRotation() {
   HideRotationBar();
   SpeedButtonTurn->Down = false;
   TurnAngle = 0;
+  take_moved_step();
 }
 
 void TForm1::ScrollBar1Change(TObject*) {
@@ -123,6 +124,7 @@ void TForm1::ScrollBar1Change(TObject*) {
     HideRotationBar();
     TurnAngle = 0;
     StoreScenePositions();
+    take_moved_step();
     return;
   }
   Label3->Caption = Translate(10, "0.0°");
@@ -134,6 +136,7 @@ void TForm1::ScrollBar1Change(TObject*) {
   const int position = ScrollBar1->Position;
   Label3->Caption = IntToStr(position) + Translate(42, ".0°");
   TurnBranch(scene, float((position - TurnAngle) * kPi / 180.0));
+  if (position != TurnAngle) MovedSinceStep = true;
   TurnAngle = position;
 }
 
@@ -141,6 +144,7 @@ void TForm1::DragPickedMolecule(int X, int Y) {
   const float dx = float(X - LastMouseX) * 0.1f, dy = float(LastMouseY - Y) * 0.1f;
   RotateDragActive = false;
   DragMolecule(scene, DragMoleculeDigit, dx, dy);
+  if (dx != 0 || dy != 0) MovedSinceStep = true;
   LastMouseX = X, LastMouseY = Y;
   ++ChangeCount;
   RedrawPending = true;
@@ -151,6 +155,15 @@ void TForm1::EndMoleculeDrag() {
   BranchDragActive = false;
   StoreScenePositions();
   ClearPickedSlots();
+  take_moved_step();
+}
+
+// Without this step 撤消 would go back past the moves to the step before
+// them, and 重做 would bring that step back without them.
+void TForm1::take_moved_step() {
+  if (!MovedSinceStep) return;
+  MovedSinceStep = false;
+  SaveSnapshot();
 }
 
 void TForm1::ClearPickedSlots() {

@@ -3,6 +3,7 @@
 // shown leaves the document on show as it was, under its own name; Tab goes
 // through the settings dialog as it is laid out.
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "molecule/dialogs/library_form.h"
@@ -191,6 +192,72 @@ TEST(MainWindowWorkKept, TabGoesThroughTheSettingsBarsGroupByGroupThenTheSwatche
   for (int i = 0; i < 8; ++i) expected.push_back("swatch " + std::to_string(i));
   expected.push_back("back red");
   EXPECT_EQ(order, expected);
+}
+
+// A molecule carried with 分子拖动, a branch turned with 旋转 and new
+// colours from 环境设置 are each a step of their own: 撤消 takes back just
+// that step and 重做 brings it back, instead of undoing the step before it
+// too and redoing that one without them.
+TEST(MainWindowWorkKept, UndoTakesBackAndRedoBringsBackAMoveOrNewColours) {
+  const struct {
+    const char* what;
+    std::function<void(TForm1&)> act;
+  } cases[] = {
+      {"分子拖动",
+       [](TForm1& w) {
+         if (!w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取
+         idle(w);                                                    // 分子拖动 opens with the frame
+         seam::MouseClick(w.SpeedButton14, 5, 5);
+         const Atom& c = w.world->Molecules[0].Rows[0];
+         const float p[3] = {c.X, c.Y, c.Z};
+         float eye[3], px, py;
+         ViewTransform(w.scene, p, eye);
+         EyeToPixel(w.scene, eye, px, py);
+         seam::MousePress(w.View, int(px), int(py));
+         ASSERT_TRUE(w.BranchDragActive);
+         for (int d = 10; d <= 60; d += 10) seam::MouseMove(w.View, int(px) + d, int(py) + d / 2, ssLeft);
+         seam::MouseRelease(w.View, int(px) + 60, int(py) + 30);
+       }},
+      {"旋转",
+       [](TForm1& w) {
+         if (!w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取
+         seam::MouseClick(w.SpeedButtonTurn, 5, 5);                  // 旋转
+         const Atom &a = w.world->Molecules[0].Rows[0], &b = w.world->Molecules[0].Rows[1];
+         click_on(w, (a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2);
+         ASSERT_TRUE(w.ScrollBar1->Visible);
+         for (int i = 0; i < 30; ++i) seam::PressKey(w.ScrollBar1, VK_DOWN);
+         ASSERT_GT(w.ScrollBar1->Position, 0);
+         seam::MouseClick(w.SpeedButtonTurn, 5, 5);  // the turn ends
+       }},
+      {"环境设置",
+       [](TForm1& w) {
+         seam::ModalDriver driver([](TForm& form) {
+           auto* d = dynamic_cast<TForm2*>(&form);
+           ASSERT_NE(d, nullptr);
+           seam::PressKey(d->ScrollBar[0], VK_END);  // 背景色的红色分量: 255
+           seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+         });
+         seam::ChooseMenuItem(menu(w, "N15"));
+         ASSERT_EQ(driver.Count(), 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    build_ethane(*w);
+    idle(*w);
+    const std::string before = document_of(*w);
+    c.act(*w);
+    idle(*w);
+    const std::string after = document_of(*w);
+    ASSERT_NE(after, before);
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    idle(*w);
+    EXPECT_EQ(document_of(*w), before);
+    seam::PressKey(w.get(), VK_F4);  // 重做
+    idle(*w);
+    EXPECT_EQ(document_of(*w), after);
+  }
 }
 
 }  // namespace
