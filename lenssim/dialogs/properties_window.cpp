@@ -151,6 +151,12 @@ void PropertiesWindow::Timer1Timer() {
   if (!colour_cell(col, row)) return;
   const TRect cell = grid_->CellRect(col, row);
   if (cell.Right <= cell.Left) return;
+  // What was painted stays over the cell until the grid draws it again, so
+  // a swatch already showing is not painted again every tick: the form
+  // left open on a colour row would keep the processor busy.
+  const PaintedSwatch now{col, row, cell, grid_->Cells(1, row), grid_->ClientWidth, grid_->ClientHeight};
+  if (now == swatch_) return;
+  swatch_ = now;
   TCanvas* c = grid_->Canvas;
   c->Brush->Style = bsSolid;
   c->Brush->Color = grid_colour_;
@@ -177,6 +183,7 @@ void PropertiesWindow::FormShow() {
   cancel_->Left = form_->Width - ok_->Left - cancel_->Width;
   cancel_->Top = ok_->Top;
   ok_->SetFocus();
+  swatch_ = {};
   timer_->Enabled = true;
   if (Shown) Shown(form_->BoundsRect);
 }

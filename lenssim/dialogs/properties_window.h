@@ -75,6 +75,15 @@ private:
   TTimer* timer_ = nullptr;
   // The grid's colour at creation, the background of the timer's painting.
   TColor grid_colour_ = clBtnFace;
+  // The current cell's swatch as the timer last painted it over the editor.
+  struct PaintedSwatch {
+    int col = -1, row = -1;
+    TRect cell;
+    AnsiString value;
+    int width = 0, height = 0;
+    bool operator==(const PaintedSwatch&) const = default;
+  };
+  PaintedSwatch swatch_;
 };
 
 }  // namespace lenssim

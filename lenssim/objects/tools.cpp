@@ -1,6 +1,10 @@
 #include "lenssim/objects/tools.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace lenssim {
 
@@ -391,6 +395,40 @@ Ruler::Ruler(TCanvas* canvas, World& w) : TwoPointObject(canvas, w), LineData(In
   HandleCount = 2;
 }
 
+namespace {
+
+// How far from its point a tick's mark and number can reach (the number
+// stands 20 pixels off the ruler and is at most a few dozen pixels wide).
+constexpr double TICK_REACH = 128;
+
+// The range of tick numbers k (tick at k * spacing along the ruler from p0
+// at angle theta) that lie within TICK_REACH of the area; an empty range
+// (first > last) when none do.
+std::pair<int, int> TicksNear(FloatPoint p0, float theta, float spacing, const TRect& area) {
+  const double r = double(theta) * std::numbers::pi / 180.0;
+  const double dx = std::cos(r), dy = -std::sin(r);
+  double lo = 0, hi = 1e9;
+  const auto within = [&](double from, double step, double min, double max) {
+    if (std::abs(step) < 1e-12) {
+      if (from < min || from > max) hi = -1;
+      return;
+    }
+    double a = (min - from) / step, b = (max - from) / step;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+  };
+  within(p0.X, dx, area.Left - TICK_REACH, area.Right + TICK_REACH);
+  within(p0.Y, dy, area.Top - TICK_REACH, area.Bottom + TICK_REACH);
+  if (hi < lo) return {0, -1};
+  // One tick more each way covers the rounding of the points.
+  const double first = std::max(0.0, std::floor(lo / spacing) - 1);
+  const double last = std::min(double(INT_MAX - 1), std::ceil(hi / spacing) + 1);
+  return {int(first), int(last)};
+}
+
+}  // namespace
+
 void Ruler::Draw(int mode) {
   SetDrawPen(mode);
   if (SkipNextDraw) {
@@ -423,7 +461,11 @@ void Ruler::Draw(int mode) {
   // A spacing that is not positive, or so small that the ticks could not be
   // told apart, draws no ticks instead of looping without end.
   if (!(TickSpacing > 0) || len / TickSpacing > 100000) return;
-  for (int k = 0;; ++k) {
+  // Only the ticks whose mark or number can reach the drawing are drawn: a
+  // ruler far longer than the window had every tick of its length drawn off
+  // it at each redraw.
+  const auto [first, last] = TicksNear(p0, theta, TickSpacing, Canvas->ClipRect());
+  for (int k = first; k <= last; ++k) {
     const float t = k * TickSpacing;
     if (!(t < len)) break;
     const FloatPoint q = PointAtAngle(p0, theta, t);

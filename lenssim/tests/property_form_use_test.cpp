@@ -5,6 +5,7 @@
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/canvas_record.h"
 
 namespace lenssim {
 namespace {
@@ -33,6 +34,51 @@ TEST_F(PropertyFormUse, TheButtonsNeverOverlap) {
     seam::ChooseMenuItem(f->EditProperties);
     EXPECT_EQ(driver.Count(), 1);
   }
+}
+
+// Counts what is painted on a canvas, passing each call on as before.
+struct PaintedCalls : CanvasRecorder {
+  explicit PaintedCalls(TCanvas* c) : canvas(c), next(c->Recorder) { c->Recorder = this; }
+  ~PaintedCalls() override { canvas->Recorder = next; }
+  void Record(const TCanvas& c, const CanvasCall& call) override {
+    ++calls;
+    if (next) next->Record(c, call);
+  }
+  TCanvas* canvas;
+  CanvasRecorder* next;
+  int calls = 0;
+};
+
+// Left open on the colour row, the form shows the swatch over the cell's
+// editor once and then paints nothing more while the timer ticks on.
+TEST_F(PropertyFormUse, AFormLeftOpenOnTheColourRowPaintsItsSwatchOnce) {
+  place_mirror(300, 300, 500, 320);
+  seam::ModalDriver driver([&](TForm& form) {
+    TValueListEditor* g = f->properties().Grid();
+    const int row = g->FindRow(Translate(58, "颜色"));
+    ASSERT_GT(row, 0);
+    const TRect cell = g->CellRect(1, row);
+    seam::MouseClick(g, cell.Left + 30, (cell.Top + cell.Bottom) / 2);
+    seam::ProcessEvents();
+    ASSERT_EQ(g->GetRow(), row);
+    PaintedCalls painted(g->Canvas);
+    for (int tick = 0; tick < 100; ++tick) {
+      f->properties().Timer1()->Fire();
+      seam::ProcessEvents();
+    }
+    EXPECT_GT(painted.calls, 0);
+    EXPECT_LE(painted.calls, 8);  // not some for every tick
+    // The swatch is still there, the cell's height and 16 pixels wide.
+    const TColor colour = TColor(StrToIntDef(g->Cells(1, row), 0));
+    std::unique_ptr<TBitmap> img(form.GetFormImage());
+    int pixels = 0;
+    for (int y = 0; y < img->Height(); ++y)
+      for (int x = 0; x < img->Width(); ++x) pixels += img->Canvas->Pixel(x, y) == colour;
+    EXPECT_GE(pixels, 16 * (cell.Bottom - cell.Top));
+    f->properties().CancelButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_EQ(driver.Count(), 1);
 }
 
 }  // namespace

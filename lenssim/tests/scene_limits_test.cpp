@@ -1,5 +1,6 @@
 // A lesson taken to its limits as a keen teacher prepares a big
 // demonstration: many parts pasted again and again, names at their longest.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/canvas_record.h"
 
 namespace lenssim {
 namespace {
@@ -167,6 +169,49 @@ TEST_F(SceneLimits, ExtremeValuesShowAsTheValuesTheyAre) {
     EXPECT_NEAR(v, c.value, c.value * 0.05) << shown.c_str();
     EXPECT_LE(shown.Length(), 7) << shown.c_str();
   }
+}
+
+// The numbers written on the scene's canvas, passed on as before.
+struct WrittenNumbers : CanvasRecorder {
+  explicit WrittenNumbers(TCanvas* c) : canvas(c), next(c->Recorder) { c->Recorder = this; }
+  ~WrittenNumbers() override { canvas->Recorder = next; }
+  void Record(const TCanvas& c, const CanvasCall& call) override {
+    if (call.kind == CanvasCall::Text && !call.points.empty()) at.push_back(call.points[0]);
+    if (next) next->Record(c, call);
+  }
+  TCanvas* canvas;
+  CanvasRecorder* next;
+  std::vector<TPoint> at;
+};
+
+// A ruler typed from one end of the axes to the other shows the ticks and
+// numbers that fall in the window, and draws none of the tens of thousands
+// beyond it, so the window stays quick to redraw.
+TEST_F(SceneLimits, ARulerFarLongerThanTheWindowDrawsOnlyTheTicksInIt) {
+  tool("直尺")->Click();
+  drag(300, 300, 400, 300);
+  seam::ModalDriver typing([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    for (const auto& [key, value] :
+         std::vector<std::pair<AnsiString, AnsiString>>{{"X1", "-999999"}, {"Y1", "0"}, {"X2", "999999"}, {"Y2", "0"}})
+      EXPECT_TRUE(g->TypeValue(g->FindRow(key), value)) << key.c_str();
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  ASSERT_EQ(messages, std::vector<AnsiString>{});
+  WrittenNumbers written(f->SceneCanvas());
+  seam::MouseClick(image(), 600, 600);  // a click beside it draws the scene again
+  const int width = image()->Width;
+  int in_window = 0;
+  std::set<std::pair<int, int>> places;
+  for (const TPoint& p : written.at) {
+    in_window += p.x >= 0 && p.x < width;
+    places.insert({p.x, p.y});
+  }
+  // A tick every 50 pixels across the window, each with its number, and
+  // only a few just beyond its edges.
+  EXPECT_GE(in_window, width / 50 - 2);
+  EXPECT_LE(places.size(), size_t(width / 50 + 20));
 }
 
 }  // namespace
