@@ -338,7 +338,11 @@ void TForm1::FormShow(TObject*) {
   w.bl_tab.items[0].explain = kTimeExplain;
 
   remove_temp_folder();
+  // A player killed rather than closed left its folder: this start clears
+  // what such players left, never the folder of one still running.
+  remove_abandoned_folders(player_temp_parent(), "reactplay-");
   temp_folder = AnsiString(zip::make_private_folder(player_temp_parent(), "reactplay-"));
+  if (!temp_folder.IsEmpty()) temp_claim.claim(NativePath(temp_folder));
   Extracted got = Extracted::write_failed;
   if (temp_folder.IsEmpty()) {
     show_message("无法创建播放器的临时文件夹。", AnsiString());
@@ -425,6 +429,7 @@ void TForm1::FormActivate(TObject*) {
 void TForm1::remove_temp_folder() {
   if (temp_folder.IsEmpty()) return;
   zip::remove_folder(NativePath(temp_folder));
+  temp_claim.release();
   temp_folder = AnsiString();
 }
 

@@ -475,6 +475,7 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
     while (k < 100 && w.zhu_shi_s_tab[k].in_use) ++k;
     if (k == 100) {
       if (s.show_message) s.show_message(26, "您已经使用完了100个注释。");
+      w.palette_type = 0;  // given up, as a full table of apparatus is
       return false;
     }
     ZHU_SHI_S& t = w.zhu_shi_s_tab[k];
@@ -493,6 +494,7 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
     while (k < 100 && w.button_tab[k].in_use) ++k;
     if (k == 100) {
       if (s.show_message) s.show_message(27, "您已经使用完了100个按钮对象。");
+      w.palette_type = 0;  // given up, as a full table of apparatus is
       return false;
     }
     BUTTON& b = w.button_tab[k];
@@ -511,6 +513,7 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
     while (k < MAX_FUN_GRAPHS && w.fun_graph_tab[k].in_use) ++k;
     if (k > 7) {
       if (s.show_message) s.show_message(29, "您已经用完了实验室中的函数对象。");
+      w.palette_type = 0;  // given up, as a full table of apparatus is
       return false;
     }
     FUN_GRAPH& g = w.fun_graph_tab[k];

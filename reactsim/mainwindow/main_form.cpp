@@ -184,7 +184,11 @@ TForm1::TForm1(TComponent* owner, WorldMadeAhead made)
   Timer1->Name = "Timer1";
   Timer1->Interval = 1;
   Timer1->Enabled = false;
-  Timer1->OnTimer = [this](TObject*) { timer_tick(*world); };
+  Timer1->OnTimer = [this](TObject*) {
+    timer_tick(*world);
+    // A frame that could not be written, or an error, ended the recording.
+    if (world->recording != 1) recording_claim.release();
+  };
 
   InstallServices();
   OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -554,6 +558,13 @@ void TForm1::Menu_recordClick(TObject*) {
   // program folder; Stop ends the recording and starts the video tool.
   World& w = *world;
   w.recording = w.recording == 1 ? 0 : 1;
+  // Another copy of the program recording from this folder writes the same
+  // frame names: the two recordings would mix.
+  if (w.recording == 1 && !recording_claim.claim(NativePath(w.program_folder))) {
+    w.recording = 0;
+    ShowMessage(tr(908, "另一个窗口正在输出动画，两边的画面会混在一起。请等它停止后再输出动画。"));
+  }
+  if (w.recording != 1) recording_claim.release();
   if (w.recording == 1 && w.run_state == RUN_STOPPED) w.frame_no = 0;
   menu_named("Menu_record")->Checked = w.recording == 1;
 }
@@ -601,7 +612,10 @@ void TForm1::Menu_calculatorClick(TObject*) {
 }
 
 void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }
-void TForm1::SpeedButton20Click(TObject*) { stop_experiment(*world); }
+void TForm1::SpeedButton20Click(TObject*) {
+  stop_experiment(*world);
+  if (world->recording != 1) recording_claim.release();
+}
 void TForm1::SpeedButton21Click(TObject*) { pause_experiment(*world); }
 
 void TForm1::SpeedButton57Click(TObject*) {

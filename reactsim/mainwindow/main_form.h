@@ -23,6 +23,7 @@
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
 #include "reactsim/mainwindow/dock_drag.h"
+#include "reactsim/mainwindow/recording_claim.h"
 #include "reactsim/mainwindow/start_ahead.h"
 #include "reactsim/model/world.h"
 
@@ -87,6 +88,7 @@ public:
   TextDocument doc_list;
   TColor bench_colour = static_cast<TColor>(0xffffff);
   undo_redo undo_list;
+  RecordingClaim recording_claim;  // held while this window records 输出动画
   // Made, the window is sized and maximised several times before it paints:
   // until then the bench picture is neither sized nor drawn (redraw and the
   // start picture only note what is to be shown), and the bench's first

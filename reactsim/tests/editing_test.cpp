@@ -130,14 +130,15 @@ TEST_F(EditingTest, RefusalsLeaveTheBenchAndSayWhy) {
   EXPECT_EQ(w.rq_count, MAX_RQ);
   EXPECT_EQ(messages.size(), 2u);
   w.rq_count = 0;
-  // A full button table: message 27 and the palette kept.
+  // A full button table: message 27 and the tool given up.
   for (int k = 0; k < 100; ++k) w.button_tab[k].in_use = 1;
   w.palette_type = 2000;
   EXPECT_FALSE(mousedown_left_create(w, e, 10, 10, s));
   EXPECT_EQ(messages.back(), "27:您已经使用完了100个按钮对象。");
-  EXPECT_EQ(w.palette_type, 2000);
+  EXPECT_EQ(w.palette_type, 0);
   // A cancelled button dialog leaves the slot free.
   w.button_tab[99].in_use = 0;
+  w.palette_type = 2000;
   EXPECT_FALSE(mousedown_left_create(w, e, 10, 10, s));
   EXPECT_EQ(w.button_tab[99].in_use, 0);
   EXPECT_EQ(w.palette_type, 0);

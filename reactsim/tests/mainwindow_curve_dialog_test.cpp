@@ -182,8 +182,8 @@ TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
 }
 
 // Eight curves fit on the bench; the ninth is refused with a message and the
-// curve tool stays chosen.
-TEST_F(MainWindowTest, ANinthCurveIsRefusedAndTheToolStaysChosen) {
+// curve tool is given up.
+TEST_F(MainWindowTest, ANinthCurveIsRefusedAndTheToolIsGivenUp) {
   seam::MessageBoxResponder boxes;
   click(700, 500);  // the start picture gives way to the empty bench
   for (int k = 0; k < 9; ++k) {
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, ANinthCurveIsRefusedAndTheToolStaysChosen) {
   EXPECT_EQ(curves, 8);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("您已经用完了实验室中的函数对象。"));
-  EXPECT_EQ(w->palette_type, 3000);
+  EXPECT_EQ(w->palette_type, 0);
 }
 
 }  // namespace

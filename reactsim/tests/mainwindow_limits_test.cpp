@@ -10,6 +10,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
 #include "reactsim/dialogs/annotation_dialog.h"
+#include "reactsim/dialogs/button_dialog.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
@@ -103,6 +104,46 @@ TEST_F(MainWindowFullBench, ABalanceDoesNotFitTheLastPlaceAndTheMessageSaysWhy) 
   EXPECT_EQ(w->rq_count, 99);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("天平和砝码盒要占两个器件的位置，实验室中的器件最多100个，不能再添加。"));
+}
+
+// The curves, notes and buttons a bench holds, each placed from the parts box
+// and its dialog (if any) answered with 确定.
+TEST_F(MainWindowFullBench, OneMoreCurveNoteOrButtonIsRefusedOnceAndTheToolIsGivenUp) {
+  const struct {
+    const char *part, *refusal;
+    int fits, type;
+  } cases[] = {{"曲线对象", "您已经用完了实验室中的函数对象。", 8, 3000},
+               {"注释对象", "您已经使用完了100个注释。", 100, 1000},
+               {"按钮对象", "您已经使用完了100个按钮对象。", 100, 2000}};
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* note = dynamic_cast<TForm7*>(&form)) {
+      seam::TypeText(note->RichEdit1, "注");
+      seam::MouseClick(note->BitBtn2, 5, 5);  // 确定
+    } else if (auto* button = dynamic_cast<TForm_button*>(&form)) {
+      seam::TypeText(button->Edit1, "开始");
+      seam::MouseClick(button->BitBtn2, 5, 5);  // 确定
+    }
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    boxes.Answer(IDNO);
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    click(700, 500);  // the start picture gives way to the empty bench
+    for (int n = 0; n < c.fits; ++n) {
+      seam::MouseClick(part_button(c.part), 5, 5);
+      click(grid_x(n), grid_y(n));
+    }
+    const int said = boxes.Count();
+    seam::MouseClick(part_button(c.part), 5, 5);
+    click(grid_x(c.fits), grid_y(c.fits));
+    ASSERT_EQ(boxes.Count(), said + 1);
+    EXPECT_EQ(boxes.Last().text, AnsiString(c.refusal));
+
+    // The next press picks what stands there instead of meeting the message.
+    click(grid_x(0) + 3, grid_y(0) + 3);
+    EXPECT_EQ(boxes.Count(), said + 1);
+    EXPECT_EQ(w->sel_type, c.type);
+  }
 }
 
 class MainWindowLongNotes : public MainWindowTest {
