@@ -340,9 +340,7 @@ void TForm1::FormShow(TObject*) {
   remove_temp_folder();
   // A player killed rather than closed left its folder: this start clears
   // what such players left, never the folder of one still running.
-  remove_abandoned_folders(player_temp_parent(), "reactplay-");
-  temp_folder = AnsiString(zip::make_private_folder(player_temp_parent(), "reactplay-"));
-  if (!temp_folder.IsEmpty()) temp_claim.claim(NativePath(temp_folder));
+  temp_folder = AnsiString(temp_space.make(player_temp_parent(), "reactplay-"));
   Extracted got = Extracted::write_failed;
   if (temp_folder.IsEmpty()) {
     show_message("无法创建播放器的临时文件夹。", AnsiString());
@@ -428,8 +426,7 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::remove_temp_folder() {
   if (temp_folder.IsEmpty()) return;
-  zip::remove_folder(NativePath(temp_folder));
-  temp_claim.release();
+  temp_space.remove();
   temp_folder = AnsiString();
 }
 

@@ -15,7 +15,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
-#include "reactplay/mainwindow/folder_claim.h"
+#include "platform/zip/claimed_folder.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/drag_marks.h"
@@ -56,10 +56,10 @@ public:
   reactsim::TextDocument doc_list;  // run_snapshot_list: the pre-run text
 
   AnsiString program_path;
-  AnsiString temp_folder;       // this player's private folder (w.program_folder)
-  FolderClaim temp_claim;       // held while temp_folder is this player's
-  AnsiString res_folder;        // temp_folder + "/res" (w.picture_folder)
-  AnsiString current_document;  // temp_folder + "/chem_data.tmp" after start-up
+  AnsiString temp_folder;         // this player's private folder (w.program_folder)
+  zip::ClaimedFolder temp_space;  // makes, claims and removes temp_folder
+  AnsiString res_folder;          // temp_folder + "/res" (w.picture_folder)
+  AnsiString current_document;    // temp_folder + "/chem_data.tmp" after start-up
   // How a message reaches the user: a simple message when the caption is
   // empty, else a box with that caption. Tests record them.
   std::function<void(const AnsiString& text, const AnsiString& caption)> show_message;

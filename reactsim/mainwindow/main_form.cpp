@@ -187,7 +187,7 @@ TForm1::TForm1(TComponent* owner, WorldMadeAhead made)
   Timer1->OnTimer = [this](TObject*) {
     timer_tick(*world);
     // A frame that could not be written, or an error, ended the recording.
-    if (world->recording != 1) recording_claim.release();
+    if (world->recording != 1) recording_lock.release();
   };
 
   InstallServices();
@@ -560,11 +560,14 @@ void TForm1::Menu_recordClick(TObject*) {
   w.recording = w.recording == 1 ? 0 : 1;
   // Another copy of the program recording from this folder writes the same
   // frame names: the two recordings would mix.
-  if (w.recording == 1 && !recording_claim.claim(NativePath(w.program_folder))) {
+  // A folder the lock cannot be made in is not held: the frames' own writing
+  // then says what went wrong.
+  if (w.recording == 1 &&
+      recording_lock.hold(NativePath(w.program_folder) + "/picture.lock") == win::FileLock::Result::taken) {
     w.recording = 0;
     ShowMessage(tr(908, "另一个窗口正在输出动画，两边的画面会混在一起。请等它停止后再输出动画。"));
   }
-  if (w.recording != 1) recording_claim.release();
+  if (w.recording != 1) recording_lock.release();
   if (w.recording == 1 && w.run_state == RUN_STOPPED) w.frame_no = 0;
   menu_named("Menu_record")->Checked = w.recording == 1;
 }
@@ -614,7 +617,7 @@ void TForm1::Menu_calculatorClick(TObject*) {
 void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }
 void TForm1::SpeedButton20Click(TObject*) {
   stop_experiment(*world);
-  if (world->recording != 1) recording_claim.release();
+  if (world->recording != 1) recording_lock.release();
 }
 void TForm1::SpeedButton21Click(TObject*) { pause_experiment(*world); }
 

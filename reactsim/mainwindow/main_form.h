@@ -17,13 +17,13 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/timer.h"
+#include "platform/win/file_lock.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/drag_marks.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
 #include "reactsim/mainwindow/dock_drag.h"
-#include "reactsim/mainwindow/recording_claim.h"
 #include "reactsim/mainwindow/start_ahead.h"
 #include "reactsim/model/world.h"
 
@@ -88,7 +88,9 @@ public:
   TextDocument doc_list;
   TColor bench_colour = static_cast<TColor>(0xffffff);
   undo_redo undo_list;
-  RecordingClaim recording_claim;  // held while this window records 输出动画
+  // Held on picture.lock in the program folder while this window records
+  // 输出动画 there, so that a second copy does not mix its frames in.
+  win::FileLock recording_lock;
   // Made, the window is sized and maximised several times before it paints:
   // until then the bench picture is neither sized nor drawn (redraw and the
   // start picture only note what is to be shown), and the bench's first
