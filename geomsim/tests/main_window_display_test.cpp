@@ -10,6 +10,7 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -111,6 +112,43 @@ TEST_F(MainWindowDisplayTest, PickedLabelsLineUpOnTheFirstPicked) {
   ASSERT_EQ(f->world->selected_list.size(), 2u);
   choose("N102");
   EXPECT_FALSE(menu_item(f->MainMenu1->Items, "N285")->Enabled);
+}
+
+// A font given to what is picked is a step of its own: 撤销 takes back that
+// font alone and 重做 gives it again.
+TEST_F(MainWindowDisplayTest, UndoAndRedoOfAFontGivenToAPickedLabelOrPoint) {
+  label(100, 100, "三角形");
+  f->select_tool(TOOL_POINT);
+  seam::MouseClick(f->Image1, 400, 400);
+  f->select_tool(TOOL_SELECT);
+  const std::size_t objects = f->world->object_list.size();
+  struct Case {
+    const char* command;
+    TPoint press;
+    std::size_t index;  // the object picked, in the page
+  };
+  for (const Case& c : {Case{"N112", TPoint(104, 104), objects - 2},     // 字体, on the label
+                        Case{"N163", TPoint(400, 400), objects - 1}}) {  // 标签字体设置, on the point
+    SCOPED_TRACE(c.command);
+    const AnsiString before = f->world->object_list[c.index]->font->Name;
+    ASSERT_NE(before, AnsiString("SimHei"));
+    pick({c.press});
+    ASSERT_EQ(f->world->selected_list, BASE_Transfer_LIST{f->world->object_list[c.index]});
+    TFont font;
+    font.Name = "SimHei";
+    {
+      seam::DialogResponder dialogs;
+      dialogs.Font(font);
+      choose(c.command);
+    }
+    ASSERT_EQ(f->world->object_list[c.index]->font->Name, AnsiString("SimHei"));
+    seam::ChooseMenuItem(f->Undo1);
+    ASSERT_EQ(f->world->object_list.size(), objects);
+    EXPECT_EQ(f->world->object_list[c.index]->font->Name, before);
+    seam::ChooseMenuItem(f->Redo1);
+    ASSERT_EQ(f->world->object_list.size(), objects);
+    EXPECT_EQ(f->world->object_list[c.index]->font->Name, AnsiString("SimHei"));
+  }
 }
 
 }  // namespace
