@@ -373,6 +373,12 @@ void TForm1::N98Click(TObject*) {
 }
 
 void TForm1::N99Click(TObject*) {
+  // No undo step, but the page's coordinate system is saved with it:
+  // closing asks about the change.
+  if (world->coord_kind != 1) {
+    world->document_modified = true;
+    update_caption();
+  }
   world->coord_kind = 1;
   redraw_all();
 }

@@ -2,7 +2,9 @@
 // segment and the ray drawn with their tools, the labels placed with the
 // text tool, the objects picked on the canvas and the command chosen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "geomsim/dialogs/labels/text_dialogs.h"
@@ -149,6 +151,29 @@ TEST_F(MainWindowDisplayTest, UndoAndRedoOfAFontGivenToAPickedLabelOrPoint) {
     ASSERT_EQ(f->world->object_list.size(), objects);
     EXPECT_EQ(f->world->object_list[c.index]->font->Name, AnsiString("SimHei"));
   }
+}
+
+// The page's coordinate system and the clock's single-step mode are saved
+// with the document: after either, 新建 asks whether to save.
+TEST_F(MainWindowDisplayTest, RectangularAxesAndSingleStepModeAreOfferedForSaving) {
+  // The axes shown and saved, so the coordinate kinds can be chosen.
+  const std::string saved = "/tmp/geomsim_display_axes_" + std::to_string(getpid()) + ".jvq";
+  choose("N95");  // 显示坐标系
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(AnsiString(saved));
+    choose("A1");  // 另存为
+  }
+  ASSERT_FALSE(f->world->document_modified);
+  for (const char* command : {"N99", "N261"}) {  // 矩形坐标系, 时钟单步模式
+    SCOPED_TRACE(command);
+    choose(command);
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    choose("N1");  // 新建
+    EXPECT_EQ(boxes.Count(), 1);
+  }
+  std::remove(saved.c_str());
 }
 
 }  // namespace
