@@ -89,7 +89,10 @@ inline constexpr double ARCCOT_HALF_PI = 1.5707963;
     case NodeOp::Ch: v = std::cosh(a); break;
     case NodeOp::Th: v = std::tanh(a); break;
     case NodeOp::Exp:
-      if (!CheckedMathCall(v, [&] { return std::exp(a); })) return false;
+      // Below about -708 the result underflows to 0 or next to it, which is
+      // its value: only an overflow fails.
+      if (a < 0) v = std::exp(a);
+      else if (!CheckedMathCall(v, [&] { return std::exp(a); })) return false;
       break;
     case NodeOp::Ln:
       if (a <= 0) return false;

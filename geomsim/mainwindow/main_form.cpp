@@ -172,8 +172,12 @@ void TForm1::FormActivate(TObject*) {
   std::string t = path.str();
   if (!t.empty() && t.front() == '"') t.erase(0, 1);
   if (!t.empty() && t.back() == '"') t.pop_back();
-  // A path that names no document is an input recording to play back.
-  if (t.find(".jvq") == std::string::npos && t.find(".JVQ") == std::string::npos) {
+  // A path that names no document is an input recording to play back. The
+  // extension's case is whatever a file manager or a memory stick gave it.
+  std::string lower = t;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+  if (lower.find(".jvq") == std::string::npos) {
     recording_state = 2;
     play_recording_file(AnsiString(t));
     return;
@@ -373,6 +377,12 @@ void TForm1::N98Click(TObject*) {
 }
 
 void TForm1::N99Click(TObject*) {
+  // No undo step, but the page's coordinate system is saved with it:
+  // closing asks about the change.
+  if (world->coord_kind != 1) {
+    world->document_modified = true;
+    update_caption();
+  }
   world->coord_kind = 1;
   redraw_all();
 }

@@ -82,13 +82,11 @@ void TForm1::SpeedButton23Click(TObject*) {
     case PluginApply::unreadable: ShowMessage(Translate(931, "这个作图插件已损坏，不能使用！")); return;
     case PluginApply::applied: break;
   }
-  // The page takes no undo step of its own: the construction joins the ring
-  // with the next command that takes one.
+  // The construction is one undo step: an undo takes back it alone, and a
+  // redo brings it back.
   w.ports.main_window->recalc_all(true);
-  w.ports.main_window->refresh_selection_manager();
-  world->document_modified = true;
   redraw_all();
-  update_caption();
+  take_undo_snapshot();
 }
 
 }  // namespace geomsim

@@ -34,9 +34,9 @@ void TForm1::add_script_variable(int kind) {
   w.object_list.push_back(v);
   w.selected_list[0]->moving = true;
   geomsim::recalc_all(w, true);
-  // A new variable is part of the document: closing asks about it.
-  w.document_modified = true;
-  update_caption();
+  // A new variable is part of the document: its own undo step, so an undo
+  // and redo after it bring it back.
+  take_undo_snapshot();
 }
 
 void TForm1::edit_object_program(int kind) {

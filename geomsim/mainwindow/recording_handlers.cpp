@@ -167,12 +167,10 @@ bool TForm1::play_recording_file(const AnsiString& path) {
 void TForm1::N112Click(TObject*) {
   TFontDialog dialog(this);
   *dialog.Font = world->text_font;
-  if (dialog.Execute() && set_text_font(*world, *dialog.Font) > 0) {
-    // Not an undo step, but the labels changed: closing asks to save.
-    world->document_modified = true;
-    update_caption();
-  }
+  const bool objects_took_it = dialog.Execute() && set_text_font(*world, *dialog.Font) > 0;
   redraw_all();
+  // The labels and buttons that took it changed: one undo step.
+  if (objects_took_it) take_undo_snapshot();
 }
 
 // ---- 显示 > 标签字体设置 -----------------------------------------------------------
@@ -183,11 +181,22 @@ void TForm1::N163Click(TObject*) {
   if (dialog.Execute()) {
     World& w = *world;
     w.label_font.Assign(*dialog.Font);
+    int took = 0;
     for (Base_Transfer* o : w.selected_list)
-      if (o->type_code >= TYPE_DOT && o->type_code <= TYPE_ARC && o->font) o->font->Assign(*dialog.Font);
-    // Not an undo step, but the page's fonts changed: closing asks to save.
-    w.document_modified = true;
-    update_caption();
+      if (o->type_code >= TYPE_DOT && o->type_code <= TYPE_ARC && o->font) {
+        o->font->Assign(*dialog.Font);
+        ++took;
+      }
+    redraw_all();
+    // Name labels that took it changed: one undo step. The page's font for
+    // new labels alone is no step, but closing asks to save it.
+    if (took > 0) {
+      take_undo_snapshot();
+    } else {
+      w.document_modified = true;
+      update_caption();
+    }
+    return;
   }
   redraw_all();
 }

@@ -86,6 +86,11 @@ void RunPanel::build_menus() {
   N260 = item(run, "N260", "时钟速度控制", [this](TObject* s) { N260Click(s); });
   N261 = item(run, "N261", "时钟单步模式", [this](TObject*) {
     toggle_single_step(*form_.world);
+    // The mode is saved with the page; a run's own change goes at 停止.
+    if (form_.world->run_mode == 0) {
+      form_.world->document_modified = true;
+      form_.update_caption();
+    }
     sync();
   });
   N262 = item(

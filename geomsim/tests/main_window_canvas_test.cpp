@@ -60,6 +60,20 @@ protected:
   }
 };
 
+// Far from its peak e^(-1000x²) + 1 is 1 to the last digit: the graph runs
+// on there, and a point put on it there rides it.
+TEST_F(MainWindowCanvasTest, AGraphWhoseExponentialVanishesIsDrawnWhereItIsNearlyFlat) {
+  Base_Transfer* g = graph("exp(0-1000*x*x)+1");
+  ASSERT_EQ(g->type_code, TYPE_STANDARD_CURVE);
+  tool(TOOL_POINT);
+  click(3, 1);
+  auto* on_graph = dynamic_cast<Dot*>(last());
+  ASSERT_NE(on_graph, nullptr);
+  EXPECT_EQ(on_graph->type, DOT_ON_OBJECT);
+  EXPECT_EQ(on_graph->parents, (BASE_Transfer_LIST{g}));
+  EXPECT_NEAR(on_graph->values[1], 1, 1e-9);
+}
+
 TEST_F(MainWindowCanvasTest, ThePointToolPutsPointsOnGraphsCurvesAndOverPoints) {
   Base_Transfer* g = graph("x*x");
   ASSERT_EQ(g->type_code, TYPE_STANDARD_CURVE);

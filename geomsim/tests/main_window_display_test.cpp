@@ -2,7 +2,9 @@
 // segment and the ray drawn with their tools, the labels placed with the
 // text tool, the objects picked on the canvas and the command chosen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "geomsim/dialogs/labels/text_dialogs.h"
@@ -10,6 +12,7 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -111,6 +114,66 @@ TEST_F(MainWindowDisplayTest, PickedLabelsLineUpOnTheFirstPicked) {
   ASSERT_EQ(f->world->selected_list.size(), 2u);
   choose("N102");
   EXPECT_FALSE(menu_item(f->MainMenu1->Items, "N285")->Enabled);
+}
+
+// A font given to what is picked is a step of its own: 撤销 takes back that
+// font alone and 重做 gives it again.
+TEST_F(MainWindowDisplayTest, UndoAndRedoOfAFontGivenToAPickedLabelOrPoint) {
+  label(100, 100, "三角形");
+  f->select_tool(TOOL_POINT);
+  seam::MouseClick(f->Image1, 400, 400);
+  f->select_tool(TOOL_SELECT);
+  const std::size_t objects = f->world->object_list.size();
+  struct Case {
+    const char* command;
+    TPoint press;
+    std::size_t index;  // the object picked, in the page
+  };
+  for (const Case& c : {Case{"N112", TPoint(104, 104), objects - 2},     // 字体, on the label
+                        Case{"N163", TPoint(400, 400), objects - 1}}) {  // 标签字体设置, on the point
+    SCOPED_TRACE(c.command);
+    const AnsiString before = f->world->object_list[c.index]->font->Name;
+    ASSERT_NE(before, AnsiString("SimHei"));
+    pick({c.press});
+    ASSERT_EQ(f->world->selected_list, BASE_Transfer_LIST{f->world->object_list[c.index]});
+    TFont font;
+    font.Name = "SimHei";
+    {
+      seam::DialogResponder dialogs;
+      dialogs.Font(font);
+      choose(c.command);
+    }
+    ASSERT_EQ(f->world->object_list[c.index]->font->Name, AnsiString("SimHei"));
+    seam::ChooseMenuItem(f->Undo1);
+    ASSERT_EQ(f->world->object_list.size(), objects);
+    EXPECT_EQ(f->world->object_list[c.index]->font->Name, before);
+    seam::ChooseMenuItem(f->Redo1);
+    ASSERT_EQ(f->world->object_list.size(), objects);
+    EXPECT_EQ(f->world->object_list[c.index]->font->Name, AnsiString("SimHei"));
+  }
+}
+
+// The page's coordinate system and the clock's single-step mode are saved
+// with the document: after either, 新建 asks whether to save.
+TEST_F(MainWindowDisplayTest, RectangularAxesAndSingleStepModeAreOfferedForSaving) {
+  // The axes shown and saved, so the coordinate kinds can be chosen.
+  const std::string saved = "/tmp/geomsim_display_axes_" + std::to_string(getpid()) + ".jvq";
+  choose("N95");  // 显示坐标系
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(AnsiString(saved));
+    choose("A1");  // 另存为
+  }
+  ASSERT_FALSE(f->world->document_modified);
+  for (const char* command : {"N99", "N261"}) {  // 矩形坐标系, 时钟单步模式
+    SCOPED_TRACE(command);
+    choose(command);
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    choose("N1");  // 新建
+    EXPECT_EQ(boxes.Count(), 1);
+  }
+  std::remove(saved.c_str());
 }
 
 }  // namespace

@@ -147,6 +147,23 @@ TEST_F(MainWindowDocumentsTest, AQuotedDocumentInCapitalsOnTheCommandLineOpensOn
   EXPECT_EQ(objects(), 9);
 }
 
+// A file manager or a memory stick may change the extension's case: the
+// document opens all the same, with no message.
+TEST_F(MainWindowDocumentsTest, ADocumentWhoseExtensionIsInMixedCaseOpensFromTheCommandLine) {
+  draw_circle();
+  save_as(folder + "圆.jvq");
+  for (const char* name : {"圆.Jvq", "圆.jvQ"}) {
+    SCOPED_TRACE(name);
+    const AnsiString path = folder + name;
+    std::filesystem::copy_file(NativePath(folder + "圆.jvq"), NativePath(path));
+    seam::MessageBoxResponder boxes;
+    ASSERT_NO_FATAL_FAILURE(restart_with(path.str()));
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(objects(), 8);
+    EXPECT_EQ(f->world->page_list.current_file_name, path);
+  }
+}
+
 TEST_F(MainWindowDocumentsTest, AProgramCopiedIntoAChineseFolderFindsWhatLiesBesideIt) {
   // The examples and the help page beside the program, copied with it.
   const AnsiString program = folder + "数学 实验室/";

@@ -217,8 +217,8 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulaIsCopiedAndExportedFromTheToolsEdi
   std::filesystem::create_directories(dir);
   Clipboard()->AsText = "keep";
   const std::size_t before = f->world->object_list.size();
-  bool kept = false, copied = false;
-  TBitmap pasted;
+  bool kept = false, copied = false, spaced_copied = false;
+  TBitmap pasted, spaced;
   seam::MouseClick(f->ToolButtons[kFormulaTool], 5, 5);
   {
     seam::ModalDriver driver([&](TForm& form) {
@@ -230,6 +230,18 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulaIsCopiedAndExportedFromTheToolsEdi
       clear_and_type(e.Memo1, "a/b+1");
       seam::MouseClick(e.BitBtn11, 5, 5);
       copied = Clipboard()->GetBitmap(&pasted);
+      {
+        // Typed with blanks: copied and exported as the preview shows it.
+        clear_and_type(e.Memo1, "x + 1");
+        Clipboard()->AsText = "keep";
+        seam::MouseClick(e.BitBtn11, 5, 5);
+        spaced_copied = Clipboard()->GetBitmap(&spaced);
+        seam::DialogResponder dialogs;
+        dialogs.FileName((dir / "spaced").string().c_str());
+        e.SavePictureDialog1->FilterIndex = 2;
+        seam::MouseClick(e.BitBtn3, 5, 5);  // 导出表达式
+        clear_and_type(e.Memo1, "a/b+1");
+      }
       seam::DialogResponder dialogs;
       dialogs.FileName((dir / "formula").string().c_str());
       e.SavePictureDialog1->FilterIndex = 1;
@@ -244,6 +256,9 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulaIsCopiedAndExportedFromTheToolsEdi
   EXPECT_GT(pasted.Width(), 10);
   EXPECT_GT(pasted.Height(), 10);
   EXPECT_TRUE(std::filesystem::exists(dir / "formula.bmp"));
+  EXPECT_TRUE(spaced_copied);
+  EXPECT_GT(spaced.Width(), 10);
+  EXPECT_TRUE(std::filesystem::exists(dir / "spaced.emf"));
   EXPECT_EQ(f->world->object_list.size(), before);
   std::filesystem::remove_all(dir);
 }

@@ -184,6 +184,14 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   EXPECT_EQ(w.selected_list, (BASE_Transfer_LIST{made}));
   EXPECT_FALSE(c->moving);  // the recompute pass has run
   EXPECT_TRUE(made->defined);
+  // 撤销 takes back the construction alone; 重做 gives it again.
+  const AnsiString made_name = made->name, d_name = d->name;
+  seam::ChooseMenuItem(f->Undo1);
+  ASSERT_EQ(f->world->object_list.size(), before);
+  EXPECT_EQ(f->world->object_list.back()->name, d_name);
+  seam::ChooseMenuItem(f->Redo1);
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  EXPECT_EQ(f->world->object_list.back()->name, made_name);
 
   // New forgets the definition.
   boxes.Answer(IDNO);

@@ -3,6 +3,9 @@
 // the point and hides it, and Stop gives the page back as it was.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/editor/gc_form.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/var.h"
@@ -72,6 +75,30 @@ TEST_F(MainWindowScriptVariablesTest, TheClockProgramMovesAndHidesThePointThroug
   ASSERT_EQ(back->name, name);
   EXPECT_NEAR(back->values[0], 1.0, 1e-9);
   EXPECT_TRUE(back->visible);
+}
+
+// Each new variable is a step of its own: 撤销 takes back the variable alone
+// and 重做 gives it again.
+TEST_F(MainWindowScriptVariablesTest, UndoAndRedoTakeBackAndBringBackANewVariable) {
+  place(1, 1);
+  auto names = [&] {
+    std::vector<std::string> all;
+    for (Base_Transfer* o : f->world->object_list) all.push_back(o->name.str());
+    return all;
+  };
+  for (const char* command : {"x3", "x4", "N131"}) {
+    SCOPED_TRACE(command);
+    pick({{1, 1}});
+    const std::vector<std::string> before = names();
+    Var* v = add_variable(command);
+    ASSERT_NE(v, nullptr);
+    const std::string name = v->name.str();
+    open_and_choose(f->Undo1);
+    EXPECT_EQ(names(), before);
+    open_and_choose(f->Redo1);
+    ASSERT_EQ(names().size(), before.size() + 1);
+    EXPECT_EQ(names().back(), name);
+  }
 }
 
 }  // namespace

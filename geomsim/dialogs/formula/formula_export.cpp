@@ -35,7 +35,8 @@ bool Tformularymain::export_metafile(const AnsiString& name) {
   Memo1Change(nullptr);
   if (formula_error == 1) return false;
   MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
-  m.root = m.parse(m.to_function_notation(formula_text()));
+  // The blanks go as in the preview: what is exported is what is shown.
+  m.root = m.parse(m.to_function_notation(MathCal::remove_spaces(formula_text())));
   if (!m.root || m.job_failed()) {
     if (m.root) m.free_tree(m.root);
     return false;
@@ -101,7 +102,7 @@ void Tformularymain::BitBtn11Click(TObject*) {
   MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
   m.font_size = Font_Label->Font->Size();
   m.font_name = Font_Label->Font->Name;
-  m.copy_to_clipboard(formula_text(), Font_Label->Font->Color);
+  m.copy_to_clipboard(MathCal::remove_spaces(formula_text()), Font_Label->Font->Color);
 }
 
 }  // namespace geomsim
