@@ -16,11 +16,17 @@ namespace {
 constexpr double PI = std::numbers::pi;
 constexpr double TWO_PI = 2 * std::numbers::pi;
 
-// angle += elapsed ms * rate * 0.04 * 0.02; set to 0 at 2 pi, no lower wrap.
+// angle += elapsed ms * rate * 0.04 * 0.02; set to 0 at 2 pi. Turning
+// backward it comes round below 0 to just under 2 pi, so that the angle
+// stays within one turn and the coil's halves change places as it turns.
 void turn_by_rate(FACT_TWO_OBJ& p, std::int32_t& last_clock) {
   const int now = clock_ms();
   p.p2 = p.p2 + static_cast<double>(now - last_clock) * p.p4 * 0.04 * 0.02;
   if (p.p2 >= TWO_PI) p.p2 = 0;
+  if (p.p2 < 0) {
+    p.p2 = std::fmod(p.p2, TWO_PI) + TWO_PI;
+    if (!(p.p2 < TWO_PI)) p.p2 = 0;
+  }
   last_clock = clock_ms();
 }
 

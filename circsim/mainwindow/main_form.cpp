@@ -407,7 +407,17 @@ void TForm1::fit_picture_to_image() {
   world->editor.canvas = bm->Canvas;
 }
 
+void TForm1::reflect_selection() {
+  const EditorState& ed = world->editor;
+  // A wire's bend point is no object to copy or to show the properties of.
+  const bool selected = ed.sel_type != 0 && ed.sel_type != SEL_BEND_POINT;
+  SpeedButton_copy->Enabled = selected;
+  SpeedButton_props->Enabled = selected;
+  SpeedButton_delete->Enabled = selected || ed.wire_selected;
+}
+
 void TForm1::redraw() {
+  reflect_selection();
   if (canvas_waits_for_paint_) {
     canvas_due_ = true;
     return;

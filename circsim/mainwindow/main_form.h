@@ -211,6 +211,9 @@ public:
   void set_caption();
   // The commands of an open experiment enabled (first show, New, Open).
   void enable_experiment_commands();
+  // The tool bar's 复制, 删除 and 属性 are enabled only while there is
+  // something for them to act on.
+  void reflect_selection();
 
 private:
   void BuildMenus();

@@ -55,9 +55,23 @@ void box_band(TCanvas& c, int x0, int y0, int x1, int y1) {
   c.Brush->Style = brush;
 }
 
+// Whatever a press or a release on the canvas ends in, the tool bar then
+// shows what the selection allows.
+class SelectionShown {
+public:
+  explicit SelectionShown(TForm1& f) : f_(f) {}
+  ~SelectionShown() { f_.reflect_selection(); }
+  SelectionShown(const SelectionShown&) = delete;
+  SelectionShown& operator=(const SelectionShown&) = delete;
+
+private:
+  TForm1& f_;
+};
+
 }  // namespace
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  const SelectionShown shown(*this);
   World& w = *world;
   EditorState& ed = w.editor;
   // While the board's pen or eraser is chosen every button draws on it.
@@ -272,6 +286,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  const SelectionShown shown(*this);
   World& w = *world;
   EditorState& ed = w.editor;
   if (Form43 && (Form43->is_stroking() || (Form43->Visible && Form43->is_armed()))) {

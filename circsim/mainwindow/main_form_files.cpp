@@ -10,6 +10,7 @@
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/run/solve_step.h"
+#include "common/dialogs/courseware_page.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/netbuilder_set.h"
 #include "common/dialogs/unsaved_question.h"
@@ -46,7 +47,15 @@ bool TForm1::save_now() {
 
 void TForm1::save_net(common::Tnetbuilder_set& settings) {
   if (!SaveDialog3->Execute()) return;
-  const AnsiString path = SaveDialog3->WithDefaultExt(SaveDialog3->FileName);
+  const AnsiString chosen = SaveDialog3->FileName;
+  const AnsiString path = SaveDialog3->WithDefaultExt(chosen);
+  // The dialog asked about the name as typed; the package completed with its
+  // extension is asked about here.
+  if (path != chosen && !SaveDialog3->MayReplace(path)) return;
+  // The page goes with its package unasked when the package it was made
+  // with is replaced; a page of that name with no package beside it is
+  // someone's own, and is replaced only when the user agrees.
+  if (!FileExists(path) && !SaveDialog3->MayReplace(common::courseware_page_path(path))) return;
   AnsiString error;
   if (!save_courseware(*world, world->editor.exe_dir, path, common::courseware_page_of(settings), &error))
     world->ports.prompts->message_box(error);

@@ -175,6 +175,8 @@ void TForm1::BuildToolBar() {
   SpeedButton_print = Button("SpeedButton_print", "打印", "打印", [this](TObject* s) { N67Click(s); });
   SpeedButton_undo = Button("SpeedButton_undo", "撤销", "撤销", {});
   SpeedButton_redo = Button("SpeedButton_redo", "重做", "重做", {});
+  // The experiment keeps no undo steps: the two buttons stand greyed.
+  SpeedButton_undo->Enabled = SpeedButton_redo->Enabled = false;
   SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", [this](TObject* s) { N15Click(s); });
   SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", [this](TObject* s) { N17Click(s); });
   SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", [this](TObject* s) { DeleteClick(s); });

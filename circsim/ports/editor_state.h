@@ -72,6 +72,11 @@ struct EditorState {
   // inside its message loop show no further box.
   bool solver_message_open = false;
 
+  // A ringing bell's sound plays on while the circuit runs; it is started
+  // again only once it has ended (clock_ms() at bell_ends_ms).
+  bool bell_sounding = false;
+  int bell_ends_ms = 0;
+
   AnsiString exe_dir;          // program folder, no trailing separator
   TCanvas* canvas = nullptr;   // the main form's Image1 canvas
   TForm* main_form = nullptr;  // owner of the modal windows

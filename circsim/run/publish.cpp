@@ -13,8 +13,6 @@ namespace circsim {
 
 namespace {
 
-double clock_seconds() { return clock_ms() / 1000.0; }
-
 // A quantity word as the variable definitions write it: the Chinese word, or
 // its text in the active language file.
 struct Word {
@@ -132,10 +130,14 @@ void update_v(World& w) {
   bl_record& t = w.bl_tab.items[0];
   double tv = 0;
   if (!TryStrToFloat(t.value, tv) || !std::isfinite(tv)) tv = 0;
-  t.value = FloatToStr(tv + clock_seconds() - w.last_clock);
-  for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k)
-    w.fun_graph_tab[k].time += clock_seconds() - w.last_clock;
-  w.last_clock = clock_seconds();
+  // The time passed is counted in whole milliseconds: the difference of two
+  // clock readings in seconds would carry the binary remainder of both, which
+  // shows in the text once the clock has run long and the time is small.
+  const int now = clock_ms();
+  const double elapsed = static_cast<double>(now - std::llround(w.last_clock * 1000)) / 1000;
+  t.value = FloatToStr(tv + elapsed);
+  for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k) w.fun_graph_tab[k].time += elapsed;
+  w.last_clock = now / 1000.0;
 
   // One pass over the table: each entry's key names its part (the text
   // before its last blank) and a word; the parts are found by name.

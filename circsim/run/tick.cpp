@@ -9,6 +9,8 @@
 #include "circsim/run/publish.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/scripting/program_host.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/win/clock.h"
 #include "platform/win/misc.h"
 #include "platform/win/sound.h"
 
@@ -70,6 +72,45 @@ void warn_of_short_circuits(World& w) {
   }
 }
 
+// The playing time of a WAV file's sound in ms, 0 when the file holds none.
+int wave_length_ms(const std::string& wav) {
+  auto u32 = [&wav](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(wav[at + static_cast<std::size_t>(b)]);
+    return v;
+  };
+  if (wav.size() < 12 || wav.compare(0, 4, "RIFF") != 0 || wav.compare(8, 4, "WAVE") != 0) return 0;
+  std::uint32_t byte_rate = 0;
+  for (std::size_t at = 12; at + 8 <= wav.size();) {
+    const std::uint32_t size = u32(at + 4);
+    if (wav.compare(at, 4, "fmt ") == 0 && size >= 12 && at + 20 <= wav.size()) byte_rate = u32(at + 16);
+    if (wav.compare(at, 4, "data") == 0) {
+      if (byte_rate == 0) return 0;
+      const std::uint64_t bytes = std::min<std::uint64_t>(size, wav.size() - at - 8);
+      return static_cast<int>(std::min<std::uint64_t>(bytes * 1000 / byte_rate, 60000));
+    }
+    at += 8 + size + (size & 1u);
+  }
+  return 0;
+}
+
+// Rings the bell without waiting for its sound: the window goes on answering
+// while it rings, and the sound is started again only once it has ended, so
+// a bell that stays on rings on without a stutter. A missing file is silence.
+void ring_bell(World& w) {
+  EditorState& ed = w.editor;
+  const int now = clock_ms();
+  if (ed.bell_sounding && now - ed.bell_ends_ms < 0) return;
+  const AnsiString file = bell_sound_path(w);
+  ed.bell_sounding = sndPlaySound(file.c_str(), SND_ASYNC | SND_NOSTOP);
+  if (!ed.bell_sounding) return;
+  int length = 0;
+  try {
+    length = wave_length_ms(ReadFileBytes(file));
+  } catch (...) {}
+  ed.bell_ends_ms = now + std::max(length, 100);
+}
+
 }  // namespace
 
 void Timer1Timer(World& w) {
@@ -113,8 +154,7 @@ void Timer1Timer(World& w) {
   for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) {
     const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
     if (p.type == T_BELL && p.p2 != 0 && std::fabs(p.i) >= p.p2) {
-      // Played to its end before the call returns; a missing file is silence.
-      sndPlaySound(bell_sound_path(w).c_str(), SND_SYNC | SND_NOSTOP);
+      ring_bell(w);
       w.need_solve = 1;
       break;
     }

@@ -40,12 +40,12 @@ TEST_F(ApparatusTest, AcRotorTurnsByRateAndElapsedTime) {
   part(g).p4 = -11;
   clock.Advance(100);
   Draw_JLFDJ(w, g);
-  EXPECT_NEAR(part(g).p2, -0.88, 1e-12);  // no lower wrap
+  EXPECT_NEAR(part(g).p2, 2 * std::numbers::pi - 0.88, 1e-12);  // backward: round below 0
 
   part(g).p4 = 0;
   clock.Advance(1000);
   Draw_JLFDJ(w, g);
-  EXPECT_NEAR(part(g).p2, -0.88, 1e-12);
+  EXPECT_NEAR(part(g).p2, 2 * std::numbers::pi - 0.88, 1e-12);
 }
 
 TEST_F(ApparatusTest, TheFirstDrawAMinuteAfterStartSetsTheAngleToZero) {

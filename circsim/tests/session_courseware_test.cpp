@@ -1,6 +1,8 @@
 // The network courseware as the user makes it from the file menu.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "circsim/documents/courseware.h"
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/courseware_page.h"
@@ -93,6 +95,39 @@ TEST_F(Session, APageThatCannotBeWrittenLeavesNoPackageWithoutIt) {
     } else {
       EXPECT_FALSE(FileExists(package));
     }
+  }
+}
+
+// A page of the package's name that no package stands beside is the
+// teacher's own: it is replaced only when the user agrees. The page made
+// with a package goes with it when the package is replaced, unasked again.
+TEST_F(Session, AnOwnPageBesideTheCoursewareIsReplacedOnlyWhenTheUserAgrees) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  const struct {
+    const char* name;
+    const char* older;  // the package there before, or null
+    int answer;         // to the one question asked
+    bool written;
+  } cases[] = {
+      {"自己的网页", nullptr, IDNO, false},
+      {"自己的网页", nullptr, IDYES, true},
+      {"旧课件", "older package", IDYES, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.answer == IDYES ? " 是" : " 否"));
+    const AnsiString package = dir + c.name + ".nle", page = dir + c.name + ".htm";
+    WriteFileAtomically(page, "<p>my lesson</p>");
+    if (c.older) WriteFileAtomically(package, c.older);
+    boxes.Answer(c.answer);
+    dialogs.FileName(dir + c.name);  // typed without the extension
+    const int shown = boxes.Count();
+    seam::ModalDriver driver([&](TForm& form) { dynamic_cast<common::Tnetbuilder_set&>(form).BitBtn1->Click(); });
+    choose({"文件(&F)", "生成网络课件"});
+    ASSERT_EQ(driver.Count(), 1);
+    ASSERT_EQ(boxes.Count(), shown + 1);
+    EXPECT_NE(boxes.Last().text.Pos(AnsiString(c.name) + (c.older ? ".nle" : ".htm")), 0) << shown_texts();
+    EXPECT_EQ(ReadFileBytes(page) != "<p>my lesson</p>", c.written);
+    EXPECT_EQ(FileExists(package) && ReadFileBytes(package) != (c.older ? c.older : ""), c.written);
   }
 }
 

@@ -3,6 +3,8 @@
 // throws a single-pole switch.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -537,6 +539,34 @@ TEST_F(Session, AGeneratorDrivesItsCurrentUntilItsRateIsZero) {
     EXPECT_EQ(g.p2, angle);
     EXPECT_NEAR(r.i, 0, 1e-12);
   }
+}
+
+// An AC generator turned backward by its dialog goes on round: its angle
+// stays within one turn and passes through both halves of it, so the coil
+// is drawn in front of its ring and behind it by turns, as it is forward.
+TEST_F(Session, AnACGeneratorTurnedBackwardGoesOnRound) {
+  seam::ManualClock clock(100000);
+  place_from_box("交流发电机", 400, 300);
+  const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
+  seam::ModalDriver dialog([](TForm& form) {
+    auto& d = dynamic_cast<TGeneratorForm&>(form);
+    d.TrackBar2->Position = 1;  // fast, backward
+    d.BitBtn1->Click();
+  });
+  click(400, 300);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_LT(g.p4, 0);
+  bool first_half = false, second_half = false;
+  for (int k = 0; k < 80; ++k) {  // four seconds: several turns
+    clock.Advance(50);
+    tick(1);
+    ASSERT_GE(g.p2, 0);
+    ASSERT_LT(g.p2, 2 * std::numbers::pi);
+    (g.p2 < std::numbers::pi ? first_half : second_half) = true;
+  }
+  EXPECT_TRUE(first_half);
+  EXPECT_TRUE(second_half);
 }
 
 // A fuse of 1 A in series with a 9 V battery and a 1 ohm resistor blows at

@@ -205,5 +205,23 @@ TEST_F(SessionPrograms, TheProgramEditorFromTheMenuWritesTheClockProgramThatTheT
   EXPECT_EQ(std::stod(value_of("n")), first + 2);
 }
 
+// The time goes on in whole milliseconds: late in a lesson, with the clock
+// started over (a double click on the canvas starts it from 0), its text
+// reads as many decimals as the milliseconds need and no binary remainder.
+TEST_F(Session, TheTimeReadsWholeMillisecondsLateInALesson) {
+  seam::ManualClock clock(3600000);
+  tick(1);
+  seam::MouseDoubleClick(f->Image1, 900, 150);
+  ASSERT_EQ(w().bl_tab.items[0].value.str(), "0");
+  for (int k = 0; k < 30; ++k) {
+    clock.Advance(1);
+    tick(1);
+    const std::string t = w().bl_tab.items[0].value.str();
+    const std::size_t point = t.find('.');
+    ASSERT_TRUE(point == std::string::npos || t.size() - point - 1 <= 3) << t;
+  }
+  EXPECT_NEAR(std::stod(w().bl_tab.items[0].value.str()), 0.33, 0.02);
+}
+
 }  // namespace
 }  // namespace circsim::testing

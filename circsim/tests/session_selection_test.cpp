@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
@@ -136,6 +137,44 @@ TEST_F(Session, NewAndOpenLeaveNothingForPropertiesOrDelete) {
     EXPECT_EQ(dialogs_shown, 0);
     EXPECT_EQ(two_obj_count(w()), parts);
   }
+}
+
+// The tool bar's 复制, 删除 and 属性 are enabled only while something is
+// selected (删除 also for a wire); 粘贴 needs no selection and stays.
+TEST_F(Session, TheToolBarsCommandsOnTheSelectionFollowIt) {
+  auto shown = [&] {
+    std::string s;
+    for (TSpeedButton* b : {f->SpeedButton_copy, f->SpeedButton_paste, f->SpeedButton_delete, f->SpeedButton_props})
+      s += b->Enabled ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(shown(), "0100");
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 400);
+  EXPECT_EQ(shown(), "0100");
+  click(500, 400);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  EXPECT_EQ(shown(), "1111");
+  click(900, 150);  // the empty canvas
+  EXPECT_EQ(shown(), "0100");
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[1].term_a, b));
+  click(a.x, a.y);
+  click(a.x, a.y + 60);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 1);
+  click(a.x, a.y + 30);
+  ASSERT_TRUE(w().editor.wire_selected);
+  EXPECT_EQ(shown(), "0110");
+  f->SpeedButton_delete->Click();
+  EXPECT_EQ(wire_count(w()), 0);
+  EXPECT_EQ(shown(), "0100");
+  click(500, 400);
+  boxes.Answer(IDNO);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(shown(), "0100");
 }
 
 }  // namespace

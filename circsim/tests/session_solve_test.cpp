@@ -154,10 +154,13 @@ TEST_F(Session, ARheostatWithItsSliderAtTheLeftEndShowsNoLeftCurrent) {
 }
 
 // A bell wired to a cell rings once its current reaches the start current
-// its dialog set, the file beside the program played to its end, and goes
-// on ringing tick after tick; below it, it is silent.
+// its dialog set, and rings on while it stays there; below it, it is silent.
+// The window does not wait for the sound: the sound is started again only
+// once it has played to its end.
 TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
   seam::SoundRecorder sounds;
+  seam::FakeSoundOutput output;
+  seam::ManualClock clock(1000);
   place("电源", "1.5 V 干电池", 200, 500);
   place("输出", "电铃", 500, 300);
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
@@ -167,8 +170,7 @@ TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
   auto rings = [&] {
     int n = 0;
     for (const auto& r : sounds.Requests())
-      n += r.file == w().editor.exe_dir + "\\obj\\Bells.wav" && (r.flags & SND_NOSTOP) != 0 &&
-           (r.flags & SND_ASYNC) == 0;
+      n += r.file == w().editor.exe_dir + "\\obj\\Bells.wav" && (r.flags & SND_NOSTOP) != 0;
     return n;
   };
   tick(3);
@@ -187,8 +189,14 @@ TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
   ASSERT_EQ(dialog.Count(), 1);
   tick(1);
   EXPECT_EQ(rings(), 1);
+  ASSERT_EQ(output.Played().size(), std::size_t(1));
+  EXPECT_EQ(output.Polls(), 0);  // the tick went on while the bell rang
   tick(2);
-  EXPECT_EQ(rings(), 3);
+  EXPECT_EQ(rings(), 1);  // still ringing: not cut short and started over
+  clock.Advance(61000);
+  tick(1);
+  EXPECT_EQ(rings(), 2);
+  EXPECT_EQ(output.Polls(), 0);
 }
 
 // While a curve records, every tick solves and no short circuit is warned

@@ -238,6 +238,18 @@ TEST_F(Session, OnlyUndoAndRedoAreCommandsWithoutAHandler) {
   EXPECT_EQ(names, (std::vector<std::string>{"SpeedButton_redo", "SpeedButton_undo"}));
 }
 
+// Nor do they offer themselves: both stand greyed, before and after a part
+// is placed and clicked.
+TEST_F(Session, UndoAndRedoStandGreyed) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_FALSE(f->SpeedButton_undo->Enabled);
+    EXPECT_FALSE(f->SpeedButton_redo->Enabled);
+    place("电阻", "普通电阻", 400, 300);
+    click(400, 300);
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
 
