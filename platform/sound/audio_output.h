@@ -14,7 +14,7 @@
 #define LAB_AUDIO_MODULE_FILE "liblab_audio.so"
 #define LAB_AUDIO_OUTPUT_ENTRY "lab_audio_output"
 
-constexpr unsigned LAB_AUDIO_OUTPUT_VERSION = 1;
+constexpr unsigned LAB_AUDIO_OUTPUT_VERSION = 2;
 
 struct LabAudioOutput {
   unsigned version;
@@ -29,6 +29,9 @@ struct LabAudioOutput {
   // Returns once the sound playing has started and ended, failed to load, or
   // after `at_most_ms`.
   void (*wait)(int at_most_ms);
+  // True from play until the sound has ended, failed to load or been
+  // stopped (a looping sound until stopped).
+  bool (*playing)();
 };
 
 // The module's one exported function.

@@ -90,6 +90,25 @@ TEST(Sound, AMemoryWaveIsPlayedWholeAndTheSynchronousCallWaitsForItsEnd) {
   EXPECT_EQ(out.Played().size(), 3u);
 }
 
+TEST(Sound, ASoundAskedNotToCutInIsRefusedWhileAnotherPlays) {
+  seam::FakeSoundOutput out;
+  out.PlayingPolls = 2;
+  const std::string first = wave_of(80);
+  const std::string second = wave_of(16);
+  EXPECT_TRUE(sndPlaySound(first.data(), SND_MEMORY | SND_ASYNC));
+  EXPECT_FALSE(sndPlaySound(second.data(), SND_MEMORY | SND_ASYNC | SND_NOSTOP));
+  EXPECT_FALSE(sndPlaySound(second.data(), SND_MEMORY | SND_ASYNC | SND_NOSTOP));
+  ASSERT_EQ(out.Played().size(), 1u);
+  EXPECT_EQ(out.Stops(), 0);
+  // The first has ended: the second plays.
+  EXPECT_TRUE(sndPlaySound(second.data(), SND_MEMORY | SND_ASYNC | SND_NOSTOP));
+  ASSERT_EQ(out.Played().size(), 2u);
+  EXPECT_EQ(out.Played()[1].wav, second);
+  // Without the flag a sound cuts in as before.
+  EXPECT_TRUE(sndPlaySound(first.data(), SND_MEMORY | SND_ASYNC));
+  EXPECT_EQ(out.Played().size(), 3u);
+}
+
 TEST(Sound, AFileIsPlayedAndWaitedForLikeMemory) {
   seam::FakeSoundOutput out;
   const std::string wav = wave_of(16);

@@ -94,6 +94,14 @@ void device_wait(int length_ms) {
   if (const LabAudioOutput* out = LoadedAudioOutput()) out->wait(wait_limit_ms(length_ms));
 }
 
+// A sound is playing now (one asked for and still loading counts).
+bool sound_playing() {
+  if (seam::FakeSoundOutput* fake = seam::FakeSoundOutput::Current()) return fake->Playing();
+  if (!audio_output_present()) return false;
+  const LabAudioOutput* out = LoadedAudioOutput();
+  return out && out->playing();
+}
+
 void stop_sound() {
   if (seam::FakeSoundOutput* fake = seam::FakeSoundOutput::Current()) fake->Stop();
   else device_stop();
@@ -140,6 +148,8 @@ bool sndPlaySound(const char* name, unsigned flags) {
     stop_sound();
     return true;
   }
+  // Asked not to cut a sound off: refused while one plays.
+  if ((flags & SND_NOSTOP) && sound_playing()) return false;
   if (flags & SND_MEMORY) {
     if (!riff_wave_header(name)) return false;
     play(nullptr, memory_wave(name), flags);

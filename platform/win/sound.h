@@ -22,7 +22,8 @@ enum : unsigned {
 };
 
 // Plays a WAV file (or stops the sound playing when name is null); true when
-// the sound was accepted.
+// the sound was accepted. With SND_NOSTOP a sound is refused (false) while
+// another plays, instead of cutting it off.
 bool sndPlaySound(const char* name, unsigned flags);
 bool PlaySound(const char* name, void* module, unsigned flags);
 // True when the file exists and starts with a RIFF WAVE header.

@@ -70,7 +70,13 @@ void wait(int at_most_ms) {
   }
 }
 
-constexpr LabAudioOutput OUTPUT = {LAB_AUDIO_OUTPUT_VERSION, present, play, stop, wait};
+bool playing() {
+  const QSoundEffect* e = player().effect.get();
+  // A sound still loading has been asked for and will play.
+  return e && (e->isPlaying() || e->status() == QSoundEffect::Loading);
+}
+
+constexpr LabAudioOutput OUTPUT = {LAB_AUDIO_OUTPUT_VERSION, present, play, stop, wait, playing};
 
 }  // namespace
 

@@ -25,7 +25,12 @@ void stop() { notes += "stop\n"; }
 
 void wait(int at_most_ms) { notes += "wait at most " + std::to_string(at_most_ms) + " ms\n"; }
 
-constexpr LabAudioOutput OUTPUT = {LAB_AUDIO_OUTPUT_VERSION, present, play, stop, wait};
+bool playing() {
+  notes += "playing?\n";
+  return false;
+}
+
+constexpr LabAudioOutput OUTPUT = {LAB_AUDIO_OUTPUT_VERSION, present, play, stop, wait, playing};
 
 }  // namespace
 
