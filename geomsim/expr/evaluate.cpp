@@ -1,6 +1,8 @@
 // Evaluation of a parsed tree for one value of x.
 #include <algorithm>
+#include <cerrno>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -51,10 +53,12 @@ bool power_rule(double base, double exponent, double& value) {
   const bool negative = exponent < 0;
   if (negative) exponent = -exponent;
   const double k = std::trunc(exponent + 0.000000001);
-  double r;
-  if (!CheckedMathCall(
-          r, [&] { return std::fabs(exponent - k) < 0.00001 ? std::pow(base, k) : std::pow(base, exponent); }))
-    return false;
+  errno = 0;
+  const double r = std::fabs(exponent - k) < 0.00001 ? std::pow(base, k) : std::pow(base, exponent);
+  // A power that underflows to 0 or next to it has that value (0.5^2000):
+  // only a domain fault, an overflow or no number at all fails.
+  const bool underflow = errno == ERANGE && std::fabs(r) < DBL_MIN;
+  if (!std::isfinite(r) || (errno != 0 && !underflow)) return false;
   return finish_power(r, negative, value);
 }
 

@@ -24,6 +24,20 @@ namespace {
 
 class MainWindowCanvasTest : public MainWindowFixture {
 protected:
+  // A point clicked where the graph of `formula` is nearly flat at height 1
+  // lies on it: the graph is drawn there, its vanishing term taken as 0.
+  void expect_point_on_graph_where_it_vanishes(const char* formula) {
+    Base_Transfer* g = graph(formula);
+    ASSERT_EQ(g->type_code, TYPE_STANDARD_CURVE);
+    tool(TOOL_POINT);
+    click(3, 1);
+    auto* on_graph = dynamic_cast<Dot*>(last());
+    ASSERT_NE(on_graph, nullptr);
+    EXPECT_EQ(on_graph->type, DOT_ON_OBJECT);
+    EXPECT_EQ(on_graph->parents, (BASE_Transfer_LIST{g}));
+    EXPECT_NEAR(on_graph->values[1], 1, 1e-9);
+  }
+
   // Canvas pixels of a world point.
   void click(double x, double y, TMouseButton b = mbLeft) { seam::MouseClick(f->Image1, px(x), py(y), b); }
   void tool(int t) { f->ToolButtons[t]->Click(); }
@@ -63,15 +77,11 @@ protected:
 // Far from its peak e^(-1000x²) + 1 is 1 to the last digit: the graph runs
 // on there, and a point put on it there rides it.
 TEST_F(MainWindowCanvasTest, AGraphWhoseExponentialVanishesIsDrawnWhereItIsNearlyFlat) {
-  Base_Transfer* g = graph("exp(0-1000*x*x)+1");
-  ASSERT_EQ(g->type_code, TYPE_STANDARD_CURVE);
-  tool(TOOL_POINT);
-  click(3, 1);
-  auto* on_graph = dynamic_cast<Dot*>(last());
-  ASSERT_NE(on_graph, nullptr);
-  EXPECT_EQ(on_graph->type, DOT_ON_OBJECT);
-  EXPECT_EQ(on_graph->parents, (BASE_Transfer_LIST{g}));
-  EXPECT_NEAR(on_graph->values[1], 1, 1e-9);
+  expect_point_on_graph_where_it_vanishes("exp(0-1000*x*x)+1");
+}
+
+TEST_F(MainWindowCanvasTest, AGraphWhosePowerVanishesIsDrawnWhereItIsNearlyFlat) {
+  expect_point_on_graph_where_it_vanishes("ind(0.5;1000*x*x)+1");
 }
 
 TEST_F(MainWindowCanvasTest, ThePointToolPutsPointsOnGraphsCurvesAndOverPoints) {
