@@ -213,7 +213,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Timer1->Name = "Timer1";
   Timer1->Interval = 1;
   Timer1->Enabled = false;
-  Timer1->OnTimer = [this](TObject*) { Timer1Timer(*world); };
+  Timer1->OnTimer = [this](TObject*) {
+    Timer1Timer(*world);
+    // With no run under way (none running, none paused) the timer rests,
+    // so that an idle laboratory leaves the processor alone; Run and
+    // 暂停/继续 wake it.
+    if (world->run_state == 0 && world->snapshot_taken == 0) Timer1->Enabled = false;
+  };
   // The idle driver is installed with the window; it runs frames only while
   // driver_mode selects it.
   // Esc stops a field-line drawing after its current line; the key still
@@ -693,6 +699,8 @@ void TForm1::open_at_start() {
   }
   FormResize(this);
 }
+
+void TForm1::wake_frame_timer() { Timer1->Enabled = world->driver_mode == driver_timer && !editing.main_closing; }
 
 void TForm1::show_splash() {
   splash_shown = true;
