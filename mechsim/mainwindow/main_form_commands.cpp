@@ -346,8 +346,6 @@ void TForm1::SpeedButton1Click(TObject*) {
   World& w = *world;
   if (!editing.world_open) return;
   if (ComponentBox) ComponentBox->Hide();
-  // Before the run starts: the real-time panel it may show holds the window.
-  wake_frame_timer();
   mechsim::SpeedButton1Click(w);
   update_edit_commands();
 }
@@ -360,7 +358,6 @@ void TForm1::SpeedButton2Click(TObject*) {
 }
 
 void TForm1::SpeedButton3Click(TObject*) {
-  wake_frame_timer();
   mechsim::SpeedButton3Click(*world);
   update_edit_commands();
 }
