@@ -109,16 +109,15 @@ AnsiString DocumentCommands::examples_folder() const {
 }
 
 std::uint64_t DocumentCommands::current_key() const {
-  // A body's acceleration and force are worked out again whenever the scene
-  // is prepared (a run and its Stop leave them at the last frame's values):
-  // they tell nothing the user changed, so they are left out of the key.
-  struct Motion {
-    double ax, ay, fx, fy;
-  };
-  std::vector<Motion> kept;
+  // A body's acceleration and force, and its state at the start of the last
+  // sub-step, are worked out again whenever the scene is prepared (a run and
+  // its Stop leave them at the last frame's values; a velocity typed as -0
+  // comes back from the preparation as 0): they tell nothing the user
+  // changed, so they are left out of the key.
+  const auto objects = std::to_array(w_.s_obj_tab);
   for (S_OBJ& o : w_.s_obj_tab) {
-    kept.push_back({o.ax, o.ay, o.fx, o.fy});
     o.ax = o.ay = o.fx = o.fy = 0;
+    o.x_prev = o.y_prev = o.vx_prev = o.vy_prev = o.ax_step = o.ay_step = 0;
   }
   // The lengths of strings, ropes and rods are derived from where their
   // ends are, at the release of every press on the canvas and at every Run:
@@ -134,14 +133,7 @@ std::uint64_t DocumentCommands::current_key() const {
   std::ranges::copy(e_sh, w_.e_sh_tab);
   std::ranges::copy(gan, w_.gan_tab);
   std::ranges::copy(e_gan, w_.e_gan_tab);
-  std::size_t i = 0;
-  for (S_OBJ& o : w_.s_obj_tab) {
-    o.ax = kept[i].ax;
-    o.ay = kept[i].ay;
-    o.fx = kept[i].fx;
-    o.fy = kept[i].fy;
-    ++i;
-  }
+  std::ranges::copy(objects, w_.s_obj_tab);
   return key;
 }
 

@@ -91,7 +91,11 @@ struct TForm1::View : MainWindowView {
     f.Label4->Visible = shown;
   }
   void set_time_label(const AnsiString& text) override { f.Label4->Caption = text; }
+  // Every Run passes here before the real-time panel it may show holds the
+  // window, and every 继续 through set_pause_down(false): the frame timer
+  // wakes, whichever window's button it was.
   void set_running_controls(bool running) override {
+    if (running) f.wake_frame_timer();
     for (TMenuItem* i : {f.N2, f.N3, f.N10, f.N7, f.N70, f.N76, f.N92}) i->Enabled = !running;
     for (TSpeedButton* b :
          {f.SpeedButton7, f.SpeedButton4, f.SpeedButton6, f.SpeedButton8, f.SpeedButton10, f.SpeedButton5})
@@ -109,6 +113,7 @@ struct TForm1::View : MainWindowView {
     f.N44->Enabled = enabled;
   }
   void set_pause_down(bool down) override {
+    if (!down) f.wake_frame_timer();
     f.SpeedButton3->Down = down;
     f.update_edit_commands();
   }
@@ -213,7 +218,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Timer1->Name = "Timer1";
   Timer1->Interval = 1;
   Timer1->Enabled = false;
-  Timer1->OnTimer = [this](TObject*) { Timer1Timer(*world); };
+  Timer1->OnTimer = [this](TObject*) {
+    Timer1Timer(*world);
+    // With no run under way (none running, none paused) the timer rests,
+    // so that an idle laboratory leaves the processor alone; Run and
+    // 继续 wake it (see the run-control view above).
+    if (world->run_state == 0 && world->snapshot_taken == 0) Timer1->Enabled = false;
+  };
   // The idle driver is installed with the window; it runs frames only while
   // driver_mode selects it.
   // Esc stops a field-line drawing after its current line; the key still
@@ -693,6 +704,8 @@ void TForm1::open_at_start() {
   }
   FormResize(this);
 }
+
+void TForm1::wake_frame_timer() { Timer1->Enabled = world->driver_mode == driver_timer && !editing.main_closing; }
 
 void TForm1::show_splash() {
   splash_shown = true;

@@ -108,6 +108,8 @@ public:
   // activation (the program sets this; a player has none).
   bool splash_shown = false;
   void show_splash();
+  // The frame timer ticks again (when it drives the frames).
+  void wake_frame_timer();
   // The rest of the first activation: the document of the command line, or
   // the empty canvas with the parts box.
   void open_at_start();

@@ -207,9 +207,12 @@ void TForm1::N31Click(TObject*) {
 }
 
 void TForm1::N77Click(TObject*) {
-  // Between runs the objects' properties are what their variables start at.
-  if (world->run_state == 0) publish_property_values(*world);
+  // Between runs the objects' properties are what their variables start at;
+  // those the teacher left as shown are stored as they were.
+  std::vector<PublishedValue> published;
+  if (world->run_state == 0) published = publish_property_values(*world);
   documents_->variable_editor().ShowModal();
+  restore_unchanged_property_values(*world, published);
   if (world->run_state == 0) prepar_obj(*world);
 }
 

@@ -8,6 +8,7 @@
 #include "mechsim/dialogs/data/realtime_panel.h"
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/model/display_list.h"
+#include "mechsim/run/frame_driver.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
@@ -327,6 +328,25 @@ TEST_F(MainWindowTest, TheToolBarTimeStartsAgainAtZero) {
   Timing(*w);
   EXPECT_NE(f->Label4->Caption, "  t = 0");
   f->SpeedButton2->Click();
+}
+
+// Between runs the frame timer rests, so that an idle laboratory leaves the
+// processor alone; 运行 wakes it, the run goes on by its ticks, and after
+// 停止 it rests again.
+TEST_F(MainWindowTest, TheFrameTimerRestsBetweenRuns) {
+  ASSERT_EQ(w->driver_mode, driver_timer);
+  auto tick = [this] { f->Timer1->OnTimer(f->Timer1); };
+  place_ball(300, 200);
+  tick();
+  EXPECT_FALSE(f->Timer1->Enabled);
+  f->SpeedButton1->Click();
+  ASSERT_TRUE(f->Timer1->Enabled);
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_GT(w->sim_time, 0);
+  EXPECT_TRUE(f->Timer1->Enabled);
+  f->SpeedButton2->Click();
+  tick();
+  EXPECT_FALSE(f->Timer1->Enabled);
 }
 
 // An experiment that stops itself (here the slider leaves the picture) is

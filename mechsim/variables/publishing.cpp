@@ -128,17 +128,34 @@ bool measurement_value(World& w, const DU_LIANG& d, double& v) {
 
 }  // namespace
 
-void publish_property_values(World& w) {
+std::vector<PublishedValue> publish_property_values(World& w) {
+  std::vector<PublishedValue> before;
   allbl& t = w.bl_tab;
   const int n = std::min<int>(t.count, t.capacity());
   for (int i = 1; i < n; ++i) {
     bl_record& b = t.items[std::size_t(i)];
     if (b.kind != VC_PROPERTY) continue;
+    PublishedValue p{b.name, b.value, b.init_value, {}};
     const AnsiString object = split_dotted_name(0, b.name);
     const std::string prop = split_dotted_name(1, b.name).str();
     detail::for_each_named(w, b.obj_kind, object,
                            [&](int slot) { publish_property(w, b, b.obj_kind, slot, prop, object); });
     b.init_value = b.value;
+    p.published = b.value;
+    before.push_back(std::move(p));
+  }
+  return before;
+}
+
+void restore_unchanged_property_values(World& w, const std::vector<PublishedValue>& published) {
+  allbl& t = w.bl_tab;
+  for (const PublishedValue& p : published) {
+    const int k = find_bl_index(t, p.name);
+    if (k < 0) continue;
+    bl_record& b = t.items[std::size_t(k)];
+    if (b.value != p.published || b.init_value != p.published) continue;
+    b.value = p.value;
+    b.init_value = p.init_value;
   }
 }
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <vector>
+
+#include "platform/vcl/ansistring.h"
+
 namespace mechsim {
 
 struct World;
@@ -11,7 +15,17 @@ struct World;
 void jisuan_du_liang(World& w);
 // Every object-property variable (A.x, 点电荷1.q) takes its object's present
 // value as its value and initial value, so that the variable editor shows
-// what the object holds rather than the 0 it was registered with.
-void publish_property_values(World& w);
+// what the object holds rather than the 0 it was registered with. Returns
+// what each of them held before.
+struct PublishedValue {
+  AnsiString name;
+  AnsiString value, init_value;  // as stored before
+  AnsiString published;
+};
+std::vector<PublishedValue> publish_property_values(World& w);
+// Every variable still holding what was published (nobody changed it since)
+// takes its stored value and initial value back, so that a look at the
+// variables changes nothing of the experiment.
+void restore_unchanged_property_values(World& w, const std::vector<PublishedValue>& published);
 
 }  // namespace mechsim

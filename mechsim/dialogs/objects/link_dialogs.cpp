@@ -80,11 +80,21 @@ bool HangingLinkDialog<R>::ok() {
   World& w = this->w;
   const AnsiString suffix = this->tr(texts_.parse_id, "  不是一个有效的实数!");
   const AnsiString caption = this->tr(201, "提示");
-  if (!this->parse(Edit3, edit_rec.hang_x, suffix, caption) || !this->parse(Edit4, edit_rec.hang_y, suffix, caption))
+  // An edit still holding the text it was given stands for the stored value
+  // (the text may carry fewer digits than the value).
+  auto read = [&](TEdit* edit, double stored, double& to) {
+    if (edit->Text() == real_text(stored)) {
+      to = stored;
+      return true;
+    }
+    return this->parse(edit, to, suffix, caption);
+  };
+  if (!read(Edit3, this->rec().hang_x, edit_rec.hang_x) || !read(Edit4, this->rec().hang_y, edit_rec.hang_y))
     return false;
   // The edit shows 4 digits: holding what it showed, it stands for the stored
   // length, even after another length was typed and refused in between.
-  if (Edit2->Text() == shown_length_) edit_rec.length = this->rec().length;
+  const bool length_kept = Edit2->Text() == shown_length_;
+  if (length_kept) edit_rec.length = this->rec().length;
   else if (!this->parse(Edit2, edit_rec.length, suffix, caption)) return false;
   if (!(edit_rec.length > 0)) {
     this->box(this->tr(texts_.length_id, texts_.length_message), caption);
@@ -98,16 +108,25 @@ bool HangingLinkDialog<R>::ok() {
     return false;
   }
   R& r = this->rec();
+  const bool end_kept = r.hang_x == edit_rec.hang_x && r.hang_y == edit_rec.hang_y;
   r = edit_rec;
   S_OBJ& o = w.s_obj_tab[hung];
   r.active = texts_.marker_from_mass ? o.m0 * 100000 / r.length : 1.0;
   if (!(r.active != 0) || !std::isfinite(r.active)) r.active = 1.0;
   r.reserved = texts_.spare;
   this->write_name_and_look(this->slot_name());
-  // Taut at the entered length, along the line from the fixed end.
-  const double a = angle_of_xy(o.x0 - r.hang_x, o.y0 - r.hang_y);
-  o.x0 = r.hang_x + r.length * std::cos(a);
-  o.y0 = r.hang_y + r.length * std::sin(a);
+  // Taut at the entered length, along the line from the fixed end. The
+  // stored length is a hair shorter than the distance it was taken from (a
+  // run starts just taut): with the length and the fixed end as they were,
+  // a body already at that length stays where it is rather than being
+  // pulled in by the hair at every OK.
+  const double at = std::hypot(o.x0 - r.hang_x, o.y0 - r.hang_y);
+  const bool already_hung = length_kept && end_kept && std::fabs(at - r.length) <= 1e-7 * r.length;
+  if (!already_hung) {
+    const double a = angle_of_xy(o.x0 - r.hang_x, o.y0 - r.hang_y);
+    o.x0 = r.hang_x + r.length * std::cos(a);
+    o.y0 = r.hang_y + r.length * std::sin(a);
+  }
   set_link_length(w);
   this->make_bl();
   return true;

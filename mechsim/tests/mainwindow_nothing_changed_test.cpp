@@ -1,0 +1,114 @@
+// A saved experiment that the teacher only looked at, confirmed unchanged
+// or ran and stopped is still the saved one: 退出 asks nothing.
+#include <string>
+
+#include "mechsim/dialogs/objects/link_dialogs.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/documents_fixture.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/win/keys.h"
+
+namespace mechsim {
+namespace {
+
+class NothingChangedTest : public ObjectDialogsTest {
+protected:
+  // A ball placed with OK in its dialog, the fields given typed first.
+  void ball_typed(int x, int y, const char* x0 = nullptr, const char* vx0 = nullptr) {
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      if (x0) retype(d.Edit4, x0);
+      if (vx0) retype(d.Edit6, vx0);
+      press_ok(d);
+    });
+    place_ball(x, y);
+    ASSERT_EQ(dialog.Count(), 1);
+  }
+  // The saved experiment; 退出 asks nothing after it.
+  void save() {
+    save_as(folder.file("lesson" + std::to_string(++saved) + ".exp"));
+    ASSERT_FALSE(asks_to_save());
+  }
+  bool asks_to_save() {
+    boxes.Clear();
+    boxes.Answer(IDCANCEL);
+    f->CloseQuery();
+    return boxes.Count() > 0;
+  }
+  // 新建, its scale taken as offered.
+  void new_experiment() {
+    seam::ModalDriver scale([](TForm& form) { seam::MouseClick(dynamic_cast<TForm3&>(form).BitBtn1, 5, 5); });
+    boxes.Answer(IDNO);
+    seam::ChooseMenuItem(f->N2);
+    ASSERT_EQ(scale.Count(), 1);
+  }
+  void run_and_stop(int frames) {
+    f->SpeedButton1->Click();
+    for (int i = 0; i < frames && w->run_state != 0; ++i) f->Timer1->OnTimer(f->Timer1);
+    f->SpeedButton2->Click();
+  }
+  TempFolder folder;
+  int saved = 0;
+};
+
+TEST_F(NothingChangedTest, AVariableEditorClosedUnchangedLeavesNothingToSave) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    tool(2);
+    click(300, 200);
+  }
+  save();
+  seam::ModalDriver editor([](TForm& form) { seam::PressKeyWhereFocused(&form, VK_ESCAPE); });
+  seam::ChooseMenuItem(f->N76);
+  seam::ChooseMenuItem(f->N77);
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_FALSE(asks_to_save());
+}
+
+// OK on the dialog of a hanging string or rod, nothing typed, leaves the
+// ball where it hangs.
+TEST_F(NothingChangedTest, OkOnAnUnchangedHangingLinkLeavesTheBallWhereItHangs) {
+  for (int kind : {16, 18}) {
+    SCOPED_TRACE(kind);
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    const int slot = place_ball(300, 300);
+    tool(kind);
+    click(300, 300);
+    click(300, 100);
+    ASSERT_EQ(ok.Count(), 2);
+    const S_OBJ& ball = w->s_obj_tab[slot];
+    save();
+    const double x0 = ball.x0, y0 = ball.y0;
+    click(300, 200);  // selects the link
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N69);
+    ASSERT_EQ(ok.Count(), 3);
+    EXPECT_EQ(ball.x0, x0);
+    EXPECT_EQ(ball.y0, y0);
+    EXPECT_FALSE(asks_to_save());
+    new_experiment();
+  }
+}
+
+// A run ended by a ball leaving the range, or of a ball typed with a
+// velocity of -0, is given back whole by 停止.
+TEST_F(NothingChangedTest, AStoppedRunLeavesNothingToSave) {
+  struct Case {
+    const char* x0;
+    const char* vx0;
+  };
+  for (const Case& c : {Case{"1e6", nullptr}, Case{nullptr, "-0"}}) {
+    SCOPED_TRACE(c.x0 ? c.x0 : c.vx0);
+    ball_typed(300, 300, c.x0, c.vx0);
+    save();
+    run_and_stop(5);
+    EXPECT_FALSE(asks_to_save());
+    new_experiment();
+  }
+}
+
+}  // namespace
+}  // namespace mechsim
