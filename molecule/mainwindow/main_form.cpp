@@ -669,12 +669,19 @@ void TForm1::apply_light() {
 void TForm1::N15Click(TObject*) {
   if (!Form2) Form2 = new TForm2(this, settings, light, ChangeCount, Beside("res/myres/chem.bmp").str());
   const std::string before = document_text(*world, settings, scene, structures);
+  const float turn[3] = {scene.rotX, scene.rotY, scene.rotZ};
   Form2->Edit();
   apply_light();
   EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
-  // New colours or light are an undo step of their own.
-  if (document_text(*world, settings, scene, structures) != before) SaveSnapshot();
+  // New colours or light are an undo step of their own. A spin goes on
+  // while the dialog is open: its turn is none of the dialog's, so the
+  // document is compared at the turn the dialog opened on.
+  const float now[3] = {scene.rotX, scene.rotY, scene.rotZ};
+  scene.rotX = turn[0], scene.rotY = turn[1], scene.rotZ = turn[2];
+  const bool changed = document_text(*world, settings, scene, structures) != before;
+  scene.rotX = now[0], scene.rotY = now[1], scene.rotZ = now[2];
+  if (changed) SaveSnapshot();
 }
 
 void TForm1::take_label_font() {

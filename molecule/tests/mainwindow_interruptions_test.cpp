@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
@@ -147,6 +148,40 @@ TEST(MainWindowInterruptions, ASpinStoppedWhereItStandsIsAChangeNewAsksAbout) {
     seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
     EXPECT_EQ(boxes.Count(), told + 1);
     EXPECT_EQ(molecules(*w), 1) << "取消 keeps the turned document";
+  }
+}
+
+// 环境设置 opened over a spin and left without a change, by 取消 or by
+// 确定: the spin goes on beneath it, and its turn meanwhile is no undo step
+// of the dialog's, so 撤消 takes back the methane placed last.
+TEST(MainWindowInterruptions, SettingsLeftUnchangedOverASpinAddNoUndoStep) {
+  const struct {
+    const char* what;
+    bool confirm;
+  } cases[] = {{"取消", false}, {"确定", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    place_methane(*w);
+    seam::MouseClick(w->SpeedButton2, 5, 5);
+    seam::MouseClick(w->View, 100, 100);
+    ASSERT_EQ(molecules(*w), 2);
+    idle(*w);
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton18")), 5, 5);  // 绕Y
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* d = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(d, nullptr);
+      for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);  // the spin's ticks under the dialog
+      seam::MouseClick(c.confirm ? d->SpeedButton1 : d->SpeedButton2, 5, 5);
+    });
+    seam::ChooseMenuItem(menu(*w, "N15"));  // 环境设置
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_TRUE(w->Timer1->Enabled) << "the spin goes on";
+    EXPECT_NE(w->scene.rotY, 0);
+    idle(*w);
+    ASSERT_TRUE(w->N109->Enabled);
+    seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
+    EXPECT_EQ(molecules(*w), 1) << "the undo step is the second methane's";
   }
 }
 
