@@ -239,9 +239,14 @@ void TForm1::N65Click(TObject*) {
 void TForm1::N62Click(TObject*) {
   EndSpecialRotation();  // picking mode ends, and with it a turn under way
   // The view's turn and zoom are the document's: giving up those it holds
-  // is a change, which 新建, 打开 and closing ask about.
-  if (scene.rotX != 0 || scene.rotY != 0 || scene.rotZ != 0 || scene.scaleX != 1 || scene.scaleY != 1 ||
-      scene.scaleZ != 1)
+  // is a change, which 新建, 打开 and closing ask about. Under a spin the
+  // document's turn is the one the spin began at (停止 comes back to it),
+  // not the spin's turn so far.
+  const bool spinning = Timer1->Enabled;
+  const float turn[3] = {spinning ? settings.SpinStartRot[0] : scene.rotX,
+                         spinning ? settings.SpinStartRot[1] : scene.rotY,
+                         spinning ? settings.SpinStartRot[2] : scene.rotZ};
+  if (turn[0] != 0 || turn[1] != 0 || turn[2] != 0 || scene.scaleX != 1 || scene.scaleY != 1 || scene.scaleZ != 1)
     ++ChangeCount;
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;

@@ -151,6 +151,35 @@ TEST(MainWindowInterruptions, ASpinStoppedWhereItStandsIsAChangeNewAsksAbout) {
   }
 }
 
+// 恢复初始状态 over a spin gives up the view the document held, not the
+// spin's turn: after 停止 a view saved unturned asks nothing at 新建, one
+// saved zoomed asks.
+TEST(MainWindowInterruptions, TheInitialViewOverASpinIsAChangeOnlyWhereTheDocumentsViewWas) {
+  ProgramCopy folder("spin-initial");
+  const struct {
+    const char* file;
+    bool zoomed, asks;
+  } cases[] = {{"正视.mzd", false, false}, {"放大.mzd", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    seam::MessageBoxResponder boxes;
+    auto w = main_window();
+    place_methane(*w);
+    if (c.zoomed) seam::MouseClick(w->SpeedButton10, 5, 5);  // 放大
+    save_as(*w, folder.at(c.file));
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton18")), 5, 5);  // 绕Y
+    for (int i = 0; i < 5; ++i) w->Timer1->OnTimer(w->Timer1);
+    seam::ChooseMenuItem(menu(*w, "N62"));  // 恢复初始状态
+    seam::ChooseMenuItem(menu(*w, "N65"));  // 停止
+    ASSERT_EQ(w->scene.rotY, 0);
+    const int told = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count() - told, c.asks ? 1 : 0);
+    EXPECT_EQ(molecules(*w), c.asks ? 1 : 0);
+  }
+}
+
 // 环境设置 opened over a spin and left without a change, by 取消 or by
 // 确定: the spin goes on beneath it, and its turn meanwhile is no undo step
 // of the dialog's, so 撤消 takes back the methane placed last.
