@@ -90,6 +90,12 @@ void Editor::Cut() {
 
 void Editor::Paste() {
   if (clipboard.empty()) return;
+  // Pasting while a press drags: the drag so far is a step of its own, and
+  // the press ends, as for Delete. Otherwise the next moves would drag the
+  // pasted copies from the point their originals were copied at, so that
+  // they jumped away from the pointer.
+  if (left_held_ && HitCode != 0 && selection_records() != pressed_records_) PushUndo();
+  end_press();
   const int dx = PressPoint.x - CopyPoint.x, dy = PressPoint.y - CopyPoint.y;
   selection.clear();
   for (const auto& c : clipboard)

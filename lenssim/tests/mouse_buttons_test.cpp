@@ -2,7 +2,9 @@
 // other mouse button pressed: the drag ends where it was, as letting go
 // would, and the history keeps it (on the screen the right button's pop-up
 // menu takes the left button's release, so that release is not relied on).
-// Delete pressed: the dragged part goes, and one Undo brings it back. Undo
+// Delete pressed: the dragged part goes, and one Undo brings it back. Paste
+// pressed: the copy lands and stays where it landed, the drag so far is a
+// step of its own. Undo
 // pressed while a new part is drawn out: the drawing is given up, and the
 // arrow, shown down, is the tool again.
 #include <string>
@@ -86,6 +88,32 @@ TEST_F(MouseButtons, DeletingThePartBeingDraggedIsUndoneAtOnce) {
   seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
   EXPECT_EQ(scene_count(), 2);
   EXPECT_EQ(DocumentContent(*f->world), moved);
+}
+
+// A copy pasted with Ctrl+V while a mirror is dragged in run mode: the drag
+// ends there, so the copy stays where it was pasted (it had jumped after the
+// pointer from where the copy was taken) and the letting go records nothing;
+// Undo takes the copy away, then the drag.
+TEST_F(MouseButtons, PastingWhileDraggingEndsTheDrag) {
+  place_mirror(300, 300, 400, 400);
+  seam::ChooseMenuItem(f->RunItem);
+  const std::string placed = DocumentContent(*f->world);
+  seam::MouseClick(image(), 320, 320);
+  seam::PressKeyWhereFocused(f, 'C', ssCtrl);
+  seam::MousePress(image(), 350, 350);
+  seam::MouseMove(image(), 380, 360, ssLeft);
+  const std::string moved = DocumentContent(*f->world);
+  seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  ASSERT_EQ(scene_count(), 3);
+  const std::string pasted = DocumentContent(*f->world);
+  seam::MouseMove(image(), 420, 400, ssLeft);
+  seam::MouseRelease(image(), 420, 400);
+  EXPECT_EQ(DocumentContent(*f->world), pasted);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  EXPECT_EQ(DocumentContent(*f->world), moved);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  EXPECT_EQ(DocumentContent(*f->world), placed);
+  EXPECT_FALSE(f->RunItem->Enabled);
 }
 
 TEST_F(MouseButtons, UndoWhileDrawingAPartOutGivesTheDrawingUp) {
