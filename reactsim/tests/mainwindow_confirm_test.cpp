@@ -192,8 +192,9 @@ TEST_F(MainWindowConfirm, TheProgramAndVariableEditorsMarkTheDocumentChanged) {
 }
 
 // A clock program corrected in the editor its failing line opens during a
-// run is kept after 停止, which gives back the rest of the bench; a run that
-// changed no program leaves no step to undo.
+// run, with the variable added there for it, is kept after 停止, which gives
+// back the rest of the bench; a run that changed no program leaves no step to
+// undo.
 TEST_F(MainWindowConfirm, AClockProgramCorrectedDuringARunIsKeptAfterStop) {
   place_flask(300, 300);
   auto program_shown = [&] {
@@ -218,20 +219,34 @@ TEST_F(MainWindowConfirm, AClockProgramCorrectedDuringARunIsKeptAfterStop) {
   seam::MouseClick(f->SpeedButton19, 5, 5);
   ASSERT_EQ(w->run_state, RUN_RUNNING);
   seam::ModalDriver fix([&](TForm& form) {
+    if (auto* v = dynamic_cast<common::TBlForm*>(&form)) {
+      v->Edit1->Text = "a";
+      v->Edit2->Text = "0";
+      v->SpeedButton1Click(nullptr);
+      v->SpeedButton3Click(nullptr);
+      return;
+    }
     auto& d = dynamic_cast<common::TGcForm&>(form);
+    d.VariableButtonClick(nullptr);
     d.Memo1->Lines->Clear();
-    seam::TypeText(d.Memo1, "t=t");
+    seam::TypeText(d.Memo1, "a=a+1");
     d.OkButtonClick(nullptr);
   });
+  auto a = [&] {
+    const int v = find_variable(w->bl_tab, "a");
+    return v < 0 ? AnsiString("none") : w->bl_tab.items[static_cast<std::size_t>(v)].value;
+  };
   for (int k = 0; k < 10; ++k) {
     clock.Advance(16);
     timer_tick(*w);
   }
-  ASSERT_EQ(fix.Count(), 1) << "the corrected program runs without a fault";
+  ASSERT_EQ(fix.Count(), 2) << "the corrected program runs without a fault";
   EXPECT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_NE(a(), AnsiString("0"));
   seam::MouseClick(f->SpeedButton20, 5, 5);
   EXPECT_EQ(w->rq_count, 1);
-  EXPECT_EQ(program_shown().Trim(), AnsiString("t=t"));
+  EXPECT_EQ(program_shown().Trim(), AnsiString("a=a+1"));
+  EXPECT_EQ(a(), AnsiString("0"));
   EXPECT_EQ(w->document_modified, 1);
   const int steps = f->undo_list.count();
   seam::MouseClick(f->SpeedButton19, 5, 5);
@@ -239,7 +254,8 @@ TEST_F(MainWindowConfirm, AClockProgramCorrectedDuringARunIsKeptAfterStop) {
   timer_tick(*w);
   seam::MouseClick(f->SpeedButton20, 5, 5);
   EXPECT_EQ(f->undo_list.count(), steps);
-  EXPECT_EQ(program_shown().Trim(), AnsiString("t=t"));
+  EXPECT_EQ(program_shown().Trim(), AnsiString("a=a+1"));
+  EXPECT_EQ(a(), AnsiString("0"));
   EXPECT_EQ(boxes.Count(), 0);
 }
 
