@@ -8,6 +8,7 @@ namespace reactsim {
 
 using VariableTable = common::allbl;
 using ProgramTable = common::allcx;
+using Program = common::cx_record;
 using ProgramError = common::cx_error_record;
 
 // The bench's tables; the interpreter profile (scripting/script_profile.h) carries
@@ -21,5 +22,13 @@ inline constexpr int32_t PROGRAM_NEEDS_DOCUMENT = common::cx_err_missing;  // co
 inline int find_variable(const VariableTable& t, const AnsiString& name) { return common::find_bl_index(t, name); }
 inline void reset_variables(VariableTable& t) { common::reset_bl_tab(t); }
 inline void reset_programs(ProgramTable& t) { common::reset_cx_tab(t); }
+
+// Same text, line by line, as the program editor keeps it.
+inline bool same_program(const Program& a, const Program& b) {
+  if (a.line_count != b.line_count || a.event_kind != b.event_kind) return false;
+  for (int k = 0; k < a.line_count; ++k)
+    if (a.lines[static_cast<std::size_t>(k)] != b.lines[static_cast<std::size_t>(k)]) return false;
+  return true;
+}
 
 }  // namespace reactsim

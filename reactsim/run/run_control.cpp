@@ -156,7 +156,13 @@ void stop_experiment(World& w) {
   w.run_state = RUN_STOPPED;
   bench.enable_timer(false);
   w.sim_total = 0;
+  bool teachers_edits_kept = false;
   if (w.has_run_snapshot == 1) {
+    // The clock program confirmed in the program editor during the run (the
+    // editor a failing line opens invites its correction) is the teacher's
+    // work, not the run's: it outlives the reload of the bench.
+    const Program clock_program = w.cx_tab.items[0];
+    const VariableTable variables = w.bl_tab;
     std::vector<std::unique_ptr<SavedList>> saved;
     saved.reserve(static_cast<std::size_t>(w.rq_count));
     for (int i = 0; i < w.rq_count; ++i) {
@@ -179,11 +185,29 @@ void stop_experiment(World& w) {
       }
     }
     resolve_all_keys(w);
+    if (!w.run_config.player && w.cx_tab.count > 0 && !same_program(w.cx_tab.items[0], clock_program)) {
+      w.cx_tab.items[0] = clock_program;
+      teachers_edits_kept = true;
+    }
+    // So are the variables added meanwhile (a corrected program may use
+    // them), starting from their initial values.
+    if (!w.run_config.player) {
+      for (int i = 0; i < variables.count && w.bl_tab.count < w.bl_tab.capacity(); ++i) {
+        const auto& v = variables.items[static_cast<std::size_t>(i)];
+        if (v.name.IsEmpty() || find_variable(w.bl_tab, v.name) >= 0) continue;
+        auto& added = w.bl_tab.items[static_cast<std::size_t>(w.bl_tab.count++)];
+        added = v;
+        added.value = v.init_value;
+        teachers_edits_kept = true;
+      }
+    }
+    if (teachers_edits_kept) w.document_modified = 1;
     w.sel_type = w.saved_sel_type;
     w.sel_index = w.saved_sel_index;
   }
   w.has_run_snapshot = 0;
   bench.prepar(w);
+  if (teachers_edits_kept) bench.save_to_list(w);
   if (w.recording == 1 && !w.run_config.player) {
     w.recording = 0;
     w.frame_no = 0;

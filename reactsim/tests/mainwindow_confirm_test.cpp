@@ -7,11 +7,13 @@
 #include "common/dialogs/bl_form.h"
 #include "common/editor/gc_form.h"
 #include "platform/lang/translate.h"
+#include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/editing/palette.h"
+#include "reactsim/run/tick.h"
 #include "reactsim/tests/bench_picture_fixture.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -187,6 +189,74 @@ TEST_F(MainWindowConfirm, TheProgramAndVariableEditorsMarkTheDocumentChanged) {
       w->document_modified = 0;
     }
   }
+}
+
+// A clock program corrected in the editor its failing line opens during a
+// run, with the variable added there for it, is kept after 停止, which gives
+// back the rest of the bench; a run that changed no program leaves no step to
+// undo.
+TEST_F(MainWindowConfirm, AClockProgramCorrectedDuringARunIsKeptAfterStop) {
+  place_flask(300, 300);
+  auto program_shown = [&] {
+    AnsiString text;
+    seam::ModalDriver look([&](TForm& form) {
+      auto& d = dynamic_cast<common::TGcForm&>(form);
+      text = d.Memo1->Lines->Text();
+      d.CancelButtonClick(nullptr);
+    });
+    seam::ChooseMenuItem(f->menu_named("N21"));
+    return text;
+  };
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<common::TGcForm&>(form);
+      seam::TypeText(d.Memo1, "a=1");  // no such variable
+      d.OkButtonClick(nullptr);
+    });
+    seam::ChooseMenuItem(f->menu_named("N21"));
+  }
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  seam::ModalDriver fix([&](TForm& form) {
+    if (auto* v = dynamic_cast<common::TBlForm*>(&form)) {
+      v->Edit1->Text = "a";
+      v->Edit2->Text = "0";
+      v->SpeedButton1Click(nullptr);
+      v->SpeedButton3Click(nullptr);
+      return;
+    }
+    auto& d = dynamic_cast<common::TGcForm&>(form);
+    d.VariableButtonClick(nullptr);
+    d.Memo1->Lines->Clear();
+    seam::TypeText(d.Memo1, "a=a+1");
+    d.OkButtonClick(nullptr);
+  });
+  auto a = [&] {
+    const int v = find_variable(w->bl_tab, "a");
+    return v < 0 ? AnsiString("none") : w->bl_tab.items[static_cast<std::size_t>(v)].value;
+  };
+  for (int k = 0; k < 10; ++k) {
+    clock.Advance(16);
+    timer_tick(*w);
+  }
+  ASSERT_EQ(fix.Count(), 2) << "the corrected program runs without a fault";
+  EXPECT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_NE(a(), AnsiString("0"));
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  EXPECT_EQ(w->rq_count, 1);
+  EXPECT_EQ(program_shown().Trim(), AnsiString("a=a+1"));
+  EXPECT_EQ(a(), AnsiString("0"));
+  EXPECT_EQ(w->document_modified, 1);
+  const int steps = f->undo_list.count();
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  clock.Advance(16);
+  timer_tick(*w);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  EXPECT_EQ(f->undo_list.count(), steps);
+  EXPECT_EQ(program_shown().Trim(), AnsiString("a=a+1"));
+  EXPECT_EQ(a(), AnsiString("0"));
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(MainWindowConfirm, TheWindowsDialogPortTranslatesWithTheActiveLanguage) {
