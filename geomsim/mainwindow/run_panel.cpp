@@ -280,4 +280,10 @@ bool RunPanel::show_failing_program(int program, const AnsiString& message) {
 
 void RunPanel::show_message(const AnsiString& text) { ShowMessage(text); }
 
+bool RunPanel::dialog_open() {
+  for (int i = 0; i < Screen->FormCount; ++i)
+    if (Screen->Forms(i)->IsModal()) return true;
+  return false;
+}
+
 }  // namespace geomsim

@@ -53,6 +53,7 @@ public:
   void refresh_selection_manager() override;
   bool show_failing_program(int program, const AnsiString& message) override;
   void show_message(const AnsiString& text) override;
+  bool dialog_open() override;
 
 private:
   void build_tool_bar();

@@ -35,6 +35,8 @@ public:
   virtual bool show_failing_program(int program, const AnsiString& message);
   // A message box of the laboratory.
   virtual void show_message(const AnsiString& text);
+  // A dialog is shown modally over the page: what it edits must stay.
+  virtual bool dialog_open();
 };
 
 }  // namespace geomsim

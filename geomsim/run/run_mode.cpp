@@ -98,6 +98,7 @@ void leave_run(World& w) {
   w.moving_list.clear();
   w.elapsed_time = 0;
   w.run_snapshot.reset();
+  w.stop_pending = false;
 }
 
 bool run_stop(World& w, AnsiString& message) {
@@ -139,6 +140,17 @@ bool run_stop(World& w, AnsiString& message) {
   return true;
 }
 
+bool program_stop(World& w) {
+  if (w.ports.main_window->dialog_open()) {
+    w.stop_pending = true;
+    w.run_controls.clock_timer_enabled = true;
+    return false;
+  }
+  AnsiString ignored;
+  run_stop(w, ignored);
+  return true;
+}
+
 void start_clock(World& w) {
   RunControls& c = w.run_controls;
   w.run_mode = 2;
@@ -154,7 +166,8 @@ void start_clock(World& w) {
 
 void pause_clock(World& w) {
   RunControls& c = w.run_controls;
-  if (!c.clock_label_visible) return;
+  // The tick that ends the run is due: it is not paused away.
+  if (!c.clock_label_visible || w.stop_pending) return;
   if (!c.pause_clock_down) {
     c.pause_clock_down = true;
     c.clock_timer_enabled = false;
@@ -171,6 +184,7 @@ void pause_clock(World& w) {
 
 void stop_clock(World& w) {
   RunControls& c = w.run_controls;
+  if (w.stop_pending) return;
   c.clock_timer_enabled = false;
   show_pause_word(w);
   w.elapsed_time = 0;
@@ -181,6 +195,7 @@ void stop_clock(World& w) {
 
 bool clock_tick(World& w) {
   RunControls& c = w.run_controls;
+  if (w.stop_pending) return !program_stop(w);
   if (w.clock_single_step == 1) {
     c.clock_timer_enabled = false;
     w.elapsed_time += stopwatch_seconds(w);
@@ -199,18 +214,10 @@ bool clock_tick(World& w) {
     c.editor_stop_enabled = true;
     const bool stop = w.ports.main_window->show_failing_program(0, message);
     c.editor_stop_enabled = false;
-    if (stop) {
-      AnsiString ignored;
-      run_stop(w, ignored);
-      return false;
-    }
+    if (stop) return !program_stop(w);
     c.clock_timer_enabled = true;
   }
-  if (host.stop_requested) {
-    AnsiString ignored;
-    run_stop(w, ignored);
-    return false;
-  }
+  if (host.stop_requested) return !program_stop(w);
   host.write_bl_back();
   if (!w.object_list.empty()) w.object_list[0]->moving = true;
   w.ports.main_window->recalc_all(true);
