@@ -5,6 +5,7 @@
 #include "common/interp/executor.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/ports/dialogs_port.h"
 #include "geomsim/run/program_host.h"
 #include "geomsim/run/stopwatch.h"
 #include "geomsim/run/variable_exchange.h"
@@ -120,6 +121,8 @@ bool run_stop(World& w, AnsiString& message) {
   const int edited_page = w.page_list.current_page == w.programs_edited_page ? w.programs_edited_page : 0;
   w.programs_edited_page = 0;
   common::allcx edited_programs = edited_page ? w.cx_tab : common::allcx(0);
+  // An iteration table waiting for images names points of the running page.
+  w.ports.dialogs->close_iteration();
   leave_run(w);
   clear_page(w);
   w.page_list.pages.clear();
