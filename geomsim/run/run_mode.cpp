@@ -127,6 +127,7 @@ bool run_stop(World& w, AnsiString& message) {
   clear_page(w);
   w.page_list.pages.clear();
   read_document(w, *snapshot);
+  w.ports.main_window->run_stopped();
   if (edited_page && w.page_list.current_page == edited_page) {
     w.cx_tab = std::move(edited_programs);
     store_current_page(w);

@@ -1,6 +1,8 @@
-// A clock program that ends the run ("stop") while a dialog of the teacher's
-// is open over the running page.
+// A clock program that ends the run ("stop") while the teacher is busy with
+// the running page: a dialog open over it, a segment begun on it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/editor/gc_form.h"
 #include "geomsim/dialogs/objects/object_properties.h"
@@ -83,6 +85,28 @@ TEST_F(ProgramStopWindowTest, AStopWaitsForTheDialogOpenOverTheRun) {
     tick();
     expect_page_as_before_the_run();
   }
+}
+
+// The first click of a segment made its first point on the running page;
+// the run ends before the second: that click begins a segment anew on the
+// page that came back instead of ending one at a point that is gone.
+TEST_F(ProgramStopWindowTest, ASegmentBegunWhenTheRunEndsIsBegunAnew) {
+  run_a_point_with_a_stopping_clock();
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
+  seam::MouseClick(f->Image1, 200, 200);
+  ASSERT_EQ(f->world->object_list.size(), objects + 1);
+  tick();
+  expect_page_as_before_the_run();
+  seam::MouseClick(f->Image1, 300, 200);
+  // One point: the first of a segment still to be ended.
+  ASSERT_EQ(f->world->object_list.size(), objects + 1);
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_DOT);
+  seam::MouseClick(f->Image1, 300, 300);
+  ASSERT_EQ(f->world->object_list.size(), objects + 3);
+  const Base_Transfer* segment = f->world->object_list.back();
+  EXPECT_EQ(segment->type_code, TYPE_SEGMENT);
+  for (const Base_Transfer* end : segment->parents)
+    EXPECT_NE(std::find(f->world->object_list.begin(), f->world->object_list.end(), end), f->world->object_list.end());
 }
 
 }  // namespace
