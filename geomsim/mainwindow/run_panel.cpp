@@ -165,7 +165,6 @@ void RunPanel::SpeedButton21Click(TObject*) {
 void RunPanel::SpeedButton20Click(TObject*) {
   AnsiString message;
   if (!run_stop(*form_.world, message)) ShowMessage(message);
-  form_.editing = kept_across_pages(form_.editing);
   sync();
   form_.update_caption();
   form_.redraw_all();
@@ -279,5 +278,16 @@ bool RunPanel::show_failing_program(int program, const AnsiString& message) {
 }
 
 void RunPanel::show_message(const AnsiString& text) { ShowMessage(text); }
+
+void RunPanel::run_stopped() {
+  form_.editing = kept_across_pages(form_.editing);
+  form_.press_target = nullptr;
+}
+
+bool RunPanel::dialog_open() {
+  for (int i = 0; i < Screen->FormCount; ++i)
+    if (Screen->Forms(i)->IsModal()) return true;
+  return false;
+}
 
 }  // namespace geomsim

@@ -53,6 +53,8 @@ public:
   void refresh_selection_manager() override;
   bool show_failing_program(int program, const AnsiString& message) override;
   void show_message(const AnsiString& text) override;
+  bool dialog_open() override;
+  void run_stopped() override;
 
 private:
   void build_tool_bar();

@@ -150,6 +150,9 @@ struct World {
   // The document was saved during the run: the file holds the page as it
   // ran, so the page Stop puts back is not the saved one.
   bool saved_during_run = false;
+  // A program asked to stop the run while a dialog was open over the page:
+  // the clock's first tick after the dialog has closed stops it.
+  bool stop_pending = false;
   // The interpreter's tables for the page's programs.
   common::allbl bl_tab{501};
   common::cx_error_record cx_error;

@@ -11,5 +11,7 @@ void MainWindowPort::push_undo_snapshot_if_changed() { push_undo_snapshot(); }
 void MainWindowPort::refresh_selection_manager() {}
 bool MainWindowPort::show_failing_program(int, const AnsiString&) { return false; }
 void MainWindowPort::show_message(const AnsiString&) {}
+bool MainWindowPort::dialog_open() { return false; }
+void MainWindowPort::run_stopped() {}
 
 }  // namespace geomsim

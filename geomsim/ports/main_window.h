@@ -35,6 +35,11 @@ public:
   virtual bool show_failing_program(int program, const AnsiString& message);
   // A message box of the laboratory.
   virtual void show_message(const AnsiString& text);
+  // A dialog is shown modally over the page: what it edits must stay.
+  virtual bool dialog_open();
+  // The run has stopped and its page has gone: the canvas lets go of what
+  // its last press grabbed and of a construction begun on that page.
+  virtual void run_stopped();
 };
 
 }  // namespace geomsim

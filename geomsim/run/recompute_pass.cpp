@@ -94,15 +94,13 @@ bool run_event_program(World& w, int k) {
     c.clock_timer_enabled = false;
     c.button_timer_enabled = false;
     if (w.ports.main_window->show_failing_program(k, message)) {
-      AnsiString ignored;
-      run_stop(w, ignored);
+      program_stop(w);
       return false;
     }
     c.clock_timer_enabled = clock_was_on;
   }
   if (host.stop_requested) {
-    AnsiString ignored;
-    run_stop(w, ignored);
+    program_stop(w);
     return false;
   }
   host.write_bl_back();

@@ -5,6 +5,7 @@
 #include "common/interp/executor.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/ports/dialogs_port.h"
 #include "geomsim/run/program_host.h"
 #include "geomsim/run/stopwatch.h"
 #include "geomsim/run/variable_exchange.h"
@@ -98,6 +99,7 @@ void leave_run(World& w) {
   w.moving_list.clear();
   w.elapsed_time = 0;
   w.run_snapshot.reset();
+  w.stop_pending = false;
 }
 
 bool run_stop(World& w, AnsiString& message) {
@@ -119,10 +121,13 @@ bool run_stop(World& w, AnsiString& message) {
   const int edited_page = w.page_list.current_page == w.programs_edited_page ? w.programs_edited_page : 0;
   w.programs_edited_page = 0;
   common::allcx edited_programs = edited_page ? w.cx_tab : common::allcx(0);
+  // An iteration table waiting for images names points of the running page.
+  w.ports.dialogs->close_iteration();
   leave_run(w);
   clear_page(w);
   w.page_list.pages.clear();
   read_document(w, *snapshot);
+  w.ports.main_window->run_stopped();
   if (edited_page && w.page_list.current_page == edited_page) {
     w.cx_tab = std::move(edited_programs);
     store_current_page(w);
@@ -136,6 +141,17 @@ bool run_stop(World& w, AnsiString& message) {
   w.ports.main_window->redraw_all();
   // The selection manager lists the selection of the document put back.
   w.ports.main_window->refresh_selection_manager();
+  return true;
+}
+
+bool program_stop(World& w) {
+  if (w.ports.main_window->dialog_open()) {
+    w.stop_pending = true;
+    w.run_controls.clock_timer_enabled = true;
+    return false;
+  }
+  AnsiString ignored;
+  run_stop(w, ignored);
   return true;
 }
 
@@ -154,7 +170,8 @@ void start_clock(World& w) {
 
 void pause_clock(World& w) {
   RunControls& c = w.run_controls;
-  if (!c.clock_label_visible) return;
+  // The tick that ends the run is due: it is not paused away.
+  if (!c.clock_label_visible || w.stop_pending) return;
   if (!c.pause_clock_down) {
     c.pause_clock_down = true;
     c.clock_timer_enabled = false;
@@ -171,6 +188,7 @@ void pause_clock(World& w) {
 
 void stop_clock(World& w) {
   RunControls& c = w.run_controls;
+  if (w.stop_pending) return;
   c.clock_timer_enabled = false;
   show_pause_word(w);
   w.elapsed_time = 0;
@@ -181,6 +199,7 @@ void stop_clock(World& w) {
 
 bool clock_tick(World& w) {
   RunControls& c = w.run_controls;
+  if (w.stop_pending) return !program_stop(w);
   if (w.clock_single_step == 1) {
     c.clock_timer_enabled = false;
     w.elapsed_time += stopwatch_seconds(w);
@@ -199,18 +218,10 @@ bool clock_tick(World& w) {
     c.editor_stop_enabled = true;
     const bool stop = w.ports.main_window->show_failing_program(0, message);
     c.editor_stop_enabled = false;
-    if (stop) {
-      AnsiString ignored;
-      run_stop(w, ignored);
-      return false;
-    }
+    if (stop) return !program_stop(w);
     c.clock_timer_enabled = true;
   }
-  if (host.stop_requested) {
-    AnsiString ignored;
-    run_stop(w, ignored);
-    return false;
-  }
+  if (host.stop_requested) return !program_stop(w);
   host.write_bl_back();
   if (!w.object_list.empty()) w.object_list[0]->moving = true;
   w.ports.main_window->recalc_all(true);

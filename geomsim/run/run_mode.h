@@ -25,6 +25,11 @@ bool run_start(World& w, AnsiString& message);
 // the edit outlives Stop.
 void note_programs_edited(World& w);
 bool run_stop(World& w, AnsiString& message);
+// A program's stop (its statement, or 停止 in the editor of a failing one).
+// While a dialog is open over the page the objects it edits stay: the stop
+// waits for the clock's first tick after it has closed. True when the run
+// has ended.
+bool program_stop(World& w);
 // Back to editing without restoring anything (New, a document shown in the
 // running one's place): timers off, run buttons back, the run's snapshot
 // and any animation dropped.

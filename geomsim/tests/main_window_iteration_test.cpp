@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/process_obj.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -88,24 +90,28 @@ TEST_F(MainWindowIterationTest, TheMidpointOfASegmentIteratedByClickingTheImages
   EXPECT_TRUE(f->Undo1->Enabled);
 }
 
-// The iteration table belongs to the page it was opened on: 新建 or 撤消
-// while it waits for its images closes it (its points are gone), and the
-// point tool makes points again.
+// The iteration table belongs to the page it was opened on: 新建, 撤消 or
+// the 停止 of a run it was opened in, while it waits for its images, closes
+// it (its points are gone), and the point tool makes points again.
 TEST_F(MainWindowIterationTest, TheTableClosesWithThePageItWasOpenedOn) {
-  for (const bool by_new : {true, false}) {
-    SCOPED_TRACE(by_new ? "新建" : "撤消");
+  for (const char* how : {"新建", "撤消", "停止"}) {
+    SCOPED_TRACE(how);
+    const std::string by = how;
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDNO);  // the question of 新建 about the page made below
     open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+    if (by == "停止") seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);  // 运行
     TForm4& table = iterate_onto_the_midpoint();
     boxes.Clear();
     boxes.Answer(IDNO);
-    if (by_new) {
+    if (by == "新建") {
       open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
       ASSERT_EQ(boxes.Count(), 1);
-    } else {
+    } else if (by == "撤消") {
       ASSERT_TRUE(f->SpeedButton4->Enabled);
       seam::MouseClick(f->SpeedButton4, 5, 5);  // 撤消: the midpoint goes
+    } else {
+      seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // the page of 运行 comes back
     }
     EXPECT_FALSE(table.Visible);
     EXPECT_EQ(f->world->iteration_pick_mode, 0);
