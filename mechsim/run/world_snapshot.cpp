@@ -47,4 +47,23 @@ void restore_world_snapshot(World& w) {
   }
 }
 
+ExperimentAsBeforeRun::ExperimentAsBeforeRun(World& w) : w_(w) {
+  if (w_.snapshot_taken == 0) return;
+  // The run's state goes into the snapshot's place and out again, so that
+  // the snapshot itself is left as Run took it.
+  const auto before = std::make_unique<PROTECT>(w_.protect);
+  save_world_snapshot(w_);
+  running_ = std::make_unique<PROTECT>(w_.protect);
+  w_.protect = *before;
+  restore_world_snapshot(w_);
+}
+
+ExperimentAsBeforeRun::~ExperimentAsBeforeRun() {
+  if (!running_) return;
+  const auto before = std::make_unique<PROTECT>(w_.protect);
+  w_.protect = *running_;
+  restore_world_snapshot(w_);
+  w_.protect = *before;
+}
+
 }  // namespace mechsim
