@@ -1,7 +1,8 @@
 // The window handled during a run: paused, made larger or smaller,
 // minimised and restored, it shows the objects where the run left them, and
 // 继续 goes on from there; made larger while running or paused, the new part
-// of the canvas shows the axes and takes the trails.
+// of the canvas shows the axes and takes the trails. 运行 pressed during a
+// pause starts again with 暂停 up.
 #include <functional>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
