@@ -13,6 +13,9 @@ struct PROTECT;
 // settings and variables are not part of it.
 void save_world_snapshot(World& w);
 void restore_world_snapshot(World& w);
+// Run's snapshot when it is first taken: the world saved as above, and the
+// string and rope paths kept aside for ExperimentAsBeforeRun.
+void take_world_snapshot(World& w);
 
 // While alive, the world shows the experiment as Run saved it (the run's
 // positions, speeds and switches put aside), so that what is written or
@@ -28,6 +31,8 @@ public:
 private:
   World& w_;
   std::unique_ptr<PROTECT> running_;
+  struct Paths;
+  std::unique_ptr<Paths> running_paths_;
 };
 
 }  // namespace mechsim

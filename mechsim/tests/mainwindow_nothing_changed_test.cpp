@@ -12,6 +12,7 @@
 #include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 
 namespace mechsim {
@@ -118,25 +119,37 @@ TEST_F(NothingChangedTest, AStoppedRunLeavesNothingToSave) {
 }
 
 TEST_F(NothingChangedTest, SavedMidRunTheExperimentIsTheOneBeforeTheRunAndTheRunGoesOn) {
-  for (const bool paused : {false, true}) {
-    SCOPED_TRACE(paused ? "paused" : "running");
-    ball_typed(300, 300, nullptr, "3");
-    const std::string run = paused ? "paused" : "running";
+  struct Case {
+    const char* scene;
+    bool pendulum, paused;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"a moving ball, running", false, false}, Case{"a moving ball, paused", false, true},
+                        Case{"the pendulum, its string swinging", true, false}}) {
+    SCOPED_TRACE(c.scene);
+    if (c.pendulum) {
+      seam::DialogResponder files;
+      files.FileName(ProgramFolder() + "主模块例子/单摆.exp");
+      seam::ChooseMenuItem(f->N3);
+    } else {
+      ball_typed(300, 300, nullptr, "3");
+    }
+    const std::string run = std::to_string(++n);
     const AnsiString before = folder.file(run + "-before.exp"), during = folder.file(run + "-during.exp");
     save_as(before);
     const S_OBJ& o = w->s_obj_tab[0];
     f->SpeedButton1->Click();  // 运行
     for (int i = 0; i < 20; ++i) f->Timer1->OnTimer(f->Timer1);
-    if (paused) f->SpeedButton3->Click();  // 暂停
+    if (c.paused) f->SpeedButton3->Click();  // 暂停
     const double x = o.x, vx = o.vx;
-    ASSERT_GT(x, o.x0 + 1);
+    ASSERT_NE(x, o.x0);
     save_as(during);  // 另存为, still offered during the run
     EXPECT_EQ(bytes_of(during), bytes_of(before));
     EXPECT_EQ(o.x, x);
     EXPECT_EQ(o.vx, vx);
-    if (paused) f->SpeedButton3->Click();  // 继续
+    if (c.paused) f->SpeedButton3->Click();  // 继续
     f->Timer1->OnTimer(f->Timer1);
-    EXPECT_GT(o.x, x) << "the run goes on from where it was";
+    EXPECT_NE(o.x, x) << "the run goes on from where it was";
     f->SpeedButton2->Click();  // 停止
     EXPECT_FALSE(asks_to_save());
     new_experiment();
