@@ -9,6 +9,7 @@
 #include "mechsim/documents/document_writer.h"
 #include "mechsim/documents/packing.h"
 #include "mechsim/model/world.h"
+#include "mechsim/run/world_snapshot.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -50,7 +51,13 @@ void save_net(World& w, const common::Tnetbuilder_set& settings) {
   std::vector<AnsiString> missing;
   AnsiString error;
   bool page_failed = false;
-  if (!write_courseware(w, settings, path, &missing, &error, &page_failed)) {
+  bool written = false;
+  {
+    // Courseware written mid-run is the experiment, not the run.
+    const ExperimentAsBeforeRun experiment(w);
+    written = write_courseware(w, settings, path, &missing, &error, &page_failed);
+  }
+  if (!written) {
     // A package that cannot be written keeps the usual words; a page that
     // cannot be written is named, as the package was not the trouble.
     show_plain_message(

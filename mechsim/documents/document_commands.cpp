@@ -15,6 +15,7 @@
 #include "mechsim/model/world.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/run/world_snapshot.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -109,6 +110,8 @@ AnsiString DocumentCommands::examples_folder() const {
 }
 
 std::uint64_t DocumentCommands::current_key() const {
+  // Mid-run the experiment is what Run saved: the run's motion is no change.
+  const ExperimentAsBeforeRun experiment(w_);
   // A body's acceleration and force, and its state at the start of the last
   // sub-step, are worked out again whenever the scene is prepared (a run and
   // its Stop leave them at the last frame's values; a velocity typed as -0
@@ -299,10 +302,17 @@ void DocumentCommands::OpenFile_By_Name(const AnsiString& name, bool ask_unsaved
   after_opening(true, false, false);
 }
 
+// Saved mid-run, the document holds the experiment as it was before Run
+// (which is what Stop gives back), never where the run has got to.
+bool DocumentCommands::write_experiment(const AnsiString& path, AnsiString* error) {
+  const ExperimentAsBeforeRun experiment(w_);
+  return Save_Write(w_, path, error);
+}
+
 bool DocumentCommands::save() {
   if (w_.file_name.IsEmpty()) return save_as();
   AnsiString error;
-  if (!Save_Write(w_, w_.file_name, &error)) {
+  if (!write_experiment(w_.file_name, &error)) {
     show_plain_message(w_,
                        common::save_failure_message(w_.file_name, tr(w_, 108, "保存失败。请检查文件是否为只读属性。")));
     return false;
@@ -326,7 +336,7 @@ bool DocumentCommands::save_as() {
   if (!dialog.Execute()) return false;
   const AnsiString path = dialog.WithDefaultExt(dialog.FileName);
   AnsiString error;
-  if (!Save_Write(w_, path, &error)) {
+  if (!write_experiment(path, &error)) {
     show_plain_message(w_, common::save_failure_message(path, tr(w_, 108, "保存失败。请检查文件是否为只读属性。")));
     return false;
   }

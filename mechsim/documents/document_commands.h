@@ -80,6 +80,7 @@ private:
   // AutoOpen of a path; the world's path stays when it cannot be read.
   bool auto_open(const AnsiString& path);
   std::uint64_t current_key() const;
+  bool write_experiment(const AnsiString& path, AnsiString* error);
 
   World& w_;
   bool baseline_ = false;

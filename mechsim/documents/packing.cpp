@@ -13,6 +13,7 @@
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/documents/document_writer.h"
 #include "mechsim/model/world.h"
+#include "mechsim/run/world_snapshot.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -175,7 +176,13 @@ void Save_bianyi(World& w, const CompileSettings& settings) {
   const AnsiString stub = w.exe_dir + "\\res\\builder.dat";
   std::vector<AnsiString> missing;
   AnsiString error;
-  if (!pack_experiment(w, settings, w.ports.document_window->frame_driver_mode(), stub, target, &missing, &error)) {
+  bool packed = false;
+  {
+    // A lesson packed mid-run is the experiment, not the run.
+    const ExperimentAsBeforeRun experiment(w);
+    packed = pack_experiment(w, settings, w.ports.document_window->frame_driver_mode(), stub, target, &missing, &error);
+  }
+  if (!packed) {
     show_plain_message(w, tr(w, 19, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。"));
     return;
   }

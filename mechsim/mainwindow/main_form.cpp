@@ -104,7 +104,8 @@ struct TForm1::View : MainWindowView {
     f.N43->Enabled = running;
     f.SpeedButton3->Enabled = running;
     f.N44->Enabled = running;
-    if (!running) f.SpeedButton3->Down = false;
+    // Run (also a restart from a pause) and Stop both leave 暂停 up.
+    f.SpeedButton3->Down = false;
     if (running && f.ComponentBox) f.ComponentBox->Hide();
     f.update_edit_commands();
   }

@@ -82,6 +82,7 @@ void TForm1::N2Click(TObject*) {
   clear_all_obj(w);
   reset_bl_tab(w.bl_tab);
   StatusBar1->Panels->Items[1]->Text = "";  // nothing said of the last experiment stays
+  host_->say_messages_again();
   w.file_name = AnsiString();
   Caption = "Kestavon";
   w.ports.document_window->close_and_clear_drawing_board();
@@ -342,9 +343,11 @@ void TForm1::N94Click(TObject*) {
   }
 }
 
-void TForm1::SpeedButton1Click(TObject*) {
+void TForm1::SpeedButton1Click(TObject* sender) {
   World& w = *world;
   if (!editing.world_open) return;
+  // The user's Run (not a program's rerun) hears the programs' messages anew.
+  if (sender) host_->say_messages_again();
   if (ComponentBox) ComponentBox->Hide();
   mechsim::SpeedButton1Click(w);
   update_edit_commands();

@@ -122,7 +122,12 @@ struct World {
   MECHSIM_SMALL_KINDS(MECHSIM_KIND_FLAG)
 #undef MECHSIM_KIND_FLAG
 
-  PROTECT protect{};          // world snapshot of Run
+  PROTECT protect{};  // world snapshot of Run
+  // The string and rope paths as Run found them. They are not part of the
+  // snapshot (the run winds them and Stop leaves them to the preparation);
+  // a document saved mid-run holds them as they were.
+  SH_PATH sh_path_before_run[KIND_CAP]{};
+  E_SH_PATH e_sh_path_before_run[KIND_CAP]{};
   OPERATE operate{};          // clipboard record
   LineList clipboard_list{};  // lines of the clipboard's display entry
 

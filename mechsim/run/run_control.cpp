@@ -81,7 +81,7 @@ void reset_contacts(World& w) {
 void take_or_restore_snapshot(World& w) {
   if (w.snapshot_taken == 0) {
     w.snapshot_taken = 1;
-    save_world_snapshot(w);
+    take_world_snapshot(w);
   } else {
     restore_world_snapshot(w);
   }
@@ -177,7 +177,7 @@ void SpeedButton3Click(World& w) {
   // give it back.
   if (w.snapshot_taken == 0) {
     w.snapshot_taken = 1;
-    save_world_snapshot(w);
+    take_world_snapshot(w);
   }
   w.run_state = 1;
   nb.main_window->set_pause_down(false);

@@ -47,4 +47,41 @@ void restore_world_snapshot(World& w) {
   }
 }
 
+void take_world_snapshot(World& w) {
+  save_world_snapshot(w);
+  std::ranges::copy(w.sh_path_tab, w.sh_path_before_run);
+  std::ranges::copy(w.e_sh_path_tab, w.e_sh_path_before_run);
+}
+
+struct ExperimentAsBeforeRun::Paths {
+  SH_PATH sh[KIND_CAP];
+  E_SH_PATH e_sh[KIND_CAP];
+};
+
+ExperimentAsBeforeRun::ExperimentAsBeforeRun(World& w) : w_(w) {
+  if (w_.snapshot_taken == 0) return;
+  // The run's state goes into the snapshot's place and out again, so that
+  // the snapshot itself is left as Run took it.
+  const auto before = std::make_unique<PROTECT>(w_.protect);
+  save_world_snapshot(w_);
+  running_ = std::make_unique<PROTECT>(w_.protect);
+  w_.protect = *before;
+  restore_world_snapshot(w_);
+  running_paths_ = std::make_unique<Paths>();
+  std::ranges::copy(w_.sh_path_tab, running_paths_->sh);
+  std::ranges::copy(w_.e_sh_path_tab, running_paths_->e_sh);
+  std::ranges::copy(w_.sh_path_before_run, w_.sh_path_tab);
+  std::ranges::copy(w_.e_sh_path_before_run, w_.e_sh_path_tab);
+}
+
+ExperimentAsBeforeRun::~ExperimentAsBeforeRun() {
+  if (!running_) return;
+  const auto before = std::make_unique<PROTECT>(w_.protect);
+  w_.protect = *running_;
+  restore_world_snapshot(w_);
+  w_.protect = *before;
+  std::ranges::copy(running_paths_->sh, w_.sh_path_tab);
+  std::ranges::copy(running_paths_->e_sh, w_.e_sh_path_tab);
+}
+
 }  // namespace mechsim

@@ -98,6 +98,8 @@ void ProgramHost::write_bl_back() {
 
 AnsiString ProgramHost::document_path() { return document_path_fn ? document_path_fn() : AnsiString(); }
 void ProgramHost::show_message(const AnsiString& text) {
+  if (message_said_) return;
+  message_said_ = true;
   if (message_fn) message_fn(text);
 }
 void ProgramHost::play_sound(const std::string& file) {

@@ -61,6 +61,11 @@ public:
   std::function<void()> prepared_fn;
 
   bool editor_open() const { return editor_open_; }
+  // A program runs at every repaint and every frame, so a message it gives
+  // (an open with no saved experiment) is said once, not again while its box
+  // is up nor each time the box closes, until the user presses Run or
+  // starts a new experiment, which call this.
+  void say_messages_again() { message_said_ = false; }
   // "(程序中第" N "行有误)" for a failing line index.
   static AnsiString failure_caption(int line);
 
@@ -96,6 +101,7 @@ private:
   common::Interpreter interp_;
   int opening_ = 0;
   bool editor_open_ = false;
+  bool message_said_ = false;
   bool document_replaced_ = false;  // during the outermost run
   int depth_ = 0;
 };

@@ -1,5 +1,8 @@
 // A saved experiment that the teacher only looked at, confirmed unchanged
-// or ran and stopped is still the saved one: 退出 asks nothing.
+// or ran and stopped is still the saved one: 退出 asks nothing. Saved again
+// in the middle of a run, it is the same experiment, not the run.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "mechsim/dialogs/objects/link_dialogs.h"
@@ -9,6 +12,7 @@
 #include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 
 namespace mechsim {
@@ -49,6 +53,10 @@ protected:
     f->SpeedButton1->Click();
     for (int i = 0; i < frames && w->run_state != 0; ++i) f->Timer1->OnTimer(f->Timer1);
     f->SpeedButton2->Click();
+  }
+  static std::string bytes_of(const AnsiString& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
   TempFolder folder;
   int saved = 0;
@@ -105,6 +113,44 @@ TEST_F(NothingChangedTest, AStoppedRunLeavesNothingToSave) {
     ball_typed(300, 300, c.x0, c.vx0);
     save();
     run_and_stop(5);
+    EXPECT_FALSE(asks_to_save());
+    new_experiment();
+  }
+}
+
+TEST_F(NothingChangedTest, SavedMidRunTheExperimentIsTheOneBeforeTheRunAndTheRunGoesOn) {
+  struct Case {
+    const char* scene;
+    bool pendulum, paused;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"a moving ball, running", false, false}, Case{"a moving ball, paused", false, true},
+                        Case{"the pendulum, its string swinging", true, false}}) {
+    SCOPED_TRACE(c.scene);
+    if (c.pendulum) {
+      seam::DialogResponder files;
+      files.FileName(ProgramFolder() + "主模块例子/单摆.exp");
+      seam::ChooseMenuItem(f->N3);
+    } else {
+      ball_typed(300, 300, nullptr, "3");
+    }
+    const std::string run = std::to_string(++n);
+    const AnsiString before = folder.file(run + "-before.exp"), during = folder.file(run + "-during.exp");
+    save_as(before);
+    const S_OBJ& o = w->s_obj_tab[0];
+    f->SpeedButton1->Click();  // 运行
+    for (int i = 0; i < 20; ++i) f->Timer1->OnTimer(f->Timer1);
+    if (c.paused) f->SpeedButton3->Click();  // 暂停
+    const double x = o.x, vx = o.vx;
+    ASSERT_NE(x, o.x0);
+    save_as(during);  // 另存为, still offered during the run
+    EXPECT_EQ(bytes_of(during), bytes_of(before));
+    EXPECT_EQ(o.x, x);
+    EXPECT_EQ(o.vx, vx);
+    if (c.paused) f->SpeedButton3->Click();  // 继续
+    f->Timer1->OnTimer(f->Timer1);
+    EXPECT_NE(o.x, x) << "the run goes on from where it was";
+    f->SpeedButton2->Click();  // 停止
     EXPECT_FALSE(asks_to_save());
     new_experiment();
   }

@@ -1,7 +1,8 @@
 // The window handled during a run: paused, made larger or smaller,
 // minimised and restored, it shows the objects where the run left them, and
 // 继续 goes on from there; made larger while running or paused, the new part
-// of the canvas shows the axes and takes the trails.
+// of the canvas shows the axes and takes the trails. 运行 pressed during a
+// pause starts again with 暂停 up.
 #include <functional>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
@@ -83,6 +84,36 @@ TEST_F(PausedRunTest, TheCanvasMadeLargerDuringARunShowsTheAxesAcrossIt) {
     f->SpeedButton2->Click();  // 停止
     f->SetBounds(f->Left, f->Top, f->Width - 120, f->Height - 60);
     seam::ProcessEvents();
+  }
+}
+
+TEST_F(PausedRunTest, RunPressedDuringAPauseStartsAgainWithThePauseButtonUp) {
+  const int ball = moving_ball(300, 200, "3");
+  const S_OBJ& o = w->s_obj_tab[ball];
+  const struct {
+    const char* how;
+    std::function<void()> pause;
+  } pauses[] = {
+      {"the button", [&] { seam::MouseClick(f->SpeedButton3, 5, 5); }},
+      {"the menu", [&] { seam::ChooseMenuItem(f->N44); }},
+  };
+  for (const auto& p : pauses) {
+    SCOPED_TRACE(p.how);
+    seam::MouseClick(f->SpeedButton1, 5, 5);  // 运行
+    frames(10);
+    p.pause();
+    ASSERT_TRUE(f->SpeedButton3->Down);
+    seam::MouseClick(f->SpeedButton1, 5, 5);  // 运行 again: from the start
+    EXPECT_FALSE(f->SpeedButton3->Down) << "the run moves, 暂停 is not shown held";
+    frames(2);
+    EXPECT_GT(o.x, o.x0);
+    p.pause();
+    const double x = o.x;
+    frames(2);
+    EXPECT_EQ(o.x, x) << "one press pauses it";
+    EXPECT_TRUE(f->SpeedButton3->Down);
+    seam::MouseClick(f->SpeedButton2, 5, 5);  // 停止
+    EXPECT_FALSE(f->SpeedButton3->Down);
   }
 }
 

@@ -193,6 +193,44 @@ TEST_F(ProgramMenuTest, APauseTypedIntoTheClockProgramPausesTheRun) {
   EXPECT_EQ(w->sim_time, 0);
 }
 
+// A clock program that opens the next lesson, in an experiment not saved
+// yet: it runs at every repaint and every frame, and frames keep coming
+// while its message is up. The message is said once, and once more at the
+// next Run, never a box over a box.
+TEST_F(ProgramMenuTest, AnOpenInAnUnsavedExperimentIsToldOnceNotAtEveryFrame) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<PropertyDialog&>(form).OkButton, 5, 5); });
+    place_ball(300, 300);
+  }
+  int ticks_while_shown = 6;
+  boxes.WhileShown([&](const seam::ShownMessage&) {
+    while (ticks_while_shown-- > 0) f->Timer1->OnTimer(f->Timer1);
+  });
+  {
+    seam::ModalDriver write([](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      seam::TypeText(e.Memo1, "open(next.exp)");
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);
+    ASSERT_EQ(write.Count(), 1);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "请先保存当前的实验。");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    boxes.Clear();
+    ticks_while_shown = 6;
+    seam::MouseClick(f->SpeedButton1, 5, 5);  // 运行
+    for (int i = 0; i < 10; ++i) f->Timer1->OnTimer(f->Timer1);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_GT(w->sim_time, 0) << "the run goes on";
+    seam::MouseClick(f->SpeedButton2, 5, 5);  // 停止
+    f->FormActivate(f);                       // the window in front again, repainted
+    EXPECT_EQ(boxes.Count(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace mechsim
 
