@@ -159,6 +159,9 @@ struct World {
   common::zx_record zx;
   // Set when a program run could not publish every variable (the table is full).
   bool variable_limit_reported = false;
+  // A program's message (an open with no saved document) is said once a run:
+  // a clock program says it at every tick, and each box would come again.
+  bool program_message_said = false;
   // The event programs being run now (their numbers): a program is not
   // started again inside itself.
   std::set<int> programs_running;

@@ -10,7 +10,13 @@ namespace geomsim {
 
 void ProgramHost::publish_bl() { export_script_variables(w_); }
 void ProgramHost::write_bl_back() { import_script_variables(w_); }
-void ProgramHost::show_message(const AnsiString& text) { w_.ports.main_window->show_message(text); }
+void ProgramHost::show_message(const AnsiString& text) {
+  if (w_.run_mode != 0) {
+    if (w_.program_message_said) return;
+    w_.program_message_said = true;
+  }
+  w_.ports.main_window->show_message(text);
+}
 
 void ProgramHost::run() {
   AnsiString message;

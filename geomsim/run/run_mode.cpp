@@ -76,6 +76,7 @@ bool run_start(World& w, AnsiString& message) {
   buttons_running(w.run_controls, true);
   w.run_mode = 1;
   w.variable_limit_reported = false;
+  w.program_message_said = false;
   w.programs_edited_page = 0;
   w.saved_during_run = false;
   return true;

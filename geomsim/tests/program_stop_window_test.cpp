@@ -12,6 +12,7 @@
 #include "platform/testing/clock.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -107,6 +108,35 @@ TEST_F(ProgramStopWindowTest, ASegmentBegunWhenTheRunEndsIsBegunAnew) {
   EXPECT_EQ(segment->type_code, TYPE_SEGMENT);
   for (const Base_Transfer* end : segment->parents)
     EXPECT_NE(std::find(f->world->object_list.begin(), f->world->object_list.end(), end), f->world->object_list.end());
+}
+
+
+// A clock program that opens a document beside an experiment never saved
+// says so: once, not again under its own box nor at every tick after it.
+TEST_F(ProgramStopWindowTest, AnOpenInAnUnsavedPageIsToldOnceNotAtEveryTick) {
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    e.Memo1->Lines->SetText("open(next.jvq)");
+    e.OkButton->Click();
+  });
+  seam::ChooseMenuItem(menu_item(menu_item(f->MainMenu1->Items, "N88"), "N172"));  // 程序 > 时钟事件程序
+  ASSERT_EQ(editor.Count(), 1);
+  seam::MessageBoxResponder boxes;
+  boxes.WhileShown([&](const seam::ShownMessage&) {
+    tick();  // the clock goes on under the box
+    tick();
+  });
+  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);  // 运行
+  seam::MouseClick(f->run_panel->SpeedButton15, 5, 5);  // 启动时钟
+  for (int i = 0; i < 10; ++i) tick();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("请先保存当前的实验。"));
+  // The next run says it again, once.
+  seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // 停止
+  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);
+  seam::MouseClick(f->run_panel->SpeedButton15, 5, 5);
+  for (int i = 0; i < 10; ++i) tick();
+  EXPECT_EQ(boxes.Count(), 2);
 }
 
 }  // namespace
