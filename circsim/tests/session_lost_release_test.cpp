@@ -14,6 +14,7 @@
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/clipboard.h"
 
 namespace circsim::testing {
 namespace {
@@ -46,6 +47,24 @@ TEST_F(Session, AfterTheShortWarningOfASliderDragThePointerNoLongerMovesTheSlide
   EXPECT_FALSE(w().editor.mouse_down);
   drag(h.x - 46, knob_y, h.x, knob_y);
   EXPECT_NEAR(h.slider, 0.49, 0.011);
+}
+
+// A press on the empty canvas pans the view and holds the run; a message of
+// a command chosen meanwhile takes the button's release, and the first move
+// without the button ends the pan: the view stays and the circuit runs on.
+TEST_F(Session, APanWhoseReleaseAMessageTookEndsAtTheNextMove) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  const auto view_x = w().editor.view_dx, view_y = w().editor.view_dy;
+  seam::MousePress(f->Image1, 600, 500);
+  ASSERT_FALSE(f->Timer1->Enabled);
+  Clipboard()->AsText = "你好";
+  seam::MouseClick(f->SpeedButton_paste, 5, 5);
+  ASSERT_EQ(boxes.Count(), 1);
+  seam::MouseMove(f->Image1, 700, 550);
+  EXPECT_EQ(w().editor.view_dx, view_x);
+  EXPECT_EQ(w().editor.view_dy, view_y);
+  EXPECT_TRUE(f->Timer1->Enabled);
+  EXPECT_FALSE(w().editor.mouse_down);
 }
 
 // A wire begun on a cell and left half drawn goes with the experiment that
