@@ -282,6 +282,13 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
     Image1->Invalidate();
   }
   if (!ed.mouse_down || !ed.obj_moving) return;
+  if (!(shift & ssLeft)) {
+    // The release went to a window that opened meanwhile: the drag ends
+    // where it was, its outline goes and the circuit runs on.
+    ed.obj_moving = ed.mouse_down = false;
+    redraw();
+    return;
+  }
   if (ed.sel_type == SEL_BEND_POINT) {
     bend_point_drag_to(w, X, Y);
     redraw();

@@ -49,22 +49,32 @@ TEST_F(Session, AfterTheShortWarningOfASliderDragThePointerNoLongerMovesTheSlide
   EXPECT_NEAR(h.slider, 0.49, 0.011);
 }
 
-// A press on the empty canvas pans the view and holds the run; a message of
-// a command chosen meanwhile takes the button's release, and the first move
-// without the button ends the pan: the view stays and the circuit runs on.
-TEST_F(Session, APanWhoseReleaseAMessageTookEndsAtTheNextMove) {
-  place("电源", "1.5 V 干电池", 300, 200);
-  const auto view_x = w().editor.view_dx, view_y = w().editor.view_dy;
-  seam::MousePress(f->Image1, 600, 500);
-  ASSERT_FALSE(f->Timer1->Enabled);
-  Clipboard()->AsText = "你好";
-  seam::MouseClick(f->SpeedButton_paste, 5, 5);
-  ASSERT_EQ(boxes.Count(), 1);
-  seam::MouseMove(f->Image1, 700, 550);
-  EXPECT_EQ(w().editor.view_dx, view_x);
-  EXPECT_EQ(w().editor.view_dy, view_y);
-  EXPECT_TRUE(f->Timer1->Enabled);
-  EXPECT_FALSE(w().editor.mouse_down);
+// A press that pans the view (on the empty canvas) or drags a part; a message
+// of a command chosen meanwhile takes the button's release, and the first move
+// without the button ends what the press began: the view and the part stay,
+// and the circuit runs on.
+TEST_F(Session, APressWhoseReleaseAMessageTookEndsAtTheNextMove) {
+  for (const bool on_part : {false, true}) {
+    SCOPED_TRACE(on_part ? "part" : "pan");
+    restart();
+    boxes.Clear();
+    place("电源", "1.5 V 干电池", 300, 200);
+    const auto view_x = w().editor.view_dx, view_y = w().editor.view_dy;
+    const auto part_x = w().fact_two_obj_tab[0].x;
+    on_part ? seam::MousePress(f->Image1, 300, 200) : seam::MousePress(f->Image1, 600, 500);
+    Clipboard()->AsText = "你好";
+    seam::MouseClick(f->SpeedButton_paste, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
+    seam::MouseMove(f->Image1, 700, 550);
+    seam::MouseMove(f->Image1, 720, 560);
+    EXPECT_EQ(w().editor.view_dx, view_x);
+    EXPECT_EQ(w().editor.view_dy, view_y);
+    EXPECT_FALSE(w().editor.mouse_down);
+    EXPECT_TRUE(f->Timer1->Enabled);
+    // The release that comes late moves nothing either.
+    seam::MouseRelease(f->Image1, 720, 560);
+    EXPECT_EQ(w().fact_two_obj_tab[0].x, part_x);
+  }
 }
 
 // A wire begun on a cell and left half drawn goes with the experiment that
