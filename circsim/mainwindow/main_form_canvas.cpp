@@ -219,6 +219,13 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   // The pen or eraser waits for its stroke: the pointer is the board's.
   if (Form43 && Form43->Visible && Form43->is_armed()) return;
   if (ed.panning) {
+    // A window that opened during the pan (a command's message) took the
+    // button's release: the first move without the button ends the pan.
+    if (!(shift & ssLeft)) {
+      ed.mouse_down = ed.panning = false;
+      Timer1->Enabled = true;
+      return;
+    }
     pan_to(w, X, Y);
     redraw();
     return;
@@ -275,6 +282,13 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
     Image1->Invalidate();
   }
   if (!ed.mouse_down || !ed.obj_moving) return;
+  if (!(shift & ssLeft)) {
+    // The release went to a window that opened meanwhile: the drag ends
+    // where it was, its outline goes and the circuit runs on.
+    ed.obj_moving = ed.mouse_down = false;
+    redraw();
+    return;
+  }
   if (ed.sel_type == SEL_BEND_POINT) {
     bend_point_drag_to(w, X, Y);
     redraw();

@@ -87,7 +87,10 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
     mark_saved();
   }
   set_caption();
-  Timer1->Enabled = was_running || opened;
+  // The drawing board holds the run while it is up; it starts again when the
+  // board is closed.
+  const bool board_up = Form43 && Form43->Visible;
+  Timer1->Enabled = (was_running || opened) && !board_up;
   return opened;
 }
 

@@ -171,7 +171,7 @@ TEST(MainWindow, ThePartsBoxChoosesOnePartAndTheCanvasPlacesItOnce) {
   // A second press with the select tool grabs it; the drag moves it.
   f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 305, 202);
   EXPECT_EQ(f.world->editor.sel_type, T_RESISTOR);
-  f.Image1MouseMove(nullptr, TShiftState(), 345, 232);
+  f.Image1MouseMove(nullptr, ssLeft, 345, 232);  // the button held
   f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 345, 232);
   EXPECT_EQ(f.world->fact_two_obj_tab[0].x, 340);
   EXPECT_EQ(f.world->fact_two_obj_tab[0].y, 230);

@@ -226,6 +226,25 @@ TEST_F(Session, TheBoardsEraserTakesItsInkOffTheCanvasAsItMoves) {
   EXPECT_EQ(pixel(400, 400), paper);
 }
 
+// The board holds the run while it is up, also across an experiment opened
+// under it: the opened generator turns once the board is closed.
+TEST_F(Session, TheBoardHoldsTheRunThroughAnOpenUnderIt) {
+  place_from_box("交流发电机", 450, 300);
+  const AnsiString file = dir + "发电机.ele";
+  dialogs.FileName(file);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_TRUE(f->Timer1->Enabled);
+  choose({"编辑(&E)", "画板"});
+  ASSERT_FALSE(f->Timer1->Enabled);
+  dialogs.FileName(file);
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(w().fact_two_obj_tab[0].type, T_AC_GENERATOR);
+  EXPECT_TRUE(f->Form43->Visible);
+  EXPECT_FALSE(f->Timer1->Enabled);
+  f->Form43->Close();
+  EXPECT_TRUE(f->Timer1->Enabled);
+}
+
 TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
   int warnings = 0;
   seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });

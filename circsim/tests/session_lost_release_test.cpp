@@ -14,6 +14,7 @@
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/clipboard.h"
 
 namespace circsim::testing {
 namespace {
@@ -46,6 +47,34 @@ TEST_F(Session, AfterTheShortWarningOfASliderDragThePointerNoLongerMovesTheSlide
   EXPECT_FALSE(w().editor.mouse_down);
   drag(h.x - 46, knob_y, h.x, knob_y);
   EXPECT_NEAR(h.slider, 0.49, 0.011);
+}
+
+// A press that pans the view (on the empty canvas) or drags a part; a message
+// of a command chosen meanwhile takes the button's release, and the first move
+// without the button ends what the press began: the view and the part stay,
+// and the circuit runs on.
+TEST_F(Session, APressWhoseReleaseAMessageTookEndsAtTheNextMove) {
+  for (const bool on_part : {false, true}) {
+    SCOPED_TRACE(on_part ? "part" : "pan");
+    restart();
+    boxes.Clear();
+    place("电源", "1.5 V 干电池", 300, 200);
+    const auto view_x = w().editor.view_dx, view_y = w().editor.view_dy;
+    const auto part_x = w().fact_two_obj_tab[0].x;
+    on_part ? seam::MousePress(f->Image1, 300, 200) : seam::MousePress(f->Image1, 600, 500);
+    Clipboard()->AsText = "你好";
+    seam::MouseClick(f->SpeedButton_paste, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
+    seam::MouseMove(f->Image1, 700, 550);
+    seam::MouseMove(f->Image1, 720, 560);
+    EXPECT_EQ(w().editor.view_dx, view_x);
+    EXPECT_EQ(w().editor.view_dy, view_y);
+    EXPECT_FALSE(w().editor.mouse_down);
+    EXPECT_TRUE(f->Timer1->Enabled);
+    // The release that comes late moves nothing either.
+    seam::MouseRelease(f->Image1, 720, 560);
+    EXPECT_EQ(w().fact_two_obj_tab[0].x, part_x);
+  }
 }
 
 // A wire begun on a cell and left half drawn goes with the experiment that
