@@ -110,7 +110,6 @@ TEST_F(ProgramStopWindowTest, ASegmentBegunWhenTheRunEndsIsBegunAnew) {
     EXPECT_NE(std::find(f->world->object_list.begin(), f->world->object_list.end(), end), f->world->object_list.end());
 }
 
-
 // A clock program that opens a document beside an experiment never saved
 // says so: once, not again under its own box nor at every tick after it.
 TEST_F(ProgramStopWindowTest, AnOpenInAnUnsavedPageIsToldOnceNotAtEveryTick) {
