@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/variables/variables_dialog.h"
+#include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -158,6 +160,45 @@ TEST_F(MainWindowVariablesEditorTest, AChangeMayNotNameALaterVariableAndADeletio
   EXPECT_EQ(variable("a"), nullptr);
   EXPECT_EQ(variable("b"), nullptr);
   EXPECT_TRUE(f->SpeedButton4->Enabled);
+}
+
+// The formula editor answered with a graph built on the variable a.
+struct GraphOnA : DialogsPort {
+  void formula_editor(World&, FormulaRequest& q) override {
+    q.accepted = true;
+    q.text = "a*x";
+    q.variables = {"a"};
+    q.samples = 50;
+    q.line_type = 1;
+  }
+};
+
+// A variable renamed in the editor keeps the graph built on it: the graph's
+// formula reads the new name and follows the variable's next value.
+TEST_F(MainWindowVariablesEditorTest, ARenamedVariableKeepsTheGraphBuiltOnIt) {
+  editor([&](TForm6& d) {
+    type_in(d, "a", "2");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  GraphOnA answers;
+  f->world->ports.dialogs = &answers;
+  seam::MouseClick(f->SpeedButton18, 5, 5);  // 标准曲线
+  f->world->ports.dialogs = f->dialog_forms.get();
+  Standard_Curve* graph = nullptr;
+  for (Base_Transfer* o : f->world->object_list)
+    if (auto* c = dynamic_cast<Standard_Curve*>(o)) graph = c;
+  ASSERT_NE(graph, nullptr);
+  editor([&](TForm6& d) {
+    click_row(d, 6);  // a
+    retype(d.Edit3, "k");
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 修改
+    click_row(d, 6);
+    retype(d.Edit4, "3");
+    seam::MouseClick(d.BitBtn2, 5, 5);
+  });
+  EXPECT_EQ(graph->text, AnsiString("k*x"));
+  ASSERT_GE(graph->values.size(), 2u);
+  EXPECT_NEAR(graph->values[1], 3 * graph->values[0], 1e-9);
 }
 
 }  // namespace

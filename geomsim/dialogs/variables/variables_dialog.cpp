@@ -6,7 +6,10 @@
 #include "geomsim/dialogs/calc/calc_text.h"
 #include "geomsim/dialogs/calc/grid_setup.h"
 #include "geomsim/model/world.h"
+#include "geomsim/objects/dot.h"
 #include "geomsim/objects/expression_routines.h"
+#include "geomsim/objects/other_curve.h"
+#include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -105,6 +108,31 @@ AnsiString rename_in_expression(const AnsiString& expression, const AnsiString& 
     out += name_start(run[0]) && !call && run == old_name.str() ? new_name.str() : run;
   }
   return AnsiString(out.c_str());
+}
+
+// The objects built on v name it in their expressions: calculated
+// variables, function graphs and other curves (formulas and ranges), and
+// points placed, scaled or moved by expressions. Each keeps working under
+// the new name, on the page and in the saved document.
+void rename_uses(World& w, const Var& v, const AnsiString& old_name, const AnsiString& new_name) {
+  auto rename = [&](AnsiString& text) { text = rename_in_expression(text, old_name, new_name); };
+  for (Base_Transfer* o : w.object_list) {
+    if (o == &v) continue;
+    bool uses = false;
+    for (Base_Transfer* p : o->parents) uses = uses || p == &v;
+    if (!uses) continue;
+    if (auto* user = dynamic_cast<Var*>(o)) {
+      if (user_kind(user->type)) rename(user->expression);
+    } else if (auto* graph = dynamic_cast<Standard_Curve*>(o)) {
+      for (AnsiString* t : {&graph->text, &graph->bhcs1, &graph->bhcs2}) rename(*t);
+    } else if (auto* curve = dynamic_cast<Other_Curve*>(o)) {
+      for (AnsiString* t :
+           {&curve->a, &curve->b, &curve->r, &curve->str_x, &curve->str_y, &curve->bhcs1, &curve->bhcs2})
+        rename(*t);
+    } else if (auto* point = dynamic_cast<Dot*>(o)) {
+      for (AnsiString* t : {&point->bhs1, &point->bhs2}) rename(*t);
+    }
+  }
 }
 
 TForm6::TForm6(TComponent* owner) : TForm(owner) {
@@ -304,16 +332,7 @@ void TForm6::BitBtn2Click(TObject*) {
     v->v_unit = Edit1->Text();
     v->moving = true;
   }
-  if (old_name != n) {
-    // The variables built on v name it in their expressions.
-    for (Base_Transfer* o : w.object_list) {
-      auto* user = dynamic_cast<Var*>(o);
-      if (!user || user == v || !user_kind(user->type)) continue;
-      bool uses = false;
-      for (Base_Transfer* p : user->parents) uses = uses || p == v;
-      if (uses) user->expression = rename_in_expression(user->expression, old_name, n);
-    }
-  }
+  if (old_name != n) rename_uses(w, *v, old_name, n);
   w.ports.main_window->recalc_all(true);
   w.ports.main_window->redraw_all();
   changed = true;

@@ -5,7 +5,7 @@
 // button works on the page at once; `changed` tells the opener to take one
 // undo snapshot afterwards. A name must be new among all the page's
 // objects, not only its variables; a renamed variable's new name is
-// written into the expressions of the variables that use it.
+// written into the expressions of the objects built on it.
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
@@ -23,6 +23,9 @@ bool check_variable_name(const AnsiString& name);
 // Every whole-name use of old_name in the expression (not a function call,
 // not inside double quotes) becomes new_name; GBK pairs are one character.
 AnsiString rename_in_expression(const AnsiString& expression, const AnsiString& old_name, const AnsiString& new_name);
+// Writes the variable's new name into the expressions of the objects built
+// on it (their parent lists hold it).
+void rename_uses(World& w, const Var& v, const AnsiString& old_name, const AnsiString& new_name);
 
 class TForm6 : public TForm {
 public:
