@@ -202,3 +202,30 @@ TEST(FileDialog, AFolderTypedInTheNameBoxIsOpenedAndTheBoxEmptied) {
   EXPECT_EQ(name->text().toStdString(), "week.mzd");
   dialog->reject();
 }
+
+// The open dialog takes a name typed without its extension as the file of
+// the document type, and a name typed whole as it stands.
+TEST(FileDialog, AnOpenDialogOpensANameTypedWithoutItsExtension) {
+  Application->Initialize();
+  TempDir dir;
+  std::ofstream(dir.native("benzene.mzd")) << "x";
+  std::ofstream(dir.native("water.mzd")) << "x";
+  for (const char* typed : {"benzene", "benzene.mzd"}) {
+    SCOPED_TRACE(typed);
+    auto dialog = OpenOn(dir, 2);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    OpenTypedNameAs(*dialog, "mzd");
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->setText(typed);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(name, &press);
+    for (int i = 0; i < 10; ++i) seam::ProcessEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_EQ(dialog->selectedFiles().front().toStdString(), dir.native("benzene.mzd"));
+  }
+}

@@ -50,8 +50,10 @@ TEST(FontChooser, TheColourChosenIsTheFontsAndAnUntouchedOneStaysAsItWas) {
     EXPECT_EQ(font.Color, c.after);
     // The sample is written in the colour the list shows.
     ASSERT_NE(dialog.Sample(), nullptr);
-    EXPECT_EQ(dialog.Sample()->palette().color(QPalette::Text).rgb(),
-              ToQColor(static_cast<TColor>(list.currentData().toInt())).rgb());
+    const QPalette shown = dialog.Sample()->palette();
+    EXPECT_EQ(shown.color(QPalette::Text).rgb(), ToQColor(static_cast<TColor>(list.currentData().toInt())).rgb());
+    // ... on a ground it can be read on (white too).
+    EXPECT_GE(std::abs(qGray(shown.color(QPalette::Text).rgb()) - qGray(shown.color(QPalette::Base).rgb())), 96);
   }
 }
 

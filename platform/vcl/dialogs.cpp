@@ -289,6 +289,18 @@ bool TOpenDialog::ExecuteOnce() {
   QString f = QtFilterOf(Filter, &selected, FilterIndex);
   if (!f.isEmpty()) dlg.setNameFilter(f);
   if (!selected.isEmpty()) dlg.selectNameFilter(selected);
+  if (!save) {
+    // The extension a new name would take under the type chosen.
+    auto suffix_for = [this](int chosen) {
+      const AnsiString named = NameFor("a", chosen);
+      return named.Length() > 2 ? ToQ(named.SubString(3, named.Length() - 2)) : QString();
+    };
+    OpenTypedNameAs(dlg, suffix_for(FilterIndex));
+    const QStringList types = f.split(";;");
+    QObject::connect(&dlg, &QFileDialog::filterSelected, [&dlg, types, suffix_for](const QString& type) {
+      OpenTypedNameAs(dlg, suffix_for(std::max(1, static_cast<int>(types.indexOf(type)) + 1)));
+    });
+  }
   // The program's paths use either separator and may name a folder in
   // another case than the disk has it.
   auto native = [](const AnsiString& path) { return QString::fromStdString(MapPath(path)); };

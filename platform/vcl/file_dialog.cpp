@@ -124,6 +124,8 @@ void TypesByNameIn(QObject& owner) {
     files->setIconProvider(&(new TypeByNameHolder(files))->provider);
 }
 
+void OpenTypedNameAs(QFileDialog& dialog, const QString& suffix) { dialog.setDefaultSuffix(suffix); }
+
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&(new TypeByNameHolder(&dialog))->provider);

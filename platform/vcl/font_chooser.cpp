@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -18,6 +19,9 @@
 #include "platform/vcl/controls_p.h"
 
 namespace {
+
+// How far apart in grey the sample's text and ground stand at the least.
+constexpr int kSampleContrast = 96;
 
 struct NamedColour {
   TColor colour;
@@ -98,7 +102,13 @@ void FontChooser::ShowColourInSample() {
   QLineEdit* sample = Sample();
   if (!sample) return;
   QPalette p = sample->palette();
-  p.setColor(QPalette::Text, ToQColor(static_cast<TColor>(colour_->currentData().toInt())));
+  const QColor text = ToQColor(static_cast<TColor>(colour_->currentData().toInt()));
+  p.setColor(QPalette::Text, text);
+  // A colour too near the line's own ground (white on white) is shown on
+  // the opposite one, so that the sample can be read.
+  const QColor ground = QApplication::palette(sample).color(QPalette::Base);
+  const bool unreadable = std::abs(qGray(text.rgb()) - qGray(ground.rgb())) < kSampleContrast;
+  p.setColor(QPalette::Base, !unreadable ? ground : qGray(ground.rgb()) > 127 ? QColor(Qt::black) : QColor(Qt::white));
   sample->setPalette(p);
 }
 
