@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "common/io/canvas_picture.h"
+#include "common/io/canvas_print.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/printer.h"
 #include "reactsim/editing/bench_actions.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/view.h"
@@ -188,12 +188,11 @@ void TForm1::Menu_printClick(TObject*) {
   if (!d.Execute()) return;
   TBitmap* bench = bench_picture();
   if (bench->Width() <= 0 || bench->Height() <= 0) return;
-  TPrinter* p = Printer();
-  p->Title = tr(11, "Melkaron");
-  p->BeginDoc();
-  const int pw = p->PageWidth();
-  p->Canvas()->StretchDraw(TRect(0, 0, pw, pw * bench->Height() / bench->Width()), bench);
-  p->EndDoc();
+  // As wide as the page; on a page too short for that (one on its side) as
+  // tall as the page, so that the whole bench is on it. A printer or file
+  // that cannot be written is told and the bench stays as it is.
+  AnsiString error;
+  if (!common::print_canvas(*bench, bench->Width(), bench->Height(), tr(11, "Melkaron"), &error)) ShowMessage(error);
 }
 
 }  // namespace reactsim

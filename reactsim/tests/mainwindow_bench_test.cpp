@@ -11,6 +11,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/printer.h"
+#include "platform/vcl/printer_setup.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -483,6 +484,60 @@ TEST_F(MainWindowBench, AZoomedDocumentOpenedInASmallWindowTakesTheGrownWindowTi
   for (int y = y0; y < y0 + 88; ++y)
     for (int x = x0; x < x0 + 66; ++x) dark += (f->Image1->Picture->Bitmap->Canvas->Pixel(x, y) & 0xffffff) != 0xffffff;
   EXPECT_GT(dark, 100);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+// 打印设置 on its side into a PDF file, then 打印: the whole bench is on the
+// page, as tall as the page in the bench's proportions, the rest blank. A
+// file in a folder that does not exist is told, and the bench is kept.
+TEST_F(MainWindowBench, APageOnItsSideHoldsTheWholeBenchAndAFileThatCannotBeWrittenIsTold) {
+  struct RestorePrinter {
+    ~RestorePrinter() {
+      Printer()->SetOrientation(poPortrait);
+      Printer()->SetOutputFile("");
+    }
+  } restore;
+  seam::DialogResponder dialogs;
+  dialogs.Color(static_cast<TColor>(0x00c0c0));
+  seam::ChooseMenuItem(f->menu_named("Menu_set_ground_color"));
+  auto set_up_printer = [&](const std::filesystem::path& file) {
+    seam::ModalDriver setup([&](TForm& form) {
+      auto& s = dynamic_cast<TPrinterSetupForm&>(form);
+      seam::MouseClick(s.LandscapeButton, 3, 3);
+      s.PrinterBox->ItemIndex = s.PdfItem();
+      s.FileEdit->Text = file.string();
+      seam::MouseClick(s.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->menu_named("Menu_print_set"));
+  };
+  const auto pdf = dir / "bench.pdf";
+  set_up_printer(pdf);
+  ASSERT_EQ(Printer()->Orientation(), poLandscape);
+  dialogs.Confirm();
+  seam::ChooseMenuItem(f->menu_named("Menu_print"));
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const TBitmap& bench = *f->Image1->Picture->Bitmap;
+  const int pw = Printer()->PageWidth(), ph = Printer()->PageHeight();
+  // At the page's width the bench would run past the page's foot.
+  ASSERT_GT(static_cast<long long>(pw) * bench.Height(), static_cast<long long>(ph) * bench.Width());
+  TCanvas* page = Printer()->Canvas();
+  const int width = static_cast<int>(static_cast<long long>(ph) * bench.Width() / bench.Height());
+  EXPECT_EQ(page->Pixel(width - 4, ph - 4) & 0xffffff, 0x00c0c0);
+  EXPECT_EQ(page->Pixel(width + 4, ph / 2) & 0xffffff, 0xffffff);
+
+  seam::MessageBoxResponder boxes;
+  set_up_printer(dir / "no such folder" / "bench.pdf");
+  dialogs.Confirm();
+  seam::ChooseMenuItem(f->menu_named("Menu_print"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "打印机或打印文件无法写入。");
+  EXPECT_FALSE(Printer()->Printing());
+  EXPECT_EQ(bench.Canvas->Pixel(4, 4) & 0xffffff, 0x00c0c0);
 }
 
 }  // namespace
