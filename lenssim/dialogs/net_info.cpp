@@ -80,6 +80,10 @@ void TNetInfo::Button3Click(TObject*) {
   TSaveDialog dialog(this);
   dialog.DefaultExt = "htm";
   dialog.Filter = "网络课件(*.html)|*.html;*.htm";
+  // It opens where the page now goes, and a page chosen there that exists
+  // (another lesson's, a web site's) is replaced only when the user agrees.
+  dialog.FileName = FileName->Text;
+  dialog.Options << ofOverwritePrompt;
   if (dialog.Execute()) FileName->Text = dialog.FileName;
 }
 

@@ -1,6 +1,18 @@
 #include "lenssim/dialogs/string_edit.h"
 
+#include <cstdlib>
+
 namespace lenssim {
+
+namespace {
+
+// How bright a colour looks, 0 (black) to 255 (white).
+int Brightness(TColor c) {
+  const TColor rgb = ColorToRGB(c);
+  return (299 * GetRValue(rgb) + 587 * GetGValue(rgb) + 114 * GetBValue(rgb)) / 1000;
+}
+
+}  // namespace
 
 StringEditWindow::StringEditWindow() = default;
 
@@ -19,6 +31,7 @@ void StringEditWindow::build() {
   memo_->SetBounds(0, 0, 328, 201);
   memo_->Align = alTop;
   memo_->ScrollBars = ssBoth;
+  memo_background_ = memo_->Color;
   ok_ = new TButton(form_.get());
   ok_->Name = "Button1";
   ok_->Parent = form_.get();
@@ -44,6 +57,12 @@ AnsiString StringEditWindow::GetText() const { return AnsiString(Memo()->Text).T
 bool StringEditWindow::EditInFont(AnsiString& text, const TFont& font) {
   Memo()->Font->Assign(font);
   Memo()->FontChanged();
+  // A text coloured to stand out on the black scene (white, yellow) would
+  // vanish on the memo's white: such a text is shown on black, as the scene
+  // shows it.
+  const int shade = Brightness(font.Color), ground = Brightness(memo_background_);
+  const bool readable = std::abs(shade - ground) >= MIN_BRIGHTNESS_GAP;
+  Memo()->Color = readable ? memo_background_ : (shade >= 128 ? clBlack : clWhite);
   return Edit(text);
 }
 

@@ -39,6 +39,10 @@ private:
   TMemo* memo_ = nullptr;
   TButton* ok_ = nullptr;
   TButton* cancel_ = nullptr;
+  TColor memo_background_ = clWindow;
+  // The least difference in brightness (of 255) at which a text reads on
+  // the memo's own background.
+  static constexpr int MIN_BRIGHTNESS_GAP = 96;
 };
 
 }  // namespace lenssim

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "lenssim/objects/pictures.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/control_picture.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -350,6 +352,52 @@ TEST_F(ElementProperties, AnAnnotationTakesItsLinesFromTheTextEditorAndAnEmptyRo
   }
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(a->TextLines, std::vector<AnsiString>{"在此输入文字"});
+}
+
+// The text editor shows an annotation's text in its own font; a colour
+// chosen to stand out on the black scene still reads there, and a dark one
+// keeps the memo's white.
+TEST_F(ElementProperties, TheTextEditorShowsAnAnnotationsTextReadablyInAnyColour) {
+  tool("注释")->Click();
+  drag(100, 100, 400, 250);
+  const auto brightness = [](TColor c) {
+    return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000;
+  };
+  for (TColor colour : {clWhite, clYellow, clNavy}) {
+    SCOPED_TRACE(int(colour));
+    TFont chosen;
+    chosen.SetSize(20);
+    chosen.Color = colour;
+    seam::DialogResponder dialogs;
+    dialogs.Font(chosen);
+    TBitmap shown;
+    seam::ModalDriver driver([&](TForm& form) {
+      if (&form == f->string_edit().Form()) {
+        f->string_edit().Memo()->Text = "光路光路";
+        seam::ProcessEvents();
+        seam::ControlPicture(f->string_edit().Memo(), shown);
+        f->string_edit().CancelButton()->Click();
+        return;
+      }
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("设置字体")));
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("编辑字符串")));
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    ASSERT_GT(shown.Width(), 60);
+    // Over the first line: pixels of the text and a ground apart from it.
+    int text = 0, ground = 0;
+    for (int y = 4; y < 28; ++y)
+      for (int x = 4; x < 60; ++x) {
+        const int gap = std::abs(brightness(shown.Canvas->Pixels[x][y]) - brightness(colour));
+        text += gap < 30;
+        ground += gap >= 96;
+      }
+    EXPECT_GT(text, 20);
+    EXPECT_GT(ground, 200);
+    if (colour == clNavy) EXPECT_GT(brightness(shown.Canvas->Pixels[50][26]), 200);
+  }
 }
 
 // A selected annotation or picture shows its box in the highlight red, with

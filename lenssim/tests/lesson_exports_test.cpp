@@ -399,6 +399,41 @@ TEST_F(LessonExports, APageThatCannotBeWrittenLeavesNoCoursewareHalfMade) {
   fs::remove_all(native(folder));
 }
 
+// The "..." of the courseware settings opens at the page's path; a page
+// that exists is replaced only after 是, and 否 leaves the path as it was.
+TEST_F(LessonExports, ThePagesDialogOpensAtThePathAndAsksBeforeAnExistingPage) {
+  const AnsiString folder = TempFolder() + "lenssim_page_dialog\\";
+  ForceDirectories(folder);
+  const AnsiString page = folder + "课件.htm", existing = folder + "网站.htm";
+  WriteFileAtomically(existing, "a web site's page");
+  const struct {
+    int answer;
+    AnsiString path;
+  } cases[] = {{IDNO, page}, {IDYES, existing}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer == IDYES ? "是" : "否");
+    seam::DialogResponder dialogs;
+    seam::MessageBoxResponder boxes;
+    dialogs.FileName(page).FileName(existing);
+    boxes.Answer(c.answer);
+    AnsiString chosen;
+    seam::ModalDriver driver([&](TForm& form) {
+      seam::MouseClick(f->NetInfo->Button3, 5, 5);
+      seam::MouseClick(f->NetInfo->Button3, 5, 5);
+      chosen = f->NetInfo->FileName->Text;
+      f->NetInfo->Button2->Click();
+      if (form.ModalResult == mrNone) form.ModalResult = mrCancel;
+    });
+    seam::ChooseMenuItem(f->FileCourseware);
+    ASSERT_EQ(dialogs.Requests().size(), 2u);
+    EXPECT_EQ(dialogs.Requests()[1].file_name, page) << "the second opens at the page the first chose";
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(chosen, c.path);
+  }
+  EXPECT_EQ(ReadFileBytes(existing), "a web site's page");
+  fs::remove_all(native(folder));
+}
+
 // The courseware settings left from the keyboard: Enter does what 确定 does
 // with the title just typed, Esc what 取消 does.
 TEST_F(LessonExports, CoursewareSettingsLeftByEnterOrEsc) {
