@@ -313,10 +313,13 @@ void TForm1::InstallServices() {
 }
 
 common::TGcForm& TForm1::program_editor() {
-  // Made when it is first opened, with the variable editor its button opens.
+  // Made when it is first opened.
   if (!GcForm) {
     GcForm = new common::TGcForm(this, editor_variant(), world->cx_tab, world->bl_tab);
     if (documents_) GcForm->variable_editor = &documents_->variable_editor();
+    // Its button opens the variable editor as the 程序 menu does: showing what
+    // the objects hold and giving them the values changed there.
+    GcForm->variable_editor_fn = [this] { N77Click(this); };
   }
   return *GcForm;
 }

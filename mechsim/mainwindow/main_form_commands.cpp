@@ -42,6 +42,7 @@
 #include "mechsim/scripting/script_profile.h"
 #include "mechsim/variables/object_properties.h"
 #include "mechsim/variables/publishing.h"
+#include "mechsim/variables/write_back.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -213,6 +214,9 @@ void TForm1::N77Click(TObject*) {
   std::vector<PublishedValue> published;
   if (world->run_state == 0) published = publish_property_values(*world);
   documents_->variable_editor().ShowModal();
+  // A property the teacher gave a new value goes into its object now: the
+  // scene prepared below reads the objects, and would put back what they held.
+  if (world->run_state == 0 && any_property_value_changed(*world, published)) write_bl_back(*world);
   restore_unchanged_property_values(*world, published);
   if (world->run_state == 0) prepar_obj(*world);
 }

@@ -167,6 +167,43 @@ TEST_F(MainWindowDialogsTest, TheVariableEditorAddsChangesAndDeletesAVariable) {
   EXPECT_EQ(find_bl_index(w->bl_tab, "g"), -1);
 }
 
+// Between runs a new value given to an object's variable in 变量编辑器 moves
+// the object there; one that is no number is told and leaves it in place.
+TEST_F(MainWindowDialogsTest, AnObjectsVariableChangedInTheVariableEditorReachesTheObject) {
+  {
+    seam::ModalDriver driver(answer(true));
+    place_ball(300, 300);
+  }
+  const AnsiString x = w->s_obj_tab[0].name + ".x";
+  const double placed = w->s_obj_tab[0].x;
+  auto change_x = [&](const char* value) {
+    seam::ModalDriver editor([&](TForm& form) {
+      auto& bl = dynamic_cast<common::TBlForm&>(form);
+      for (int row = 1; row < bl.StringGrid1->RowCount; ++row)
+        if (bl.StringGrid1->GetCell(1, row) == x) {
+          const TRect cell = bl.StringGrid1->CellRect(1, row);
+          seam::MouseClick(bl.StringGrid1, cell.Left + 3, cell.Top + 3);
+        }
+      ASSERT_EQ(bl.Edit3->Text, x);
+      bl.Edit4->SetFocus();
+      bl.Edit4->Text = "";
+      seam::TypeText(bl.Edit4, value);
+      seam::MouseClick(bl.SpeedButton4, 5, 5);
+      seam::MouseClick(bl.SpeedButton3, 5, 5);
+    });
+    boxes.Clear();
+    seam::ChooseMenuItem(f->N77);
+    ASSERT_EQ(editor.Count(), 1);
+  };
+  change_x("abc");
+  EXPECT_EQ(w->s_obj_tab[0].x, placed);
+  EXPECT_EQ(boxes.Count(), 1);
+  change_x("2.5");
+  EXPECT_EQ(w->s_obj_tab[0].x, 2.5);
+  EXPECT_EQ(w->s_obj_tab[0].x0, 2.5) << "the run starts there";
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 // Without a mouse: Esc, wherever the focus is in 变量编辑器, closes it as
 // 关闭 does, and what was typed but not added stays out of the table.
 TEST_F(MainWindowDialogsTest, EscClosesTheVariableEditorFromTheKeyboard) {

@@ -95,6 +95,41 @@ TEST_F(ProgramMenuTest, AClockProgramWrittenInTheEditorRunsEveryFrame) {
   f->SpeedButton2->Click();  // 停止
 }
 
+// 变量编辑器 reached from the program editor's button is the one of the
+// 程序 menu: it lists what the ball holds, and a new value moves the ball.
+TEST_F(ProgramMenuTest, TheEditorsVariableButtonShowsAndChangesWhatTheObjectsHold) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<PropertyDialog&>(form).OkButton, 5, 5); });
+    place_ball(300, 300);
+  }
+  const AnsiString x = w->s_obj_tab[0].name + ".x";
+  const double placed = w->s_obj_tab[0].x;
+  AnsiString listed;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* bl = dynamic_cast<common::TBlForm*>(&form)) {
+      for (int row = 1; row < bl->StringGrid1->RowCount; ++row)
+        if (bl->StringGrid1->GetCell(1, row) == x) {
+          listed = bl->StringGrid1->GetCell(3, row);
+          const TRect cell = bl->StringGrid1->CellRect(1, row);
+          seam::MouseClick(bl->StringGrid1, cell.Left + 3, cell.Top + 3);
+        }
+      bl->Edit4->SetFocus();
+      bl->Edit4->Text = "";
+      seam::TypeText(bl->Edit4, "2.5");
+      seam::MouseClick(bl->SpeedButton4, 5, 5);  // 修改
+      seam::MouseClick(bl->SpeedButton3, 5, 5);  // 关闭
+      return;
+    }
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    seam::MouseClick(e.VariableButton, 5, 5);
+    seam::MouseClick(e.OkButton, 5, 5);
+  });
+  seam::ChooseMenuItem(f->N78);
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(StrToFloat(listed), placed) << listed.str();
+  EXPECT_EQ(w->s_obj_tab[0].x, 2.5);
+}
+
 }  // namespace
 }  // namespace mechsim
 

@@ -159,6 +159,14 @@ void restore_unchanged_property_values(World& w, const std::vector<PublishedValu
   }
 }
 
+bool any_property_value_changed(const World& w, const std::vector<PublishedValue>& published) {
+  for (const PublishedValue& p : published) {
+    const int k = find_bl_index(w.bl_tab, p.name);
+    if (k >= 0 && w.bl_tab.items[std::size_t(k)].value != p.published) return true;
+  }
+  return false;
+}
+
 void jisuan_du_liang(World& w) {
   allbl& t = w.bl_tab;
   const int n = std::min<int>(t.count, t.capacity());

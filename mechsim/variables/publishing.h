@@ -27,5 +27,7 @@ std::vector<PublishedValue> publish_property_values(World& w);
 // takes its stored value and initial value back, so that a look at the
 // variables changes nothing of the experiment.
 void restore_unchanged_property_values(World& w, const std::vector<PublishedValue>& published);
+// Whether any of them now holds another value than was published.
+bool any_property_value_changed(const World& w, const std::vector<PublishedValue>& published);
 
 }  // namespace mechsim
