@@ -525,7 +525,15 @@ common::TBlForm& TForm1::variable_editor() {
   return *Form35;
 }
 
-void TForm1::N70Click(TObject*) { variable_editor().ShowModal(); }
+void TForm1::N70Click(TObject*) {
+  bool& open = world->editor.variable_editor_open;
+  open = true;
+  struct Closed {
+    bool& open;
+    ~Closed() { open = false; }
+  } closed{open};
+  variable_editor().ShowModal();
+}
 
 void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, &variable_editor()); }
 

@@ -71,6 +71,10 @@ struct EditorState {
   // A message box of the solver or the tick is open: the steps that run
   // inside its message loop show no further box.
   bool solver_message_open = false;
+  // The variable editor is open from the 程序 menu: a failing event program
+  // waits to open the program editor until it is closed, since that editor's
+  // 变量编辑器 button would have to show the variable editor a second time.
+  bool variable_editor_open = false;
 
   // A ringing bell's sound plays on while the circuit runs; it is started
   // again only once it has ended (clock_ms() at bell_ends_ms).

@@ -42,6 +42,8 @@ void ProgramHost::report_error(const cx_error_record& error) {
     ed.solver_message_open = false;
     return;
   }
+  // The first failing run after the variable editor closes opens it.
+  if (ed.variable_editor_open) return;
   common::TGcForm& form = editor();
   if (form.busy_flag) return;
   form.busy_flag = true;  // no program runs until the editor closes

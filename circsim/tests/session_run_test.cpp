@@ -205,6 +205,35 @@ TEST_F(SessionPrograms, TheProgramEditorFromTheMenuWritesTheClockProgramThatTheT
   EXPECT_EQ(std::stod(value_of("n")), first + 2);
 }
 
+// A variable the clock program needs, deleted in the 变量编辑器 opened from
+// the menu, makes the program fail while that editor is still open: the
+// program editor waits until it is closed (its own 变量编辑器 button would
+// have to open the editor that is already open), then shows the line.
+TEST_F(SessionPrograms, AProgramFailingWhileTheVariableEditorIsOpenIsShownOnceItCloses) {
+  dialogs.FileName(document({"n=n+1"}));
+  choose({"文件(&F)", "打开 (&O)"});
+  tick(1);
+  std::vector<std::string> shown;
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* gc = dynamic_cast<common::TGcForm*>(&form)) {
+      shown.push_back("程序编辑器" + gc->GetCaption().str());
+      gc->CancelButton->Click();
+    } else if (auto* e = dynamic_cast<common::TBlForm*>(&form)) {
+      shown.push_back("变量编辑器");
+      seam::MouseClick(e->StringGrid1, 60, 2 * e->StringGrid1->DefaultRowHeight + 5);  // n
+      e->SpeedButton2->Click();                                                        // 删除
+      tick(3);
+      e->SpeedButton3->Click();  // 关闭
+    }
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  EXPECT_EQ(w().bl_tab.count, 1);
+  ASSERT_EQ(shown, std::vector<std::string>{"变量编辑器"});
+  tick(1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[1].find("(程序中第1行有误)"), std::string::npos);
+}
+
 // The time goes on in whole milliseconds: late in a lesson, with the clock
 // started over (a double click on the canvas starts it from 0), its text
 // reads as many decimals as the milliseconds need and no binary remainder.
