@@ -122,6 +122,31 @@ TEST(ModalLoop, NestedLoopEndsWhenAButtonSetsTheResult) {
   EXPECT_EQ(dlg.Edit1->Text(), "42");
 }
 
+// A form already in its modal loop asked to show modally again (a button
+// of a dialog above it that opens it once more) gets no second, hidden loop,
+// which would leave the dialog above it taking no input: the call ends at
+// once as cancelled and the first loop goes on.
+TEST(ModalLoop, AFormAlreadyShownModallyIsNotMadeModalAgain) {
+  TInputDlg dlg(nullptr);
+  TTimer user(nullptr);
+  user.Interval = 1;
+  int step = 0;
+  TModalResult again = mrNone;
+  user.OnTimer = [&](TObject*) {
+    switch (step++) {
+      case 0: again = dlg.ShowModal(); break;
+      case 1:
+        dlg.Edit1->Text = "7";
+        dlg.OkButton->Click();
+        break;
+      default: user.Enabled = false; break;
+    }
+  };
+  EXPECT_EQ(dlg.ShowModal(), mrOk);
+  EXPECT_EQ(again, mrCancel);
+  EXPECT_EQ(step, 2);
+}
+
 TEST(ModalLoop, CloseEndsAModalFormWithCancel) {
   TInputDlg dlg(nullptr);
   TTimer closer(nullptr);

@@ -564,6 +564,12 @@ void TForm::ReturnActivationTo(TForm* beneath) {
 TModalResult TForm::ShowModal() {
   EnsureApplication();
   FormWindow* w = WindowOf(this);
+  // Already in its modal loop (a dialog above it opening it again): a second
+  // loop on it would be hidden beneath that dialog and take its input away.
+  if (modal_ && (modal_loop_ || seam::ModalDriver::Current())) {
+    if (w) w->raise();
+    return mrCancel;
+  }
   DoCreate();
   modal_ = true;
   modal_result_ = mrNone;
