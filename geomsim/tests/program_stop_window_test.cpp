@@ -26,18 +26,22 @@ protected:
     seam::MouseClick(f->Image1, 100, 100);
     seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
     point_name = f->world->object_list.back()->name;
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& editor = dynamic_cast<common::TGcForm&>(form);
-      editor.Memo1->Lines->SetText("stop");
-      editor.OkButton->Click();
-    });
-    seam::ChooseMenuItem(menu_item(menu_item(f->MainMenu1->Items, "N88"), "N172"));  // 程序 > 时钟事件程序
-    ASSERT_EQ(driver.Count(), 1);
+    write_clock_program("stop");
     objects = f->world->object_list.size();
     modified = f->world->document_modified;
     seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);  // 运行
     seam::MouseClick(f->run_panel->SpeedButton15, 5, 5);  // 启动时钟
     ASSERT_EQ(f->world->run_mode, 2);
+  }
+  // 程序 > 时钟事件程序, the program typed and 确定.
+  void write_clock_program(const char* text) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      editor.Memo1->Lines->SetText(text);
+      editor.OkButton->Click();
+    });
+    seam::ChooseMenuItem(menu_item(menu_item(f->MainMenu1->Items, "N88"), "N172"));
+    ASSERT_EQ(driver.Count(), 1);
   }
   void tick() {
     clock.Advance(50);
@@ -113,13 +117,7 @@ TEST_F(ProgramStopWindowTest, ASegmentBegunWhenTheRunEndsIsBegunAnew) {
 // A clock program that opens a document beside an experiment never saved
 // says so: once, not again under its own box nor at every tick after it.
 TEST_F(ProgramStopWindowTest, AnOpenInAnUnsavedPageIsToldOnceNotAtEveryTick) {
-  seam::ModalDriver editor([&](TForm& form) {
-    auto& e = dynamic_cast<common::TGcForm&>(form);
-    e.Memo1->Lines->SetText("open(next.jvq)");
-    e.OkButton->Click();
-  });
-  seam::ChooseMenuItem(menu_item(menu_item(f->MainMenu1->Items, "N88"), "N172"));  // 程序 > 时钟事件程序
-  ASSERT_EQ(editor.Count(), 1);
+  write_clock_program("open(next.jvq)");
   seam::MessageBoxResponder boxes;
   boxes.WhileShown([&](const seam::ShownMessage&) {
     tick();  // the clock goes on under the box
