@@ -159,6 +159,9 @@ void TForm1::O1Click(TObject*) {
   if (!confirm_discard(true)) return;
   TOpenDialog dialog(this);
   dialog.Filter = "*.jvq|*.jvq";
+  // A name typed without ".jvq" is the document of that name, as 另存为
+  // saved it.
+  dialog.DefaultExt = "jvq";
   dialog.InitialDir = examples_folder();
   if (!dialog.Execute()) return;
   open_document(dialog.FileName, true);
@@ -168,6 +171,7 @@ void TForm1::N3Click(TObject*) {
   if (!confirm_discard(true)) return;
   TOpenDialog dialog(this);
   dialog.Filter = "*.jvq|*.jvq";
+  dialog.DefaultExt = "jvq";
   dialog.InitialDir = examples_folder();
   dialog.OnSelectionChange = [this, &dialog](TObject*) { OpenDialog1SelectionChange(dialog); };
   browse_preview = true;

@@ -1,6 +1,7 @@
 #include "geomsim/mainwindow/program_editor.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "geomsim/objects/var.h"
 #include "platform/lang/translate.h"
@@ -43,6 +44,34 @@ void fit_program_editor(common::TGcForm& editor, World& w) {
   auto show = [memo, label] { label->Caption = caret_line_text(memo->CaretLine() + 1, memo->Lines->Count()); };
   memo->OnKeyUp = [show](TObject*, unsigned short&, TShiftState) { show(); };
   memo->OnMouseUp = [show](TObject*, TMouseButton, TShiftState, int, int) { show(); };
+}
+
+void point_at_failing_line(common::TGcForm& editor, int line) {
+  common::TGcForm* form = &editor;
+  auto place = [form, line] {
+    common::TCaretMemo* memo = form->Memo1;
+    const int count = memo->Lines->Count();
+    if (line < 0 || line >= count) return;
+    // The memo's caret counts the bytes of the text, a line break as two.
+    int start = 0;
+    for (int i = 0; i < line; ++i) start += memo->Lines->Strings(i).Length() + 2;
+    memo->SelStart = start;
+    if (form->CaretLabel) form->CaretLabel->Caption = caret_line_text(line + 1, count);
+  };
+  TNotifyEvent shown = editor.OnShow;
+  editor.OnShow = [shown, place](TObject* sender) {
+    if (shown) shown(sender);
+    place();
+  };
+  // The memo scrolls the caret into sight by its height at that moment:
+  // once more when the window first comes up at its own size.
+  TNotifyEvent activated = editor.OnActivate;
+  auto first = std::make_shared<bool>(true);
+  editor.OnActivate = [activated, place, first](TObject* sender) {
+    if (activated) activated(sender);
+    if (*first) place();
+    *first = false;
+  };
 }
 
 }  // namespace geomsim

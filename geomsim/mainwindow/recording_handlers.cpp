@@ -138,6 +138,7 @@ void TForm1::N265Click(TObject* sender) {
   recording_state = 2;
   TOpenDialog dialog(this);
   dialog.Filter = "*.mdem|*mdem";
+  dialog.DefaultExt = "mdem";
   if (!dialog.Execute()) return;
   play_recording_file(dialog.FileName);
 }

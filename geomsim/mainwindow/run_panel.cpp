@@ -271,6 +271,7 @@ bool RunPanel::show_failing_program(int program, const AnsiString& message) {
   // click program the teacher repairs it or goes on.
   editor.StopButton->Enabled = w.run_controls.editor_stop_enabled;
   editor.ok_flag = false;
+  point_at_failing_line(editor, w.cx_error.line);
   const bool stop = editor.show_failure(program, w.cx_error.line, message);
   // A repair confirmed here outlives the Stop that ends the run.
   if (editor.ok_flag) note_programs_edited(w);

@@ -147,6 +147,27 @@ TEST_F(MainWindowDocumentsTest, AQuotedDocumentInCapitalsOnTheCommandLineOpensOn
   EXPECT_EQ(objects(), 9);
 }
 
+// A name typed in the open dialog without ".jvq" opens that document, as the
+// save dialog saved it under that name; typed whole it opens as well.
+TEST_F(MainWindowDocumentsTest, OpeningANameTypedWithoutItsExtensionOpensTheDocument) {
+  draw_circle();
+  save_as(folder + "圆 和 半径");
+  const AnsiString path = folder + "圆 和 半径.jvq";
+  ASSERT_TRUE(FileExists(path));
+  for (const AnsiString& typed : {folder + "圆 和 半径", path}) {
+    SCOPED_TRACE(typed.str());
+    open_and_choose(item("N1"));  // 新建
+    ASSERT_EQ(objects(), 5);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(typed);
+    open_and_choose(item("O1"));  // 打开
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().text.str() : "");
+    EXPECT_EQ(objects(), 8);
+    EXPECT_EQ(f->world->page_list.current_file_name, path);
+  }
+}
+
 // A file manager or a memory stick may change the extension's case: the
 // document opens all the same, with no message.
 TEST_F(MainWindowDocumentsTest, ADocumentWhoseExtensionIsInMixedCaseOpensFromTheCommandLine) {

@@ -14,6 +14,7 @@
 #include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/documents/page_format.h"
+#include "geomsim/mainwindow/program_editor.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
@@ -303,6 +304,31 @@ TEST_F(RunWindowTest, VariablesTooSmallOrTooLargeForAPlainPrintedFormStillEvalua
     EXPECT_DOUBLE_EQ(v->values[0], c.value) << c.name;
   }
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A long clock program that fails far down opens with the caret on the
+// failing line, the line under the program telling which it is, so the
+// teacher need not look for it; lines with Chinese names come before it.
+TEST_F(RunWindowTest, AFailingLineFarDownALongProgramHasTheCaret) {
+  add_variable("速度", "1");
+  std::string program;
+  for (int i = 0; i < 40; ++i) program += "速度=速度+1\r\n";
+  program += "速度=2*(3+\r\n速度=1";
+  write_clock_program(program.c_str());
+  seam::ManualClock clock(0);
+  f->run_panel->SpeedButton21->Click();  // 运行
+  f->run_panel->SpeedButton15->Click();  // 启动时钟
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& editor = dynamic_cast<common::TGcForm&>(form);
+    EXPECT_NE(editor.Caption().str().find("(程序中第41行有误)"), std::string::npos) << editor.Caption().str();
+    EXPECT_EQ(editor.Memo1->CaretLine(), 40);
+    EXPECT_EQ(editor.Memo1->SelStart, editor.Memo1->Lines->Text().str().find("速度=2*("));
+    ASSERT_NE(editor.CaretLabel, nullptr);
+    EXPECT_EQ(editor.CaretLabel->Caption, caret_line_text(41, 42));
+    editor.StopButton->Click();
+  });
+  tick(clock);
+  EXPECT_EQ(driver.Count(), 1);
 }
 
 // A page whose program table is full says so when one more is asked for.
