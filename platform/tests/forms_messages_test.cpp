@@ -174,6 +174,28 @@ TEST(CommonDialogs, FilterSplitsIntoPairsAndDefaultExtOnlyFillsAMissingOne) {
   EXPECT_EQ(d.WithDefaultExt("/a/pic.jpg"), "/a/pic.jpg");
 }
 
+// A lesson's name may hold a dot ("第1.5课"); only a file type's extension
+// after the last dot keeps the document's own from being added.
+TEST(CommonDialogs, ANameTypedWithADotInItTakesTheDocumentsExtensionUnlessItEndsInOne) {
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {{"/课/第1.5课", "/课/第1.5课.exo"}, {"/课/课题 2.1", "/课/课题 2.1.exo"},
+               {"/a.b/透镜", "/a.b/透镜.exo"},     {"/课/光路.exo", "/课/光路.exo"},
+               {"/课/光路.txt", "/课/光路.txt"},   {"/课/图.jpeg", "/课/图.jpeg"},
+               {"/课/第1.5课.", "/课/第1.5课."},   {"/课/v1.2b", "/课/v1.2b"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    seam::DialogResponder r;
+    r.FileName(c.typed);
+    TSaveDialog d(nullptr);
+    d.DefaultExt = "exo";
+    d.Filter = "光学实验 (*.exo)|*.exo";
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(d.FileName, c.saved);
+  }
+}
+
 // A name typed without an extension takes that of a file type the user
 // picked in place of the offered one, when the type names exactly one.
 TEST(CommonDialogs, AChosenFileTypeGivesItsExtension) {
