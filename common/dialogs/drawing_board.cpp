@@ -210,6 +210,26 @@ void TForm43::create_overlay() {
   scene_cache_ = std::make_unique<TBitmap>();
 }
 
+// A host window made bigger after the board first showed has canvas beyond
+// the overlay; a stroke begun there grows the overlay, keeping its ink.
+void TForm43::grow_overlay_to_host() {
+  if (!overlay_ || !options_.overlay_from_image) return;
+  const int old_w = overlay_->Width(), old_h = overlay_->Height();
+  overlay_size_from_host();
+  overlay_width = std::max(overlay_width, old_w);
+  overlay_height = std::max(overlay_height, old_h);
+  if (overlay_width == old_w && overlay_height == old_h) return;
+  auto grown = std::make_unique<TBitmap>(overlay_width, overlay_height);
+  grown->SetPixelFormat(pf32bit);
+  grown->SetTransparentColor(transparent_colour);
+  grown->SetTransparent(true);
+  grown->Canvas->Brush->Style = bsSolid;
+  grown->Canvas->Brush->Color = transparent_colour;
+  grown->Canvas->FillRect(Rect(0, 0, overlay_width, overlay_height));
+  grown->Canvas->CopyRect(Rect(0, 0, old_w, old_h), overlay_->Canvas, Rect(0, 0, old_w, old_h));
+  overlay_ = std::move(grown);
+}
+
 void TForm43::FormShow(TObject*) {
   pen_state = eraser_state = 0;
   if (options_.arm_pen_on_show) {
@@ -363,6 +383,7 @@ void TForm43::erase_band(int x, int y) {
 
 void TForm43::board_mouse_down(int x, int y) {
   if (!overlay_) return;
+  if (pen_state == 1 || eraser_state == 1) grow_overlay_to_host();
   if (pen_state == 1) {
     TCanvas* c = overlay_->Canvas;
     c->Pen->Style = psSolid;

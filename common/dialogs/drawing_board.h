@@ -151,6 +151,7 @@ public:
 
 private:
   void overlay_size_from_host();
+  void grow_overlay_to_host();
   void erase_square(int x, int y);
   void erase_band(int x, int y);
   void load_cursors();

@@ -342,6 +342,32 @@ TEST(DrawingBoardOptionsTest, OverlaySizeFollowsTheHostsRule) {
   }
 }
 
+// The window made bigger after the board first showed: the pen writes on
+// the new canvas too, and what was written before stays.
+TEST_F(DrawingBoardTest, AStrokeOnCanvasBeyondTheFirstOverlayGrowsItKeepingTheInk) {
+  show();
+  board->board_mouse_down(100, 100);
+  board->board_mouse_move(140, 100);
+  board->board_mouse_up(140, 100);
+  ASSERT_FALSE(transparent_at(120, 100));
+  host.width = 1700;
+  host.height = 1050;
+  board->board_mouse_down(1500, 1020);
+  board->board_mouse_move(1560, 1020);
+  board->board_mouse_up(1560, 1020);
+  ASSERT_EQ(board->overlay()->Width(), 1700);
+  ASSERT_EQ(board->overlay()->Height(), 1050);
+  EXPECT_FALSE(transparent_at(1530, 1020));
+  EXPECT_FALSE(transparent_at(120, 100));
+  EXPECT_TRUE(transparent_at(1650, 500));
+  TBitmap scene(1700, 1050);
+  scene.Canvas->Brush->Color = clWhite;
+  scene.Canvas->FillRect(Rect(0, 0, 1700, 1050));
+  board->draw_board_to(scene.Canvas);
+  EXPECT_EQ(scene.Canvas->Pixel(1530, 1020), board->pen_colour);
+  EXPECT_EQ(scene.Canvas->Pixel(1650, 500), clWhite);
+}
+
 TEST(DrawingBoardOptionsTest, PlacementFromLeftOrRightNeverOffScreen) {
   DrawingBoardOptions right;
   right.place_from_right = true;
