@@ -58,16 +58,18 @@ TEST_F(PropertyFormUse, AFormLeftOpenOnTheColourRowPaintsItsSwatchOnce) {
     const int row = g->FindRow(Translate(58, "颜色"));
     ASSERT_GT(row, 0);
     const TRect cell = g->CellRect(1, row);
+    // Counted from the click on: the form's own timer may already show the
+    // swatch while the click's events are handled.
+    PaintedCalls painted(g->Canvas);
     seam::MouseClick(g, cell.Left + 30, (cell.Top + cell.Bottom) / 2);
     seam::ProcessEvents();
     ASSERT_EQ(g->GetRow(), row);
-    PaintedCalls painted(g->Canvas);
     for (int tick = 0; tick < 100; ++tick) {
       f->properties().Timer1()->Fire();
       seam::ProcessEvents();
     }
     EXPECT_GT(painted.calls, 0);
-    EXPECT_LE(painted.calls, 8);  // not some for every tick
+    EXPECT_LE(painted.calls, 20) << painted.calls;  // the click's repaints, not some for each of 100 ticks
     // The swatch is still there, the cell's height and 16 pixels wide.
     const TColor colour = TColor(StrToIntDef(g->Cells(1, row), 0));
     std::unique_ptr<TBitmap> img(form.GetFormImage());
