@@ -1,6 +1,9 @@
 #include "circsim/mainwindow/box_forms.h"
 
+#include <algorithm>
+
 #include "circsim/editing/boxes.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 
@@ -119,6 +122,29 @@ TForm6::TForm6(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Memo1->WordWrap = false;
   ComboBox1 = common::make_combo(this, "ComboBox1", 12, 266, 200);
   ComboBox1->OnSelect = [this](TObject* s) { ComboBox1Click(s); };
+  // On the closed list the arrows only look through the variables; Enter
+  // puts the one shown in. Each arrow would otherwise write a placeholder
+  // into the text and take the keys away to it.
+  ComboBox1->OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) {
+    if (shift & (ssAlt | ssCtrl)) return;  // Alt+Down opens the list
+    const int last = ComboBox1->Items->Count() - 1;
+    int i = ComboBox1->ItemIndex;
+    switch (key) {
+      case VK_UP: i = std::max(0, i - 1); break;
+      case VK_DOWN: i = std::min(last, i + 1); break;
+      case VK_HOME:
+      case VK_PRIOR: i = 0; break;
+      case VK_END:
+      case VK_NEXT: i = last; break;
+      case VK_RETURN:
+        key = 0;
+        ComboBox1Click(s);
+        return;
+      default: return;
+    }
+    key = 0;
+    ComboBox1->ItemIndex = i;
+  };
   BitBtn1 = common::make_button(this, "BitBtn1", "选择字体", 226, 262);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2 = common::make_button(this, "BitBtn2", "确定", 316, 262);
