@@ -62,6 +62,9 @@ void TForm8::FormShow(TObject*) {
   for (int i = 0; i < LibraryFileCount && i < MAX_LIBRARY_FILES; ++i) LibraryPaths[i] = LibraryFolder + "/";
   FileListBox1->Items->Clear();
   for (const std::string& n : library_listing(LibraryFolder)) FileListBox1->Items->Add(n.c_str());
+  // The arrows go through the files from the start of each opening, not
+  // from the button the keys had reached the time before.
+  FileListBox1->SetFocus();
 }
 
 void TForm8::Button1Click(TObject*) {

@@ -195,6 +195,9 @@ void TForm2::FormShow(TObject*) {
   // The light as the document has it, also where the bars show the
   // nearest step: viewing the dialog changes nothing.
   saved_light_ = light_;
+  // Each opening starts on the first bar, the background's red, wherever
+  // Tab had left the focus the time before.
+  ScrollBar[0]->SetFocus();
 }
 
 void TForm2::SetSwatch(int i, TColor c) {
