@@ -137,6 +137,14 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   BitBtn8 = make_button(p1, "BitBtn8", "定义变量", 424, 276, 96, 28);
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
   BitBtn4->OnClick = [this](TObject* s) { BitBtn4Click(s); };
+  // Enter in the reagent's name or amount puts what was typed into the
+  // current row, as 修改 does; elsewhere it is the dialog's 确定.
+  for (TEdit* e : {Edit1, Edit2, Edit3})
+    e->OnKeyDown = [this](TObject*, unsigned short& key, TShiftState s) {
+      if (key != VK_RETURN || s != 0) return;
+      key = 0;
+      if (BitBtn4->Enabled) BitBtn4Click(nullptr);
+    };
   BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
   BitBtn10->OnClick = [this](TObject* s) { BitBtn10Click(s); };
 
@@ -204,6 +212,7 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   FontDialog1 = new TFontDialog(this);
 
   BitBtn1 = make_button(this, "BitBtn1", "确定", 368, 380, 84, 30);
+  BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2 = make_button(this, "BitBtn2", "取消", 464, 380, 84, 30);
   BitBtn2->Cancel = true;
