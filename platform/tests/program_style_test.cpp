@@ -15,8 +15,12 @@
 #include <QToolButton>
 
 #include <memory>
+#include <string>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_std.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
@@ -98,5 +102,56 @@ TEST(ProgramStyle, APlainFrameIsTheSystemStylesToThePixel) {
     };
     EXPECT_EQ(draw(QApplication::style()), draw(system.get()))
         << c.rect.x() << "," << c.rect.y() << " " << c.rect.width() << "x" << c.rect.height();
+  }
+}
+
+// The control a dialog gives the keys to as it opens is marked from the first
+// show on, before any key was pressed; a focused button looks apart from the
+// default one, and so does a scroll bar with the keys.
+TEST(ProgramStyle, TheControlWithTheKeysIsMarkedBeforeAnyKeyIsPressed) {
+  const char* const kinds[] = {"default button", "button", "radio button", "check box", "scroll bar"};
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    const std::string k = kind;
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 320, 200);
+    TWinControl* marked = nullptr;
+    if (k == "default button" || k == "button") {
+      auto* b = new TButton(&form);
+      b->Caption = "确定";
+      b->Default = k == "default button";
+      marked = b;
+    } else if (k == "radio button") {
+      auto* r = new TRadioButton(&form);
+      r->Caption = "黑白贴图";
+      marked = r;
+    } else if (k == "check box") {
+      auto* c = new TCheckBox(&form);
+      c->Caption = "显示笔迹";
+      marked = c;
+    } else {
+      marked = new TScrollBar(&form);
+    }
+    marked->Parent = &form;
+    marked->SetBounds(20, 20, 140, 26);
+    auto* other = new TButton(&form);
+    other->Parent = &form;
+    other->SetBounds(20, 120, 80, 26);
+    other->Caption = "取消";
+    form.Show();
+    seam::ActivateWindow(&form);
+    other->SetFocus();
+    seam::ProcessEvents();
+    TBitmap without(1, 1), with(1, 1);
+    seam::ControlPicture(marked, without);
+    marked->SetFocus();
+    seam::ProcessEvents();
+    ASSERT_TRUE(marked->Focused());
+    seam::ControlPicture(marked, with);
+    ASSERT_EQ(with.Width(), without.Width());
+    int changed = 0;
+    for (int y = 0; y < with.Height(); ++y)
+      for (int x = 0; x < with.Width(); ++x) changed += with.Canvas->Pixel(x, y) != without.Canvas->Pixel(x, y);
+    EXPECT_GE(changed, 20);
   }
 }

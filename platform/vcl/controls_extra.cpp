@@ -151,19 +151,6 @@ void TTrackBar::SetPosition(int v) { WidgetAs<QSlider>(this)->setValue(v); }
 
 // ---- TScrollBar -------------------------------------------------------------
 
-TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
-  auto* w = new ControlWidget<QScrollBar>(this, Qt::Horizontal);
-  // A tab stop, as the desktop's scroll bar: Tab and a click give it the keys.
-  w->setFocusPolicy(Qt::StrongFocus);
-  w->setRange(0, 100);
-  AttachWidget(this, w);
-  QObject::connect(w, &QScrollBar::valueChanged, [this] {
-    if (OnChange) Application->Guard([&] { OnChange(this); });
-  });
-  WireScroll();
-  SetBounds(0, 0, 121, 16);
-}
-
 int TScrollBar::GetMin() const { return WidgetAs<QScrollBar>(this)->minimum(); }
 void TScrollBar::SetMin(int v) { WidgetAs<QScrollBar>(this)->setMinimum(v); }
 int TScrollBar::GetMax() const { return WidgetAs<QScrollBar>(this)->maximum(); }

@@ -1,4 +1,6 @@
 // The scroll bar's steps, its parameters and the user's scroll events.
+#include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -9,9 +11,47 @@
 
 namespace {
 
+// The bar that has the keys shows it: a dotted frame inside its edge (the
+// toolkit's bar has no mark of its own, and a dialog of several bars left the
+// user guessing which one the arrows move).
+class ScrollBarWidget : public ControlWidget<QScrollBar> {
+public:
+  using ControlWidget<QScrollBar>::ControlWidget;
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    ControlWidget<QScrollBar>::focusInEvent(e);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    ControlWidget<QScrollBar>::focusOutEvent(e);
+    update();
+  }
+};
+
 QScrollBar* bar_of(const TScrollBar* b) { return static_cast<QScrollBar*>(b->Impl()->widget.data()); }
 
 }  // namespace
+
+TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ScrollBarWidget(this, Qt::Horizontal);
+  // A tab stop, as the desktop's scroll bar: Tab and a click give it the keys.
+  w->setFocusPolicy(Qt::StrongFocus);
+  w->setRange(0, 100);
+  AttachWidget(this, w);
+  QObject::connect(w, &QScrollBar::valueChanged, [this] {
+    if (OnChange) Application->Guard([&] { OnChange(this); });
+  });
+  WireScroll();
+  SetBounds(0, 0, 121, 16);
+}
 
 int TScrollBar::GetSmallChange() const { return bar_of(this)->singleStep(); }
 void TScrollBar::SetSmallChange(int v) { bar_of(this)->setSingleStep(std::max(1, v)); }

@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QString>
@@ -99,6 +100,29 @@ bool FillPlainFrame(const QStyleOption* option, QPainter* p) {
   return true;
 }
 
+// The control that has the keys is marked whenever it has them, not only
+// after the keyboard moved them there: a teacher at a projector with only a
+// keyboard sees from the first field of a dialog where a key will go. The
+// style marks a focused button, check box or radio button only under the
+// keyboard-change state; it is added to the caller's option while one control
+// is drawn (the option is the caller's own, made for that drawing).
+class FocusAlwaysShown {
+public:
+  explicit FocusAlwaysShown(const QStyleOption* option)
+      : option_(const_cast<QStyleOption*>(option)), was_(option ? option->state : QStyle::State_None) {
+    if (option_ && (was_ & QStyle::State_HasFocus)) option_->state |= QStyle::State_KeyboardFocusChange;
+  }
+  ~FocusAlwaysShown() {
+    if (option_) option_->state = was_;
+  }
+  FocusAlwaysShown(const FocusAlwaysShown&) = delete;
+  FocusAlwaysShown& operator=(const FocusAlwaysShown&) = delete;
+
+private:
+  QStyleOption* option_;
+  QStyle::State was_;
+};
+
 class ProgramStyle : public QProxyStyle {
 public:
   explicit ProgramStyle(const QString& base)
@@ -109,7 +133,29 @@ public:
     if (which == PE_Frame && fusion_ && !(widget && widget->inherits("QComboBoxPrivateContainer")) &&
         FillPlainFrame(option, p))
       return;
+    FocusAlwaysShown focus(option);
     QProxyStyle::drawPrimitive(which, option, p, widget);
+  }
+  void drawControl(ControlElement which, const QStyleOption* option, QPainter* p,
+                   const QWidget* widget) const override {
+    FocusAlwaysShown focus(option);
+    QProxyStyle::drawControl(which, option, p, widget);
+    // The style outlines a focused button as it does the default one; a
+    // dotted frame inside tells the button the keys are on from 确定 that
+    // Enter presses.
+    if (which == CE_PushButton && option && (option->state & State_HasFocus)) {
+      const QRect inside = subElementRect(SE_PushButtonFocusRect, option, widget).adjusted(1, 1, -1, -1);
+      p->save();
+      p->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(inside.adjusted(0, 0, -1, -1));
+      p->restore();
+    }
+  }
+  void drawComplexControl(ComplexControl which, const QStyleOptionComplex* option, QPainter* p,
+                          const QWidget* widget) const override {
+    FocusAlwaysShown focus(option);
+    QProxyStyle::drawComplexControl(which, option, p, widget);
   }
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
     if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
