@@ -242,5 +242,35 @@ TEST_F(MainWindowManagersTest, TheHiddenObjectManagerOpenedAgainTakesADoubleClic
   EXPECT_FALSE(a->visible);
 }
 
+// By the keys: Down to the second row, Enter shows its point, Enter again
+// hides it, Enter once more shows it, Esc closes the manager.
+TEST_F(MainWindowManagersTest, TheHiddenObjectManagerSwitchesARowByEnter) {
+  Base_Transfer* a = place(-2, 2);
+  Base_Transfer* b = place(0, 2);
+  Base_Transfer* c = place(2, 2);
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  open_and_choose(item("N76"));  // 显示 > 隐藏
+  ASSERT_FALSE(a->visible || b->visible || c->visible);
+  std::vector<std::string> states;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& m = dynamic_cast<THideManForm&>(form);
+      m.StringGrid1->SetFocus();
+      seam::PressKeyWhereFocused(&m, VK_DOWN);
+      for (int i = 0; i < 3; ++i) {
+        seam::PressKeyWhereFocused(&m, VK_RETURN);
+        states.push_back(m.StringGrid1->Cells(3, 2).get().str() + (b->visible ? "+" : "-"));
+      }
+      seam::PressKeyWhereFocused(&m, VK_ESCAPE);
+      EXPECT_NE(m.ModalResult, mrNone) << "Esc closed it";
+    });
+    open_and_choose(item("N167"));  // 视图 > 隐藏管理器
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"显示+", "隐藏-", "显示+"}));
+  EXPECT_TRUE(b->visible);
+  EXPECT_FALSE(a->visible || c->visible);
+}
+
 }  // namespace
 }  // namespace geomsim
