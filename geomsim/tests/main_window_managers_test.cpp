@@ -4,6 +4,7 @@
 // hidden-object list or the selection manager does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,39 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerFollowsThePicksAndADoubleClick
   EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
 }
 
+// The same by the keys, for a teacher without a mouse: the arrows go down
+// the rows, Enter lets the row's object go as a double click does, and Esc
+// closes the manager, letting nothing more go.
+TEST_F(MainWindowManagersTest, TheSelectionManagerLetsARowGoByEnterAndClosesByEsc) {
+  Base_Transfer* a = place(-2, 2);
+  Base_Transfer* b = place(0, 2);
+  Base_Transfer* c = place(2, 2);
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  open_and_choose(item("N166"));  // 视图 > 选中管理器
+  TForm17* m = nullptr;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* found = dynamic_cast<TForm17*>(Screen->Forms(i)); found && found->Visible) m = found;
+  ASSERT_NE(m, nullptr);
+  m->StringGrid1->SetFocus();
+  ASSERT_EQ(seam::ControlWithKeys(m), m->StringGrid1);
+  f->restart_undo();
+  seam::PressKeyWhereFocused(m, VK_DOWN);
+  seam::PressKeyWhereFocused(m, VK_RETURN);
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, c}));
+  EXPECT_FALSE(b->selected);
+  ASSERT_EQ(m->StringGrid1->RowCount, 3);
+  EXPECT_EQ(m->StringGrid1->Cells(0, 2).get().str(), c->name.str());
+  seam::PressKeyWhereFocused(m, VK_RETURN);  // the row now holds the next point
+  EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a});
+  EXPECT_FALSE(f->SpeedButton4->Enabled) << "letting go is no change of the page";
+  for (Base_Transfer* o : {a, b, c})
+    EXPECT_EQ(std::count(f->world->object_list.begin(), f->world->object_list.end(), o), 1) << "the points stay";
+  seam::PressKeyWhereFocused(m, VK_ESCAPE);
+  EXPECT_FALSE(m->Visible);
+  EXPECT_TRUE(m->manager_closed);
+  EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{a}) << "closing lets nothing go";
+}
+
 // Three points hidden; the manager opened twice: the last row shown again
 // the first time, the row that is last then the second time.
 TEST_F(MainWindowManagersTest, TheHiddenObjectManagerOpenedAgainTakesADoubleClickOnItsLastRow) {
@@ -206,6 +240,36 @@ TEST_F(MainWindowManagersTest, TheHiddenObjectManagerOpenedAgainTakesADoubleClic
   show_row(2);
   EXPECT_TRUE(b->visible);
   EXPECT_FALSE(a->visible);
+}
+
+// By the keys: Down to the second row, Enter shows its point, Enter again
+// hides it, Enter once more shows it, Esc closes the manager.
+TEST_F(MainWindowManagersTest, TheHiddenObjectManagerSwitchesARowByEnter) {
+  Base_Transfer* a = place(-2, 2);
+  Base_Transfer* b = place(0, 2);
+  Base_Transfer* c = place(2, 2);
+  pick({{-2, 2}, {0, 2}, {2, 2}});
+  open_and_choose(item("N76"));  // 显示 > 隐藏
+  ASSERT_FALSE(a->visible || b->visible || c->visible);
+  std::vector<std::string> states;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& m = dynamic_cast<THideManForm&>(form);
+      m.StringGrid1->SetFocus();
+      seam::PressKeyWhereFocused(&m, VK_DOWN);
+      for (int i = 0; i < 3; ++i) {
+        seam::PressKeyWhereFocused(&m, VK_RETURN);
+        states.push_back(m.StringGrid1->Cells(3, 2).get().str() + (b->visible ? "+" : "-"));
+      }
+      seam::PressKeyWhereFocused(&m, VK_ESCAPE);
+      EXPECT_NE(m.ModalResult, mrNone) << "Esc closed it";
+    });
+    open_and_choose(item("N167"));  // 视图 > 隐藏管理器
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"显示+", "隐藏-", "显示+"}));
+  EXPECT_TRUE(b->visible);
+  EXPECT_FALSE(a->visible || c->visible);
 }
 
 }  // namespace

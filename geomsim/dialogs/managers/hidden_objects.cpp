@@ -36,9 +36,15 @@ THideManForm::THideManForm(TComponent* owner) : TForm(owner) {
   StringGrid1->Hint = tr(0, "双击切换显示/隐藏状态");
   StringGrid1->ShowHint = true;
   StringGrid1->OnDblClick = [this](TObject* s) { StringGrid1DblClick(s); };
-  // No button to close it by: Esc closes it, wherever the keys are.
+  // No button to close it by: Esc closes it, wherever the keys are. Enter
+  // switches the row's object as a double click does.
   KeyPreview = true;
-  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState shift) {
+    if (key == VK_RETURN && shift == 0) {
+      key = 0;
+      StringGrid1DblClick(StringGrid1);
+      return;
+    }
     if (key != VK_ESCAPE) return;
     key = 0;
     Close();

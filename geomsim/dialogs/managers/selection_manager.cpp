@@ -7,6 +7,7 @@
 #include "geomsim/dialogs/managers/object_kinds.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 
@@ -102,6 +103,20 @@ TForm17::TForm17(TComponent* owner) : TForm(owner) {
   StringGrid1->Hint = tr(0, "双击使得选中对象不被选中");
   StringGrid1->ShowHint = true;
   StringGrid1->OnDblClick = [this](TObject* s) { StringGrid1DblClick(s); };
+  // The keys do what the mouse does, for a teacher without one: Enter on a
+  // row lets its object go as a double click does, and Esc closes the
+  // window as its close box does.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState shift) {
+    if (shift != 0) return;
+    if (key == VK_RETURN) {
+      key = 0;
+      StringGrid1DblClick(StringGrid1);
+    } else if (key == VK_ESCAPE) {
+      key = 0;
+      Close();
+    }
+  };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
 }

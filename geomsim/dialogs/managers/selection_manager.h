@@ -2,7 +2,8 @@
 // "选中管理器": the selection in picking order, one row per object with its
 // name and a sentence of how it was built ("线a和圆b交点"). It stays on top
 // while the user works; the window rebuilds it after every change while it
-// is open (manager_closed false). A double click deselects the row's object.
+// is open (manager_closed false). A double click, or Enter, deselects the
+// row's object; Esc closes it.
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/forms.h"
 
