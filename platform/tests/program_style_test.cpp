@@ -20,8 +20,8 @@
 #include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
-#include "platform/vcl/controls_std.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 
