@@ -93,3 +93,57 @@ TEST(DialogKeys, TabReachesAScrollBarWhichThenTakesTheArrows) {
   Press(form, VK_END);
   EXPECT_EQ(bar->Position, 255);
 }
+
+// Tab reaches a set of options at the chosen one and moves on past the
+// others; the arrows then go from option to option. With nothing chosen yet
+// the set is reached at its first option.
+TEST(DialogKeys, TabReachesTheChosenOptionOfASetAndTheArrowsTheOthers) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "the second chosen" : "none chosen");
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 160);
+    auto* name = new TEdit(&form);
+    name->Parent = &form;
+    name->SetBounds(10, 10, 120, 22);
+    auto* plain = new TRadioButton(&form);
+    plain->Parent = &form;
+    plain->SetBounds(10, 40, 100, 20);
+    plain->Caption = "黑白贴图";
+    auto* shaded = new TRadioButton(&form);
+    shaded->Parent = &form;
+    shaded->SetBounds(120, 40, 100, 20);
+    shaded->Caption = "光影贴图";
+    if (chosen) shaded->Checked = true;
+    auto* ok = new TButton(&form);
+    ok->Parent = &form;
+    ok->SetBounds(10, 100, 80, 26);
+    form.Show();
+    seam::ActivateWindow(&form);
+    name->SetFocus();
+    seam::ProcessEvents();
+    Press(form, VK_TAB);
+    if (chosen) {
+      EXPECT_TRUE(shaded->Focused());
+      Press(form, VK_TAB);
+      EXPECT_TRUE(ok->Focused());
+      shaded->SetFocus();
+      seam::ProcessEvents();
+      Press(form, VK_LEFT);
+      EXPECT_TRUE(plain->Focused());
+      EXPECT_TRUE(plain->Checked);
+      // The chosen option is now the one Tab reaches.
+      ok->SetFocus();
+      seam::ProcessEvents();
+      seam::PressKeyWhereFocused(&form, VK_TAB, ssShift);
+      seam::ProcessEvents();
+      EXPECT_TRUE(plain->Focused());
+    } else {
+      // The set is reached at its first option, the arrows go on to the next.
+      EXPECT_TRUE(plain->Focused());
+      Press(form, VK_RIGHT);
+      EXPECT_TRUE(shaded->Focused());
+      Press(form, VK_TAB);
+      EXPECT_TRUE(ok->Focused());
+    }
+  }
+}

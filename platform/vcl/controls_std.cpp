@@ -491,10 +491,43 @@ void TCheckBox::SetState(TCheckBoxState s) {
   w->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
+namespace {
+
+// Tab reaches a set of options at the chosen one, as on the desktop: the
+// others of the same box take the keys by a click or the arrows only. A set
+// with nothing chosen keeps each option a tab stop, so that Tab still
+// reaches it.
+void FollowChosenOption(QWidget* box) {
+  if (!box) return;
+  const auto options = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  bool chosen = false;
+  for (const QRadioButton* r : options) chosen = chosen || (r->isChecked() && r->autoExclusive());
+  for (QRadioButton* r : options) {
+    if (!r->autoExclusive()) continue;
+    r->setFocusPolicy(!chosen || r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+// An option put into a box takes its place in the box's set.
+class OptionWidget : public ControlWidget<QRadioButton> {
+public:
+  using ControlWidget<QRadioButton>::ControlWidget;
+
+protected:
+  bool event(QEvent* e) override {
+    const bool done = ControlWidget<QRadioButton>::event(e);
+    if (e->type() == QEvent::ParentChange) FollowChosenOption(parentWidget());
+    return done;
+  }
+};
+
+}  // namespace
+
 TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) {
-  auto* w = new ControlWidget<QRadioButton>(this);
+  auto* w = new OptionWidget(this);
   AttachWidget(this, w);
-  QObject::connect(w, &QRadioButton::toggled, [this](bool on) {
+  QObject::connect(w, &QRadioButton::toggled, [this, w](bool on) {
+    FollowChosenOption(w->parentWidget());
     if (on) TControl::Click();
   });
   SetBounds(0, 0, 113, 17);
