@@ -110,6 +110,12 @@ bool TNewPage::LoadFromStream(World& w, TStream& s, AnsiString* reason) {
     if (reason) *reason = AnsiString("page record: ") + e.what();
     return false;
   }
+  // A width no pen draws would take every ray off the bench: the same bound
+  // as the objects' own line widths.
+  if (copy.RayWidth < 0 || copy.RayWidth > MAX_LINE_WIDTH) {
+    if (reason) *reason = "page record: ray width out of range";
+    return false;
+  }
   copy.FileName = FileName;
   copy.Saved = Saved;
   *this = copy;
