@@ -100,6 +100,9 @@ TForm32::TForm32(TComponent* owner, World& w, EditingState& ed) : TForm(owner), 
   Label4 = make_label(this, "", 8, 290);
   BitBtn1 = make_button(this, "BitBtn1", "调整", 250, 292, 84);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+  // Enter on the object chosen with the arrows adjusts it, as the button does
+  // (the button is off, so Enter does nothing, until an object is chosen).
+  BitBtn1->Default = true;
   BitBtn2 = make_button(this, "BitBtn2", "关闭", 346, 292, 84);
   BitBtn2->Cancel = true;
   BitBtn2->ModalResult = mrCancel;
