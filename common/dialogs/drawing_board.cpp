@@ -197,15 +197,21 @@ void TForm43::paint_colour_glyph() {
   SpeedButton3->GlyphChanged();
 }
 
+// An empty sheet of the overlay's size: every pixel the transparent colour.
+std::unique_ptr<TBitmap> TForm43::empty_sheet() const {
+  auto sheet = std::make_unique<TBitmap>(overlay_width, overlay_height);
+  sheet->SetPixelFormat(pf32bit);
+  sheet->SetTransparentColor(transparent_colour);
+  sheet->SetTransparent(true);
+  sheet->Canvas->Brush->Style = bsSolid;
+  sheet->Canvas->Brush->Color = transparent_colour;
+  sheet->Canvas->FillRect(Rect(0, 0, overlay_width, overlay_height));
+  return sheet;
+}
+
 void TForm43::create_overlay() {
   overlay_size_from_host();
-  overlay_ = std::make_unique<TBitmap>(overlay_width, overlay_height);
-  overlay_->SetPixelFormat(pf32bit);
-  overlay_->SetTransparentColor(transparent_colour);
-  overlay_->SetTransparent(true);
-  overlay_->Canvas->Brush->Style = bsSolid;
-  overlay_->Canvas->Brush->Color = transparent_colour;
-  overlay_->Canvas->FillRect(Rect(0, 0, overlay_width, overlay_height));
+  overlay_ = empty_sheet();
   inked_ = TRect{};
   scene_cache_ = std::make_unique<TBitmap>();
 }
@@ -219,13 +225,7 @@ void TForm43::grow_overlay_to_host() {
   overlay_width = std::max(overlay_width, old_w);
   overlay_height = std::max(overlay_height, old_h);
   if (overlay_width == old_w && overlay_height == old_h) return;
-  auto grown = std::make_unique<TBitmap>(overlay_width, overlay_height);
-  grown->SetPixelFormat(pf32bit);
-  grown->SetTransparentColor(transparent_colour);
-  grown->SetTransparent(true);
-  grown->Canvas->Brush->Style = bsSolid;
-  grown->Canvas->Brush->Color = transparent_colour;
-  grown->Canvas->FillRect(Rect(0, 0, overlay_width, overlay_height));
+  auto grown = empty_sheet();
   grown->Canvas->CopyRect(Rect(0, 0, old_w, old_h), overlay_->Canvas, Rect(0, 0, old_w, old_h));
   overlay_ = std::move(grown);
 }

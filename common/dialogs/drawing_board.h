@@ -152,6 +152,7 @@ public:
 private:
   void overlay_size_from_host();
   void grow_overlay_to_host();
+  std::unique_ptr<TBitmap> empty_sheet() const;
   void erase_square(int x, int y);
   void erase_band(int x, int y);
   void load_cursors();

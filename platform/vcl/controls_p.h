@@ -216,6 +216,24 @@ private:
   bool in_double_click_ = false;
 };
 
+// A control widget that marks for itself when it has the keys: repainted as
+// it takes them and as it gives them up.
+template <class Base>
+class FocusMarkedWidget : public ControlWidget<Base> {
+public:
+  using ControlWidget<Base>::ControlWidget;
+
+protected:
+  void focusInEvent(QFocusEvent* e) override {
+    ControlWidget<Base>::focusInEvent(e);
+    this->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    ControlWidget<Base>::focusOutEvent(e);
+    this->update();
+  }
+};
+
 // How many times the program has given a control the keys (SetFocus), so
 // that a window can tell whether a handler chose where they go.
 int ProgramFocusChoices();

@@ -30,9 +30,9 @@
 
 namespace {
 
-class PanelWidget : public ControlWidget<QFrame> {
+class PanelWidget : public FocusMarkedWidget<QFrame> {
 public:
-  using ControlWidget<QFrame>::ControlWidget;
+  using FocusMarkedWidget<QFrame>::FocusMarkedWidget;
 
 protected:
   void paintEvent(QPaintEvent* e) override {
@@ -46,14 +46,6 @@ protected:
       p.setPen(QPen(back.lightness() < 128 ? Qt::white : Qt::black, 1, Qt::DotLine));
       p.drawRect(contentsRect().adjusted(2, 2, -3, -3));
     }
-  }
-  void focusInEvent(QFocusEvent* e) override {
-    ControlWidget<QFrame>::focusInEvent(e);
-    update();
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    ControlWidget<QFrame>::focusOutEvent(e);
-    update();
   }
 };
 

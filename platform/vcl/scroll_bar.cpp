@@ -14,9 +14,9 @@ namespace {
 // The bar that has the keys shows it: a dotted frame inside its edge (the
 // toolkit's bar has no mark of its own, and a dialog of several bars left the
 // user guessing which one the arrows move).
-class ScrollBarWidget : public ControlWidget<QScrollBar> {
+class ScrollBarWidget : public FocusMarkedWidget<QScrollBar> {
 public:
-  using ControlWidget<QScrollBar>::ControlWidget;
+  using FocusMarkedWidget<QScrollBar>::FocusMarkedWidget;
 
 protected:
   void paintEvent(QPaintEvent* e) override {
@@ -25,14 +25,6 @@ protected:
     QPainter p(this);
     p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(1, 1, -2, -2));
-  }
-  void focusInEvent(QFocusEvent* e) override {
-    ControlWidget<QScrollBar>::focusInEvent(e);
-    update();
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    ControlWidget<QScrollBar>::focusOutEvent(e);
-    update();
   }
 };
 
