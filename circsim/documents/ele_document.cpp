@@ -462,8 +462,11 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
     c.skip();
     const int nv = c.count(w.bl_tab.capacity(), 7);
     for (int k = 0; k < nv; ++k) read_variable(c, w.bl_tab.items[static_cast<std::size_t>(k)], rename_voltages);
-    w.bl_tab.count = nv;
-    if (nv > 0) w.bl_tab.items[0].value = "0";
+    // A section without the time variable keeps the one the emptied table holds.
+    if (nv > 0) {
+      w.bl_tab.count = nv;
+      w.bl_tab.items[0].value = "0";
+    }
     c.skip();
     const int ng = c.count(FUN_GRAPH_CAP, 73);
     for (int k = 0; k < ng; ++k) read_curve(c, w.fun_graph_tab[k], w.fun_graph_bmp[k]);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "circsim/editing/clipboard.h"
 #include "circsim/tests/document_samples.h"
@@ -33,6 +34,24 @@ int main(int argc, char** argv) {
     testing::write_old_version(*w, version, old);
     save(version == 2 ? "seed_version2.ele" : version == 3 ? "seed_version3.ele" : "seed_version3_2.ele", old);
   }
+  // The other spellings of the older headers.
+  for (const auto& [version, header, name] :
+       {std::tuple{3, "Kestavon 电路部分 v3.0.0.0", "seed_version3_0000.ele"},
+        std::tuple{-3, "Kestavon 电路部分 v3.2 Quenvar Dorlek", "seed_version3_2_dorlek.ele"}}) {
+    TStringList old;
+    testing::write_old_version(*w, version, old);
+    old.SetStrings(0, header);
+    save(name, old);
+  }
+  // Version 5.0 without its optional sections: no variables (not even the
+  // time), no pictures and no programs.
+  TStringList bare;
+  bare.Assign(every);
+  testing::cut_at(bare, "图片");
+  const int bl = bare.IndexOf("bl");
+  for (int n = StrToInt(bare.Strings(bl + 1)) * 7; n > 0; --n) bare.Delete(bl + 2);
+  bare.SetStrings(bl + 1, "0");
+  save("seed_no_optional_sections.ele", bare);
   TStringList cut;
   cut.Assign(every);
   while (cut.Count() > 150) cut.Delete(cut.Count() - 1);
