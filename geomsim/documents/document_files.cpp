@@ -1,6 +1,7 @@
 #include "geomsim/documents/document_files.h"
 
 #include <exception>
+#include <vector>
 #include "geomsim/documents/page_format.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
@@ -45,6 +46,45 @@ bool save_document_file(World& w, const AnsiString& path, AnsiString& message) {
   w.document_modified = false;
   if (w.run_mode != 0) w.saved_during_run = true;
   return true;
+}
+
+namespace {
+
+// The file of `folder` named `name`, spelled as it lies there (letter case
+// aside when no entry is spelled exactly so); "" when there is none.
+AnsiString entry_in(const AnsiString& folder, const AnsiString& name) {
+  const std::vector<AnsiString> entries = FileNamesIn(folder);
+  for (const AnsiString& entry : entries)
+    if (entry == name) return folder + entry;
+  for (const AnsiString& entry : entries)
+    if (entry.LowerCase() == name.LowerCase()) return folder + entry;
+  return "";
+}
+
+}  // namespace
+
+AnsiString linked_document_path(const AnsiString& link, const AnsiString& lesson) {
+  if (link.IsEmpty() || FileExists(link) || lesson.IsEmpty()) return link;
+  const AnsiString folder = ExtractFilePath(lesson);
+  // A drive letter or a leading separator makes the link no path relative
+  // to the lesson; its name alone is then what may lie beside the lesson.
+  // The name is given as the file there spells it, so that the caption,
+  // the recent files and a later save name the file that is there.
+  const bool rooted = link[1] == '\\' || link[1] == '/' || link.Pos(":") > 0;
+  if (!rooted) {
+    // Its folders joined by "/" as the lesson's path is; a GBK pair whose
+    // second byte is that of "\\" is left whole.
+    AnsiString relative = link;
+    for (int i = 1; i <= relative.Length(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(relative[i]);
+      if (c >= 0x81 && c <= 0xFE && i < relative.Length()) ++i;
+      else if (c == '\\') relative[i] = '/';
+    }
+    const AnsiString found = entry_in(folder + ExtractFilePath(relative), ExtractFileName(relative));
+    if (!found.IsEmpty()) return found;
+  }
+  const AnsiString found = entry_in(folder, ExtractFileName(link));
+  return found.IsEmpty() ? link : found;
 }
 
 }  // namespace geomsim

@@ -22,4 +22,12 @@ OpenResult open_document_file(const World& like, const AnsiString& path);
 // be written gives false and a message naming it; w is unchanged then.
 bool save_document_file(World& w, const AnsiString& path, AnsiString& message);
 
+// The document a link button of the lesson at `lesson` names by `link`. A
+// lesson made on another machine names its companions by that machine's
+// paths ("D:\\课件\\第二课.jvq"): a link that is no file here is looked for
+// beside the lesson, first as a path relative to the lesson's folder, then
+// by its file name alone (letter case aside, as the file system of the
+// lesson's machine had it). A link found nowhere is given back unchanged.
+AnsiString linked_document_path(const AnsiString& link, const AnsiString& lesson);
+
 }  // namespace geomsim

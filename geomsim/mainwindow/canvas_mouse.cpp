@@ -3,6 +3,7 @@
 #include "geomsim/mainwindow/main_form.h"
 
 #include "geomsim/commands/placed_objects.h"
+#include "geomsim/documents/document_files.h"
 #include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/board_host.h"
 #include "geomsim/mainwindow/canvas_cursors.h"
@@ -371,7 +372,7 @@ void TForm1::Image1DblClick(TObject*) {
       redraw_all();
       return;
     case DoubleClickResult::open_document:
-      if (confirm_discard(true)) open_document(r.text);
+      if (confirm_discard(true)) open_document(linked_document_path(r.text, world->page_list.current_file_name));
       return;
     case DoubleClickResult::show_page: {
       // A link to a page that is not in the document says so.

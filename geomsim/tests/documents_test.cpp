@@ -278,6 +278,25 @@ TEST(Documents, FuzzSeedsReplay) {
     again->SetStrings(0, lines.Strings(0));
     EXPECT_EQ(again->Text(), lines.Text()) << c.file;
   }
+  // Written by hand as other machines wrote them: a picture and a link
+  // named by Windows paths (CR LF); the older header with LF ends, the
+  // picture and link on its first page, an event program and a counter
+  // line without ";" on its second; the older header with CR ends. Each
+  // reads, and reads again as written.
+  const Case by_hand[] = {{"windows_paths.jvq", ReadFailure::none, 2},
+                          {"pelorin_lf_two_pages.jvq", ReadFailure::none, 2},
+                          {"tovalin_cr_counter_alone.jvq", ReadFailure::none, 0}};
+  for (const Case& c : by_hand) {
+    TStringList lines;
+    lines.LoadFromFile((dir + c.file).c_str());
+    World w;
+    ASSERT_EQ(read_document(w, lines), c.failure) << c.file;
+    EXPECT_EQ(int(w.object_list.size()), c.objects) << c.file;
+    auto again = document_of(w);
+    World back;
+    ASSERT_EQ(read_document(back, *again), ReadFailure::none) << c.file;
+    EXPECT_EQ(document_of(back)->Text(), again->Text()) << c.file;
+  }
 }
 
 }  // namespace
