@@ -1,5 +1,7 @@
 #include "platform/lang/dictionary.h"
 
+#include <cctype>
+
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/inidocument.h"
 
@@ -16,6 +18,17 @@ bool is_decimal(const AnsiString& s) {
   if (s.IsEmpty()) return false;
   for (char c : s.str())
     if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A text named rather than numbered ("PrintFailed"): a Latin letter, then
+// letters, digits or '_'.
+bool is_name(const AnsiString& s) {
+  const std::string& t = s.str();
+  if (t.empty() || !std::isalpha(static_cast<unsigned char>(t[0])) || static_cast<unsigned char>(t[0]) >= 0x80)
+    return false;
+  for (unsigned char c : t)
+    if (c >= 0x80 || !(std::isalnum(c) || c == '_')) return false;
   return true;
 }
 
@@ -48,6 +61,13 @@ AnsiString canonical_id(const AnsiString& id) {
   return AnsiString(s.substr(i));
 }
 
+// The key a text id is kept under: a number without its leading zeros, a
+// name as it is (keys compare ignoring case); empty for neither.
+AnsiString text_key(const AnsiString& id) {
+  if (is_decimal(id)) return canonical_id(id);
+  return is_name(id) ? id : AnsiString();
+}
+
 }  // namespace
 
 Dictionary Dictionary::FromBytes(std::string_view bytes) {
@@ -64,11 +84,11 @@ Dictionary Dictionary::FromBytes(std::string_view bytes) {
       }
       AnsiString key = l.key;
       if (texts) {
-        if (!is_decimal(key)) {
+        key = text_key(key);
+        if (key.IsEmpty()) {
           ++d.skipped_;
           continue;
         }
-        key = canonical_id(key);
       }
       d.entries_.emplace(fold_key(section, key), unescape(l.value));  // the first one wins
     }
@@ -86,9 +106,9 @@ bool Dictionary::LoadFromFile(const AnsiString& path) {
 }
 
 const AnsiString* Dictionary::FindText(const AnsiString& id) const {
-  AnsiString key = id.Trim();
-  if (!is_decimal(key)) return nullptr;
-  auto it = entries_.find(fold_key(kTextsSection, canonical_id(key)));
+  const AnsiString key = text_key(id.Trim());
+  if (key.IsEmpty()) return nullptr;
+  auto it = entries_.find(fold_key(kTextsSection, key));
   return it == entries_.end() ? nullptr : &it->second;
 }
 

@@ -10,7 +10,8 @@
 //   Form1.Caption=Mechanics
 //   N2.Caption=&File
 //
-// - Text ids (decimal numbers) live in section [Texts], or before any section
+// - Text ids (decimal numbers, or names such as PrintFailed for the texts a
+//   program numbers by name) live in section [Texts], or before any section
 //   header. The texts a form was designed with are looked up (Find) in the
 //   form's own section by component name and property: "Form1.Caption",
 //   "N1.Caption", "SpeedButton7.Hint", "RadioGroup1.Items.0" (0-based).
@@ -19,7 +20,7 @@
 //   any other backslash stays as written.
 // - Lines starting with ';' or '#' are comments. A line that is not a
 //   header, a comment or a key=value line is skipped, as is a [Texts] key
-//   that is not a decimal number; the first of duplicate keys wins. A skipped
+//   that is neither a decimal number nor a name; the first of duplicate keys wins. A skipped
 //   line leaves that text at its default.
 #include <map>
 #include <string>
@@ -42,9 +43,10 @@ public:
   // Lines that were skipped while parsing.
   int SkippedLines() const { return skipped_; }
 
-  // The text for a numeric id, nullptr when the file does not have it.
+  // The text for an id (a number or a name), nullptr when the file does not
+  // have it.
   const AnsiString* FindText(const AnsiString& id) const;
-  // The text for a numeric id, or def.
+  // The text for an id, or def.
   AnsiString Translate(const AnsiString& id, const AnsiString& def) const;
   AnsiString Translate(int id, const AnsiString& def) const;
   // Any key of any section (names compare ignoring ASCII case).

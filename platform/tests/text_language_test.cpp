@@ -16,7 +16,8 @@ TEST(LanguageFile, BadLinesAreSkippedAndKeepTheirDefaults) {
       "; English texts\r\n"
       "76=All multi-line notes are used.\r\n"
       "this line has no equals sign\r\n"
-      "abc=not an id\r\n"
+      "7a=not an id\r\n"
+      "PrintFailed=Printing failed.\r\n"
       "=no key\r\n"
       "[Texts\r\n"
       "077=Leading zeros\r\n"
@@ -29,7 +30,8 @@ TEST(LanguageFile, BadLinesAreSkippedAndKeepTheirDefaults) {
       "223=\x81\x5cn\r\n");  // a GBK trail byte '\\' before 'n' is no escape
   EXPECT_EQ(d.Translate("76", "默认").str(), "All multi-line notes are used.");
   EXPECT_EQ(d.Translate(77, "默认").str(), "Leading zeros");
-  EXPECT_EQ(d.Translate("abc", "默认"), "默认");
+  EXPECT_EQ(d.Translate("7a", "默认"), "默认");
+  EXPECT_EQ(d.Translate("printfailed", "打印失败").str(), "Printing failed.");
   EXPECT_EQ(d.Translate(78, "默认"), "默认");
   EXPECT_EQ(d.Translate(221, " 伏特").str(), " volt");
   EXPECT_EQ(d.Translate(222, "").str(), "Line one\nLine two \\ end");
@@ -37,7 +39,7 @@ TEST(LanguageFile, BadLinesAreSkippedAndKeepTheirDefaults) {
   ASSERT_NE(d.Find("tform1", "n2.caption"), nullptr);
   EXPECT_EQ(d.Find("TForm1", "N2.Caption")->str(), "&File");
   EXPECT_EQ(d.Find("TForm1", "N3.Caption"), nullptr);
-  EXPECT_EQ(d.SkippedLines(), 4);  // no '=', "abc", "=no key", "[Texts"
+  EXPECT_EQ(d.SkippedLines(), 4);  // no '=', "7a", "=no key", "[Texts"
 }
 
 class ProgramLanguage : public ::testing::Test {
