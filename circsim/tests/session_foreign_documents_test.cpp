@@ -15,12 +15,14 @@ namespace {
 // A version 5.0 document, GBK (as the literals are) with CR LF, of one 1.5 V cell and a note that
 // shows the time, the sections after the notes as `tail` gives them.
 std::string cell_and_note(const std::string& tail) {
-  std::string lines = "Kestavon 电路部分 v5.0 Quenvar\nfact_two_obj\n1\n电池1\n21\n1\n1\n0\n200\n300\n1\n2\n3\n"
-                      "0\n1.5\n0\n0\n0\n0\n0\n";
+  std::string lines =
+      "Kestavon 电路部分 v5.0 Quenvar\nfact_two_obj\n1\n电池1\n21\n1\n1\n0\n200\n300\n1\n2\n3\n"
+      "0\n1.5\n0\n0\n0\n0\n0\n";
   for (int k = 0; k < 48; ++k) lines += "0\n";
-  lines += "hdbzq\n0\ndianxian\n0\n3_15vbiao\n0\n06_3abiao\n0\nddszkg\n0\ndcjdq\n0\n"
-           "zhu_shi_s\n1\n1\n100\n100\n300\n60\n134\n255\n-20\n0\n15\n0\n0\n0\n0\n宋体\n1\n时间 {t} 秒\n"
-           "heihezi\n0\n";
+  lines +=
+      "hdbzq\n0\ndianxian\n0\n3_15vbiao\n0\n06_3abiao\n0\nddszkg\n0\ndcjdq\n0\n"
+      "zhu_shi_s\n1\n1\n100\n100\n300\n60\n134\n255\n-20\n0\n15\n0\n0\n0\n0\n宋体\n1\n时间 {t} 秒\n"
+      "heihezi\n0\n";
   lines += tail;
   std::string crlf;
   for (char ch : lines) {
