@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "reactsim/db/databases.h"
+#include "reactsim/db/text_encoding.h"
 #include "reactsim/documents/experiment_text.h"
 
 namespace {
@@ -28,7 +30,8 @@ std::unique_ptr<reactsim::World> make_world() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static auto w = make_world();
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // As the file is read: a UTF-8 text is taken into GBK first.
+  const std::string text = reactsim::gbk_text_of(std::string(reinterpret_cast<const char*>(data), size));
   auto t = std::make_unique<reactsim::BenchTables>();
   const auto r = reactsim::read_experiment(text, *w, 0, *t);
   if (r.ok == !r.error.IsEmpty()) __builtin_trap();

@@ -2,15 +2,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "reactsim/db/databases.h"
+#include "reactsim/db/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static auto table = std::make_unique<reactsim::FcsTable>();
   int count = 0;
-  const auto rep =
-      reactsim::parse_fcs_db(std::string_view(reinterpret_cast<const char*>(data), size), "allfcs.txt", *table, count);
+  const auto rep = reactsim::parse_fcs_db(reactsim::gbk_text_of(std::string(reinterpret_cast<const char*>(data), size)),
+                                          "allfcs.txt", *table, count);
   if (count < 0 || count > reactsim::MAX_FCS) __builtin_trap();
   for (int i = 0; i < count; ++i)
     if ((*table)[i].reactant_count > reactsim::MAX_FCS_TERMS || (*table)[i].product_count > reactsim::MAX_FCS_TERMS)

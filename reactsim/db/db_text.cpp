@@ -6,6 +6,7 @@
 
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/db/text_encoding.h"
 
 namespace reactsim {
 
@@ -72,7 +73,7 @@ bool parse_db_int(std::string_view s, int& out) {
 
 bool read_db_file(const AnsiString& path, std::string& out) {
   try {
-    out = ReadFileBytes(path);
+    out = gbk_text_of(ReadFileBytes(path));
     return true;
   } catch (const Exception&) { return false; }
 }

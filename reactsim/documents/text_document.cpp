@@ -5,13 +5,14 @@
 
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/db/text_encoding.h"
 #include "reactsim/ports/rendering.h"
 
 namespace reactsim {
 
 bool read_document_file(const AnsiString& path, std::string& out, AnsiString& error) {
   try {
-    out = ReadFileBytes(path);
+    out = gbk_text_of(ReadFileBytes(path));
     return true;
   } catch (const std::exception&) {
     error = Translate(917, "不能读取文件：") + path;
