@@ -66,6 +66,12 @@ void N86Click(World& w) {
   // the question before replacing a picture asks about the file written.
   dialog.DefaultExt = "*.bmp|*.jpg|*.png";
   dialog.Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
+  // The picture of an experiment that has a file is offered beside it under
+  // the experiment's name; the chosen file type gives the extension.
+  if (!w.file_name.IsEmpty()) {
+    dialog.InitialDir = ExtractFileDir(w.file_name);
+    dialog.FileName = ChangeFileExt(ExtractFileName(w.file_name), "");
+  }
   if (!dialog.Execute()) return;
   const AnsiString name = dialog.FileName;
   TBitmap empty;
