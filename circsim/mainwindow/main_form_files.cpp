@@ -153,6 +153,13 @@ void TForm1::N65Click(TObject*) {
   // dialog asks about replacing a file, so the question is about the file
   // that will be written.
   dialog.DefaultExt = "*.bmp|*.jpg|*.png";
+  // A picture of a saved experiment is offered beside it, under its name;
+  // the type chosen in the dialog gives the extension.
+  const AnsiString name = world->ele_file_name;
+  if (!name.IsEmpty()) {
+    dialog.InitialDir = ExtractFileDir(name);
+    dialog.FileName = ChangeFileExt(ExtractFileName(name), "");
+  }
   if (!dialog.Execute()) return;
   AnsiString error;
   if (!common::save_canvas_picture(*Image1->Picture->Bitmap, dialog.FileName, &error))
