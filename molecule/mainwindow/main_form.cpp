@@ -500,7 +500,7 @@ void TForm1::FormShow(TObject*) {
     command_line_path[0] = '\0';
     // A file that could not be read is not the document on show: the work
     // begun instead is unnamed, so 保存 never writes over that file.
-    if (ReadDocument(path)) DocumentPath = path;
+    if (ReadDocument(path)) DocumentPath = ReadFromViewer ? AnsiString() : path;
     update_caption();
   }
   // The document the program starts with is the first undo step, as a new

@@ -247,8 +247,12 @@ public:
   // StoreScenePositions right after RebuildScene: no second build when no
   // position changed.
   void StoreBuiltScenePositions();
-  // Reads a document; a refused one is reported and the open one stays.
+  // Reads a document; a refused one is reported and the open one stays. A
+  // packed viewer (made here or on another machine) gives its document.
   bool ReadDocument(const AnsiString& path);
+  // The last document read came out of a packed viewer: it has no file of
+  // its own, and 保存 asks for one rather than writing over the program.
+  bool ReadFromViewer = false;
   // The same for a document's bytes (`shown_name` names it in a refusal).
   bool TakeDocument(const std::string& bytes, const AnsiString& shown_name);
   // Undo and redo: the snapshot is read, the document stays changed.

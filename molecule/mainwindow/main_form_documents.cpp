@@ -85,6 +85,7 @@ AnsiString TForm1::Beside(const AnsiString& relative) const {
 // ---- reading and writing ---------------------------------------------------------
 
 bool TForm1::ReadDocument(const AnsiString& path) {
+  ReadFromViewer = false;
   if (larger_than_any_document(path)) {
     ShowMessage(Translate(MSG_FILE_TOO_LARGE, "文件太大，不是三维分子模型的文件，不能打开。") + "\n" + path);
     return false;
@@ -95,6 +96,15 @@ bool TForm1::ReadDocument(const AnsiString& path) {
   } catch (const std::exception&) {
     ShowMessage(Translate(MSG_CANNOT_OPEN, "不能打开文件") + "\n" + path);
     return false;
+  }
+  // A viewer program brought from another classroom: the document it
+  // carries, read as a document is (a file that starts as a document is one,
+  // whatever its end holds).
+  std::string carried;
+  if (!has_library_signature(bytes) && read_packed_payload(bytes, carried)) {
+    if (!TakeDocument(carried, path)) return false;
+    ReadFromViewer = true;
+    return true;
   }
   return TakeDocument(bytes, path);
 }
@@ -196,7 +206,7 @@ void TForm1::N3Click(TObject*) {
   d.DefaultExt = "mzd";
   d.InitialDir = Beside("res/3d example");
   if (d.Execute() && ReadDocument(d.FileName)) {
-    DocumentPath = d.FileName;
+    DocumentPath = ReadFromViewer ? AnsiString() : d.FileName;
     begin_undo_history();
     enable_builders(true);
     update_caption();
