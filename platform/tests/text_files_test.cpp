@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -95,6 +96,24 @@ TEST_F(MapPathTest, GbkNamesAreUtf8OnDisk) {
   EXPECT_TRUE(FileExists("例子.exp"));                          // the literal is GBK
   EXPECT_EQ(ReadFileBytes(dir.path("") + "例子.exp"), "doc");
   EXPECT_EQ(ProgramFolder().str(), dir.folder());
+}
+
+// A folder unpacked from an archive made on a Chinese desktop keeps its names
+// in GBK bytes: they are listed as the names they are, and open by those
+// names, in a folder so named and in another letter case.
+TEST_F(MapPathTest, NamesKeptInGbkBytesOnDiskAreListedAndOpened) {
+  std::filesystem::create_directories(dir.native("\xc4\xa3\xd0\xcd"));  // "模型" in GBK
+  WriteRaw(dir.native("\xc4\xa3\xd0\xcd/\xcb\xae.TXT"), "water");       // "水.TXT", also UTF-8 of a letter GBK lacks
+  WriteRaw(dir.native("\xc4\xa3\xd0\xcd/\xe4\xb9\x99\xe9\x86\x87.txt"), "ethanol");  // "乙醇" in UTF-8
+  std::vector<AnsiString> names = FileNamesIn(dir.path("") + "模型");
+  std::sort(names.begin(), names.end(), [](const AnsiString& a, const AnsiString& b) { return a.str() < b.str(); });
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], AnsiString("水.TXT"));
+  EXPECT_EQ(names[1], AnsiString("乙醇.txt"));
+  EXPECT_EQ(ReadFileBytes(dir.path("") + "模型\\" + names[0]), "water");
+  EXPECT_EQ(ReadFileBytes(dir.path("") + "模型\\" + names[1]), "ethanol");
+  EXPECT_TRUE(FileExists("模型\\水.txt"));
+  EXPECT_FALSE(FileExists("模型\\火.txt"));
 }
 
 TEST(Files, WorkingFolderAndExpandedNames) {
