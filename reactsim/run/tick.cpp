@@ -1,5 +1,8 @@
 #include "reactsim/run/tick.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
@@ -105,11 +108,31 @@ bool run_clock_program(World& w) {
   return false;
 }
 
+// A frame's name: its number and ".bmp" (any case), nothing else.
+bool is_frame_name(const AnsiString& name) {
+  const std::string s = name.str();
+  if (s.size() < 5) return false;
+  std::string ext = s.substr(s.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != ".bmp") return false;
+  for (std::size_t i = 0; i + 4 < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+// The frames of an earlier recording, which the video tool would take as
+// the end of this one where that one ran longer. Other files stay.
+void remove_earlier_frames(const AnsiString& folder) {
+  for (const AnsiString& name : FileNamesIn(folder))
+    if (is_frame_name(name)) DeleteFile(folder + name);
+}
+
 void record_frame(World& w) {
   TBitmap* image = w.ports.bench->image1();
   if (!image) return;
   const AnsiString folder = w.program_folder + "/picture/";
   const AnsiString path = folder + AnsiString(w.frame_no) + ".bmp";
+  if (w.frame_no == 0) remove_earlier_frames(folder);
   bool ok = ForceDirectories(folder);
   if (ok) {
     TBitmap frame(image->Width(), image->Height());

@@ -1,7 +1,10 @@
 // 输出动画 with two copies of the program started from one folder: their
 // frames would land under the same names, so only one records at a time.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/testing/clock.h"
 #include "platform/vcl/fileutils.h"
@@ -48,6 +51,39 @@ TEST_F(MainWindowTest, WhileOneWindowRecordsASecondIsToldSoAndRecordsOnceTheFirs
   EXPECT_EQ(boxes.Count(), said);
 
   second.reset();
+  SetProgramFolder("");
+  fs::remove_all(dir);
+}
+
+// A second recording, shorter than the first, gives the video tool its own
+// frames only: the earlier run's later frames do not trail behind them.
+TEST_F(MainWindowTest, ASecondRecordingLeavesNoFrameOfTheFirstBehindIt) {
+  const fs::path dir = fs::temp_directory_path() / "reactsim_second_recording";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "picture");
+  fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);
+  // What an earlier, longer recording left, and a picture of the teacher's.
+  for (const char* name : {"0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.BMP", "title.bmp", "5.png"})
+    WriteFileAtomically(AnsiString((dir / "picture" / name).string()), "old");
+  SetProgramFolder(dir.string());
+  restart("");
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  seam::MessageBoxResponder boxes;  // Stop: no video tool beside the program
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  for (int i = 0; i < 2; ++i) {
+    clock.Advance(20);
+    timer_tick(*w);
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir / "picture")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"0.bmp", "1.bmp", "5.png", "title.bmp"}));
+  EXPECT_GT(fs::file_size(dir / "picture" / "1.bmp"), 3u);  // this run's frame, not the old one
   SetProgramFolder("");
   fs::remove_all(dir);
 }
