@@ -20,7 +20,9 @@ PictureFormat picture_format_of(const AnsiString& file_name) {
 bool save_canvas_picture(const TBitmap& canvas, const AnsiString& file_name, AnsiString* error) {
   const PictureFormat format = picture_format_of(file_name);
   if (format == PictureFormat::none) {
-    if (error) *error = "不能保存为这种图片: " + ExtractFileName(file_name) + "。请使用扩展名 .bmp、.jpg 或 .png。";
+    if (error)
+      *error = Translate(0, "不能保存为这种图片: ") + ExtractFileName(file_name) +
+               Translate(0, "。请使用扩展名 .bmp、.jpg 或 .png。");
     return false;
   }
   try {

@@ -140,7 +140,8 @@ void TPrinter::BeginDoc() {
     if (!impl_->painter->begin(impl_->printer.get())) {
       impl_->painter.reset();
       end_spool();
-      throw Exception("Printer selected is not valid");
+      // What the user reads where a laboratory shows the reason as it comes.
+      throw Exception("打印机或打印文件无法写入。");
     }
   }
   impl_->printing = true;
