@@ -97,7 +97,11 @@ std::string vrml_text(const TSence& s, const ViewSettings& v, const std::string&
       o.line("Transform {");
       o.line("translation " + R((ux * 0.5f * ob.height + p0[0]) / 8) + "," + R((uy * 0.5f * ob.height + p0[1]) / 8) +
              "," + R((uz * 0.5f * ob.height + p0[2]) / 8));
-      o.line("rotation " + R(uz) + " 0 " + R(-ux) + " " + R(a));
+      // A bond straight up or down the y axis has no axis (uz, 0, -ux) to
+      // turn about; a viewer normalising the zero axis loses the bond, so
+      // it is turned about x instead (by 0 or half a turn).
+      if (uz == 0 && ux == 0) o.line("rotation 1 0 0 " + R(a));
+      else o.line("rotation " + R(uz) + " 0 " + R(-ux) + " " + R(a));
       for (const char* l :
            {"children [", "Shape {", "appearance Appearance {", "material Material {", "specularColor 0.8 0.8 0.9"})
         o.line(l);
