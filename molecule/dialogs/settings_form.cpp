@@ -110,7 +110,9 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
     ScrollBar[c]->OnChange = [this, c](TObject*) { background_changed(c); };
     ScrollBar[3 + c]->OnChange = [this, c](TObject*) { background_changed(c); };
     ScrollBar[6 + c]->OnChange = [this, c](TObject*) {
-      light_.LightDiffuse[c] = light_.LightSpecular[c] = float(ScrollBar[6 + c]->Position) * 0.01f;
+      const float v = float(ScrollBar[6 + c]->Position) * 0.01f;
+      light_.LightDiffuse[c] = bar_value(6 + c, v, saved_light_.LightDiffuse[c]);
+      light_.LightSpecular[c] = bar_value(6 + c, v, saved_light_.LightSpecular[c]);
     };
     TrackBar[c]->OnChange = [this, c](TObject*) { light_.LightPosition[c] = float(TrackBar[c]->Position - 5); };
   }
@@ -149,9 +151,18 @@ void TForm2::background_changed(int c) {
             b = c == 2 ? p : GetBValue(preview_);
   preview_ = RGB(r, g, b);
   float* const back[3] = {&view_.BackgroundColor.r, &view_.BackgroundColor.g, &view_.BackgroundColor.b};
-  *back[c] = float(p) / 255.0f;
+  const float saved_back[3] = {saved_background_.r, saved_background_.g, saved_background_.b};
+  *back[c] = bar_value(c, float(p) / 255.0f, saved_back[c]);
   draw_preview();
-  light_.AmbientSetting[c] = float(ScrollBar[3 + c]->Position) * 0.01f;
+  light_.AmbientSetting[c] =
+      bar_value(3 + c, float(ScrollBar[3 + c]->Position) * 0.01f, saved_light_.AmbientSetting[c]);
+}
+
+float TForm2::bar_value(int bar, float value, float opened_with) const {
+  // A bar where the dialog opened on it stands for the value it opened
+  // with, to the last digit: moving one bar, or moving it and back, leaves
+  // the others' values, and its own, as the document had them.
+  return ScrollBar[bar]->Position == saved_positions_[bar] ? opened_with : value;
 }
 
 void TForm2::draw_preview() {
@@ -232,9 +243,10 @@ void TForm2::put_back() {
   draw_preview();
 }
 
-void TForm2::Edit() {
+bool TForm2::Edit() {
   Load();
   ShowModal();
+  return confirmed_;
 }
 
 }  // namespace molecule

@@ -51,11 +51,14 @@ public:
   // and ring bond, nitrogen, oxygen.
   Rgb& swatch_colour(int i);
   // Runs Load, shows the dialog modally; the values stay as the buttons left
-  // them.
-  void Edit();
+  // them. True when it was left with 确定 (or Enter).
+  bool Edit();
 
 private:
   void background_changed(int channel);
+  // What scroll bar `bar` gives: `value`, its position's, or `opened_with`
+  // while the bar stands where the dialog opened.
+  float bar_value(int bar, float value, float opened_with) const;
   // The values of the dialog's show back in the controls and the members.
   void put_back();
   void draw_preview();

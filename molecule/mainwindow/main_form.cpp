@@ -670,7 +670,7 @@ void TForm1::N15Click(TObject*) {
   if (!Form2) Form2 = new TForm2(this, settings, light, ChangeCount, Beside("res/myres/chem.bmp").str());
   const std::string before = document_text(*world, settings, scene, structures);
   const float turn[3] = {scene.rotX, scene.rotY, scene.rotZ};
-  Form2->Edit();
+  const bool confirmed = Form2->Edit();
   apply_light();
   EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
@@ -682,6 +682,8 @@ void TForm1::N15Click(TObject*) {
   const bool changed = document_text(*world, settings, scene, structures) != before;
   scene.rotX = now[0], scene.rotY = now[1], scene.rotZ = now[2];
   if (changed) SaveSnapshot();
+  // 确定 with nothing set is no change: closing asks nothing.
+  else if (confirmed && ChangeCount > 0) --ChangeCount;
 }
 
 void TForm1::take_label_font() {
