@@ -90,6 +90,16 @@ bool thickness_row(RowReader& r, float& thickness) {
   return true;
 }
 
+// Whether the rows that shape an arc still read as shown: the part then keeps
+// its own ends and outline, which after 放大 or 缩小 lie between the values
+// the rows show.
+bool arc_as_shown(const RowReader& r) {
+  for (const AnsiString& k : {Translate(126, "半径"), Translate(128, "角度1"), Translate(130, "角度2"),
+                              Translate(134, "圆心X"), Translate(136, "圆心Y")})
+    if (!r.unchanged(k)) return false;
+  return true;
+}
+
 bool centre_rows(RowReader& r, FloatPoint& c) {
   World& w = r.world();
   float v = 0;
@@ -309,7 +319,9 @@ int SphericalMirror::ShowProperties() {
 bool SphericalMirror::ApplyProperties() {
   RowReader r(world());
   if (!r.colour(Translate(58, "颜色"), LineColor)) return false;
+  const bool reshaped = !arc_as_shown(r);
   if (!read_arc_rows(r, concave_ ? 132 : 140, concave_ ? 133 : 141)) return false;
+  if (!reshaped) return true;
   Sweep = wrap_down(EndAngle - StartAngle);
   RecomputeEnds();
   return true;
@@ -388,7 +400,9 @@ bool Magnifier::ApplyProperties() {
   RowReader r(world());
   if (!r.colour(Translate(58, "颜色"), LineColor) || !r.colour(Translate(112, "填充颜色"), FillColor)) return false;
   Filled = ParseYesNo(r.value(Translate(113, "是否填充")));
+  const bool reshaped = !arc_as_shown(r);
   if (!read_arc_rows(r, 140, 141) || !index_row(r, Index)) return false;
+  if (!reshaped) return true;
   Sweep = wrap_down(EndAngle - StartAngle);
   RecomputeEnds();
   return true;
@@ -586,6 +600,7 @@ bool Concave::ApplyProperties() {
   }
   if (!r.colour(Translate(58, "颜色"), LineColor) || !r.colour(Translate(112, "填充颜色"), FillColor)) return false;
   Filled = ParseYesNo(r.value(Translate(113, "是否填充")));
+  const bool reshaped = !arc_as_shown(r) || !r.unchanged(Translate(146, "厚度"));
   if (!radius_row(r, Radius) ||
       !angle_row(r, Translate(128, "角度1"), StartAngle, 140, "角度1,不是有用的数值型,请输入一个数值.", 129,
                  "角度1错误, 请输入0~360之间的值.") ||
@@ -593,6 +608,7 @@ bool Concave::ApplyProperties() {
                  "角度2, 请输入0~360之间的值.") ||
       !centre_rows(r, Centre) || !index_row(r, Index) || !thickness_row(r, Thickness))
     return false;
+  if (!reshaped) return true;
   Sweep = wrap_down(EndAngle - StartAngle);
   RecomputeCorners();
   return true;
@@ -744,13 +760,11 @@ bool IdealLens::ApplyProperties() {
   for (int i = 0; i < 2 && ok; ++i) {
     for (int which = 1; which <= 2 && ok; ++which) {
       const AnsiString key = AnsiString(which == 1 ? "X" : "Y") + IntToStr(i + 1);
-      int v;
-      if (!r.integer(key, v)) {
+      if (!r.coordinate(key, which, which == 1 ? LensPoints[i].X : LensPoints[i].Y)) {
         r.message(key + "=" + r.value(key) + Translate(115, ",不是有用的整数,请输入一个整数."));
         ok = false;
         break;
       }
-      (which == 1 ? LensPoints[i].X : LensPoints[i].Y) = float(AxisToScreen(w, v, which));
     }
   }
   const AnsiString fk = Translate(139, "焦距");

@@ -82,28 +82,23 @@ AnsiString check_count(int n, int lo, int hi) {
 
 // The rows shared by both beams: the coordinates and the ray count.
 bool read_beam_rows(RowReader& r, FloatPoint& p0, FloatPoint& p1, std::int32_t& count, float& spacing) {
-  World& w = r.world();
   int v;
-  if (!r.integer("X1", v)) {
+  if (!r.coordinate("X1", 1, p0.X)) {
     r.message(Translate(71, "x1,不是有用的整数,请输入一个整数."));
     return false;
   }
-  p0.X = float(AxisToScreen(w, v, 1));
-  if (!r.integer("X2", v)) {
+  if (!r.coordinate("X2", 1, p1.X)) {
     r.message(Translate(72, "x2,不是有用的整数,请输入一个整数."));
     return false;
   }
-  p1.X = float(AxisToScreen(w, v, 1));
-  if (!r.integer("Y1", v)) {
+  if (!r.coordinate("Y1", 2, p0.Y)) {
     r.message(Translate(73, "y1,不是有用的整数,请输入一个整数."));
     return false;
   }
-  p0.Y = float(AxisToScreen(w, v, 2));
-  if (!r.integer("Y2", v)) {
+  if (!r.coordinate("Y2", 2, p1.Y)) {
     r.message(Translate(74, "y2,不是有用的整数,请输入一个整数."));
     return false;
   }
-  p1.Y = float(AxisToScreen(w, v, 2));
   const AnsiString count_key = Translate(81, "平行光线的条数");
   if (!r.integer(count_key, v) || v < 1 || v > MAX_BEAM_RAYS) {
     if (r.integer(count_key, v))

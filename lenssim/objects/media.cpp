@@ -18,12 +18,10 @@ void fill_polygon(TCanvas* c, const std::vector<TPoint>& pts, int n, TColor colo
 }
 
 bool coordinate_row(RowReader& r, const AnsiString& key, int which, float& out) {
-  int v;
-  if (!r.integer(key, v)) {
+  if (!r.coordinate(key, which, out)) {
     r.message(key + "=" + r.value(key) + Translate(115, ",不是有用的整数,请输入一个整数."));
     return false;
   }
-  out = float(AxisToScreen(r.world(), v, which));
   return true;
 }
 
@@ -237,6 +235,11 @@ bool FourPrism::ApplyProperties() {
   // one dragged up or to the left has that corner at its bottom or right.
   const float sx = Vertices[2].X < Vertices[0].X ? -1.f : 1.f;
   const float sy = Vertices[2].Y < Vertices[0].Y ? -1.f : 1.f;
+  // Rows left as shown keep the block where it stands, also between whole
+  // pixels after a zoom.
+  if (r.unchanged("X1") && r.unchanged("Y1") && r.unchanged(Translate(121, "高度")) &&
+      r.unchanged(Translate(123, "宽度")))
+    return read_index(r);
   int v, h, wd;
   if (!r.integer("X1", v)) {
     r.message(Translate(119, "X1,不是有用的数值型,请输入一个数值型."));
@@ -584,6 +587,9 @@ bool RayFibre::ApplyProperties() {
   if (!r.colour(Translate(58, "颜色"), LineColor)) return false;
   double v;
   const AnsiString ik = Translate(114, "折射率");
+  // The walls stand where they are (after a zoom, between whole pixels)
+  // until the diameter is changed.
+  bool rebuild = false;
   if (!r.unchanged(ik)) {
     if (!r.real(ik, v)) {
       r.message(Translate(179, "折射率,不是有用的数值型,请输入一个数值型"));
@@ -602,8 +608,9 @@ bool RayFibre::ApplyProperties() {
       return false;
     }
     Diameter = float(v);
+    rebuild = true;
   }
-  RebuildWalls();
+  if (rebuild) RebuildWalls();
   return true;
 }
 

@@ -64,6 +64,14 @@ bool RowReader::integer(const AnsiString& key, int& out) const {
   return true;
 }
 
+bool RowReader::coordinate(const AnsiString& key, int which, float& out) const {
+  if (unchanged(key)) return true;
+  int v = 0;
+  if (!integer(key, v)) return false;
+  out = float(AxisToScreen(w_, v, which));
+  return true;
+}
+
 namespace {
 // A number as the pupil types it: with the computer's decimal separator, or
 // with a point wherever that separator is something else (the point is what

@@ -39,6 +39,11 @@ public:
   bool unchanged(const AnsiString& key) const;
   bool integer(const AnsiString& key, int& out) const;
   bool real(const AnsiString& key, double& out) const;
+  // A position row in axis units (which: 1 for x, 2 for y). A row still as
+  // shown keeps the part where it is: after 放大 or 缩小 it stands between
+  // whole pixels, which the row shows rounded. False for a text that is no
+  // integer, with `out` kept.
+  bool coordinate(const AnsiString& key, int which, float& out) const;
   // A colour cell (filled by the colour editor): refused with a message when
   // it is not an integer, instead of raising a conversion error.
   bool colour(const AnsiString& key, std::int32_t& out) const;

@@ -18,14 +18,10 @@ struct CoordRow {
 
 // Reads one coordinate row: a bad row shows its message and counts as 0.
 bool coordinate(RowReader& r, const CoordRow& row, int which, float& out) {
-  int v = 0;
-  bool ok = r.integer(row.key, v);
-  if (!ok) {
-    r.message(Translate(row.id, row.text));
-    v = 0;
-  }
-  out = float(AxisToScreen(r.world(), v, which));
-  return ok;
+  if (r.coordinate(row.key, which, out)) return true;
+  r.message(Translate(row.id, row.text));
+  out = float(AxisToScreen(r.world(), 0, which));
+  return false;
 }
 
 const CoordRow X1{"X1", 71, "x1,不是有用的整数,请输入一个整数."};
