@@ -101,6 +101,29 @@ TEST_F(NothingChangedTest, OkOnAnUnchangedHangingLinkLeavesTheBallWhereItHangs) 
   }
 }
 
+// The lesson of a slider on a slope, each body's dialog confirmed as it
+// opens: the slider keeps the picture it was saved with, and the file
+// written again is the one that was opened.
+TEST_F(NothingChangedTest, OkOnAnUnchangedSlopeOrItsSliderLeavesTheLessonAsSaved) {
+  open_document(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
+  ASSERT_EQ(w->s_obj_tab[0].sub_kind, SK_SLOPE);
+  ASSERT_EQ(w->s_obj_tab[1].support, 0) << "the slider rests on the slope";
+  save();
+  const AnsiString saved_file = w->file_name;
+  const std::string saved_bytes = bytes_of(saved_file);
+  seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+  for (int slot : {0, 1, 0}) {
+    SCOPED_TRACE(slot);
+    const S_OBJ& o = w->s_obj_tab[slot];
+    seam::MouseDoubleClick(f->Image1, o.sx, o.sy);
+    ASSERT_EQ(w->cur_index, slot);
+    EXPECT_FALSE(asks_to_save());
+  }
+  ASSERT_EQ(ok.Count(), 3);
+  seam::ChooseMenuItem(f->N4);  // 保存
+  EXPECT_TRUE(bytes_of(saved_file) == saved_bytes) << "the file as it was opened";
+}
+
 // A run ended by a ball leaving the range, or of a ball typed with a
 // velocity of -0, is given back whole by 停止.
 TEST_F(NothingChangedTest, AStoppedRunLeavesNothingToSave) {

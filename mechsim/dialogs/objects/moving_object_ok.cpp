@@ -117,6 +117,9 @@ bool TForm4::ok() {
 
   // 12. The slot. Nothing refuses from here on.
   S_OBJ& o = slot();
+  // The face the sliders resting on a slope lie on, as it was.
+  const std::int32_t side_was = o.slope_side;
+  const double left_was = o.slope_angle_left, right_was = o.slope_angle_right;
   o.anim_speed = TrackBar1->Position;
   o.enable = EnableBox->Checked ? 1 : 0;
   o.visible = VisibleBox->Checked ? 1 : 0;
@@ -167,8 +170,11 @@ bool TForm4::ok() {
   rebuild_slot_picture();
   // The sliders resting on a slope lie on its face: turned to the other side
   // or to another angle, the slope carries them along, as dragging one of
-  // its corners does, instead of leaving them seated on the old face.
-  if (o.sub_kind == SK_SLOPE)
+  // its corners does, instead of leaving them seated on the old face. Its
+  // face kept, they keep the pictures they have.
+  const bool face_turned = o.slope_side != side_was ||
+                           (o.slope_side == 0 ? o.slope_angle_left != left_was : o.slope_angle_right != right_was);
+  if (o.sub_kind == SK_SLOPE && face_turned)
     for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != 0; ++j)
       if (j != w.cur_index && w.s_obj_tab[j].sub_kind == SK_SLIDER && w.s_obj_tab[j].support == w.cur_index)
         make_wood_picture(w, j);
