@@ -224,6 +224,7 @@ void TForm7::TrackBar1Change(TObject*) {
   const int p = TrackBar1->Position;
   Label5->Caption = IntToStr(p);
   if (loading_) return;
+  slider_moved_ = true;
   // A resistance that is no positive number is not taken: the slider moves
   // over the one the part has.
   double r = 0;
@@ -240,7 +241,11 @@ void TForm7::BitBtn1Click(TObject*) {
   if (!check_name_from(rheostat().name, 124)) return;
   rename_part_variables(w_, rheostat().name, Edit2->Text);
   rheostat().name = Edit2->Text;
-  set_slider(TrackBar1->Position * 0.01, r);
+  // The track bar shows whole percents: left alone, it keeps the slider
+  // where the part has it (a document may hold it between two), and with
+  // the resistance as it was too the part is left as it is.
+  if (slider_moved_ || r != rheostat().r_total)
+    set_slider(slider_moved_ ? TrackBar1->Position * 0.01 : rheostat().slider, r);
   rheostat().show_label = CheckBox1->Checked ? 1 : 0;
   ModalResult = mrOk;
 }

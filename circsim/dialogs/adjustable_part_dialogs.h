@@ -86,6 +86,8 @@ private:
   void set_slider(double ratio, double r_total);
   FACT_HDBZQ saved_;
   bool loading_ = false;
+  // The user has moved the track bar since the dialog opened.
+  bool slider_moved_ = false;
 };
 
 // Electromagnetic relay "电磁继电器" (type 81): coil resistance and

@@ -1,0 +1,60 @@
+// 确定 on a part's dialog that the user did not change leaves the part, the
+// circuit and the saved experiment as they were.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/tests/session_fixture.h"
+#include "platform/vcl/fileutils.h"
+
+namespace circsim::testing {
+namespace {
+
+// A rheostat whose slider a document holds between two whole percents (the
+// dialog's track bar shows only whole ones) stays where it is.
+TEST_F(Session, ARheostatConfirmedUnchangedKeepsItsSliderBetweenPercents) {
+  place("电阻", "滑动变阻器", 500, 150);
+  const AnsiString path = dir + "变阻器.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  // The slider's line: the total resistance two lines above it, the two
+  // parts of the winding three and four lines below.
+  TStringList lines;
+  lines.LoadFromFile(path);
+  const std::string total = FloatToStr(w().hdbzq_tab[0].r_total).str();
+  int slider_line = -1;
+  for (int k = 2; k + 4 < lines.Count(); ++k)
+    if (lines.Strings(k).str() == "0.5" && lines.Strings(k - 2).str() == total) slider_line = k;
+  ASSERT_GE(slider_line, 0);
+  const double r = w().hdbzq_tab[0].r_total;
+  lines.SetStrings(slider_line, "0.337");
+  lines.SetStrings(slider_line + 3, FloatToStr(r * 0.337));
+  lines.SetStrings(slider_line + 4, FloatToStr((1 - 0.337) * r));
+  lines.SaveToFile(path);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(boxes.Count(), 0) << shown_texts();
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  ASSERT_EQ(h.slider, 0.337);
+  const std::string before = ReadFileBytes(path);
+
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    EXPECT_EQ(d.TrackBar1->Position, 34);
+    d.BitBtn1->Click();
+  });
+  click(h.x, h.y + 10);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(h.slider, 0.337);
+  // Nothing to save: New asks nothing, and saving writes the same bytes.
+  choose({"文件(&F)", "保存 (&S)"});
+  EXPECT_EQ(ReadFileBytes(path), before);
+  boxes.Answer(IDCANCEL);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+}  // namespace
+}  // namespace circsim::testing
