@@ -341,10 +341,9 @@ PropertiesOutcome edit_properties(World& w) {
   MainWindowPort& mw = *w.ports.main_window;
   mw.recalc_all(true);
   mw.redraw_all();
-  if (changed && w.run_mode == 0) {
-    w.document_modified = true;
-    mw.push_undo_snapshot();
-  }
+  // An OK that left the page as it was (the same text, the same font) is
+  // no undo step and does not mark the document changed.
+  if (changed && w.run_mode == 0) mw.push_undo_snapshot_if_changed();
   return changed ? PropertiesOutcome::changed : PropertiesOutcome::unchanged;
 }
 

@@ -35,8 +35,10 @@ protected:
     return f->world->object_list.back();
   }
   // 属性 on the label, alone selected, with `user` answering its dialog; the
-  // label's text afterwards and after 撤消.
-  std::pair<AnsiString, AnsiString> edited(Base_Transfer* label, const std::function<void(TForm&)>& user) {
+  // label's text afterwards and after 撤消. A dialog confirmed as it opened
+  // (`changes` false) leaves no undo step to take back.
+  std::pair<AnsiString, AnsiString> edited(Base_Transfer* label, const std::function<void(TForm&)>& user,
+                                           bool changes = true) {
     seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
     select_by_presses(f, {label});
     f->restart_undo();
@@ -44,8 +46,8 @@ protected:
     choose("N54");  // 属性
     EXPECT_EQ(driver.Count(), 1);
     const AnsiString now = f->world->object_list.back()->text;
-    EXPECT_TRUE(f->Undo1->Enabled);
-    choose("U1");  // 撤消
+    EXPECT_EQ(f->Undo1->Enabled, changes);
+    if (changes) choose("U1");  // 撤消
     EXPECT_FALSE(f->Undo1->Enabled);
     return {now, f->world->object_list.back()->text};
   }
@@ -103,13 +105,16 @@ TEST_F(MainWindowLabelPropertiesTest, ATextLabelKeepsEveryStyleOfItsFont) {
   };
   EXPECT_EQ(styles(*label->font), "BUS") << "as made";
   std::string shown;
-  edited(label, [&](TForm& form) {
-    auto& t = dynamic_cast<TTextForm&>(form);
-    shown = styles(*t.Memo1->Font);
-    seam::MouseClick(t.Button1, 5, 5);
-  });
+  edited(
+      label,
+      [&](TForm& form) {
+        auto& t = dynamic_cast<TTextForm&>(form);
+        shown = styles(*t.Memo1->Font);
+        seam::MouseClick(t.Button1, 5, 5);
+      },
+      false);
   EXPECT_EQ(shown, "BUS") << "in its editor";
-  choose("R2");  // 重做: the label as the editor left it
+  // The label as the editor left it.
   EXPECT_EQ(styles(*f->world->object_list.back()->font), "BUS") << "after the editor";
 }
 
@@ -157,13 +162,15 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulaLabelKeepsTheStrikeoutOfItsFont) {
   EXPECT_TRUE(label->font->Style.Contains(fsStrikeOut)) << "as made";
   EXPECT_TRUE(label->font->Style.Contains(fsItalic));
   bool shown = false;
-  edited(label, [&](TForm& form) {
-    auto& e = dynamic_cast<Tformularymain&>(form);
-    shown = e.Font_Label->Font->Style.Contains(fsStrikeOut);
-    seam::MouseClick(e.BitBtn8, 5, 5);
-  });
+  edited(
+      label,
+      [&](TForm& form) {
+        auto& e = dynamic_cast<Tformularymain&>(form);
+        shown = e.Font_Label->Font->Style.Contains(fsStrikeOut);
+        seam::MouseClick(e.BitBtn8, 5, 5);
+      },
+      false);
   EXPECT_TRUE(shown) << "in its editor";
-  choose("R2");  // 重做
   EXPECT_TRUE(f->world->object_list.back()->font->Style.Contains(fsStrikeOut)) << "after the editor";
 }
 

@@ -216,7 +216,7 @@ void TForm4::BitBtn3Click(TObject*) {
     w.selected_list.push_back(edited_);
     w.ports.main_window->recalc_all(true);
     w.ports.main_window->redraw_all();
-    w.ports.main_window->push_undo_snapshot();
+    w.ports.main_window->push_undo_snapshot_if_changed();
     Close();
     return;
   }

@@ -171,7 +171,7 @@ void TForm18::BitBtn1Click(TObject*) {
     trace_ = t;
   }
   w.ports.main_window->redraw_all();
-  w.ports.main_window->push_undo_snapshot();
+  w.ports.main_window->push_undo_snapshot_if_changed();
   accepted = true;
   if (IsModal()) ModalResult = mrOk;
   else Close();

@@ -96,7 +96,8 @@ void TForm23::BitBtn1Click(TObject*) {
     if (parent) parent->moving = false;
     label_->moving = false;
     world_->ports.main_window->redraw_all();
-    world_->ports.main_window->push_undo_snapshot();
+    // The same prefix and digits again: no undo step.
+    world_->ports.main_window->push_undo_snapshot_if_changed();
   }
   accepted = true;
   if (IsModal()) ModalResult = mrOk;
