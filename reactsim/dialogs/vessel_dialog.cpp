@@ -16,6 +16,7 @@
 #include "reactsim/dialogs/binding_dialog.h"
 #include "reactsim/dialogs/button_dialog.h"
 #include "reactsim/dialogs/equation_search.h"
+#include "reactsim/documents/experiment_text.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/model/world.h"
 
@@ -552,7 +553,19 @@ void TForm4::SymbolClick(int button) {
 
 void TForm4::BitBtn13Click(TObject*) { FontDialog1->Execute(); }
 
+namespace {
+
+bool same_label(const ZHU_SHI_S& a, const ZHU_SHI_S& b) {
+  return a.lines == b.lines && a.charset == b.charset && a.colour == b.colour && a.font_height == b.font_height &&
+         a.pitch == b.pitch && a.font_size == b.font_size && a.style == b.style && a.font_name == b.font_name;
+}
+
+}  // namespace
+
 void TForm4::BitBtn1Click(TObject*) {
+  // OK on what was shown keeps the experiment as it was: no undo step, and
+  // the document saves byte for byte as before.
+  const std::string before = write_experiment(w_);
   rebuild_reagents();
   RONGQI& r = rq_edit_copy;
   r.auto_select = CheckBox1->Checked ? 1 : 0;
@@ -570,9 +583,18 @@ void TForm4::BitBtn1Click(TObject*) {
   r.caption.width = widest;
   r.caption.height =
       static_cast<int>(std::fabs(static_cast<double>(r.caption.lines.size()) * r.caption.font_height * 1.1));
+  const ZHU_SHI_S& shown = w_.rq[slot_].caption;
+  // A label left empty draws nothing: the place and font the dialog offered
+  // for it are not written over what the vessel had. A label left as it was
+  // keeps the size it was given (a second measure may differ by a pixel).
+  if (r.caption.lines.empty() && shown.lines.empty()) r.caption = shown;
+  else if (same_label(r.caption, shown)) {
+    r.caption.width = shown.width;
+    r.caption.height = shown.height;
+  }
   w_.rq[slot_] = r;
   copy_variables(bl_copy, w_.bl_tab);
-  w_.ports.bench->save_to_list(w_);
+  if (write_experiment(w_) != before) w_.ports.bench->save_to_list(w_);
   ModalResult = mrOk;
   if (!IsModal()) Close();
 }

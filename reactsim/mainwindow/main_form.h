@@ -134,6 +134,8 @@ public:
   // stopped and its text is no longer `before`, the document is marked as
   // changed and the edit is one undo step.
   void keep_table_edit(const std::string& before);
+  // True when the experiment no longer writes as `before` (or is running).
+  bool changed_since(const std::string& before);
 
   // ---- commands ----------------------------------------------------------------
   void SpeedButton_newClick(TObject* sender);

@@ -138,6 +138,7 @@ void TForm1::Menu_propertyClick(TObject*) {
   FormsPort& forms = *w.ports.forms;
   const int t = w.sel_type;
   const bool object = w.sel_index >= 0 && w.sel_index < w.rq_count && w.rq[w.sel_index].type == t;
+  const std::string before = doc_list.bench_text(w);
   bool confirmed = false;
   bool own_snapshot = false;  // the vessel dialog's OK takes its undo step itself
   if (t == 289 && object) confirmed = forms.valve(w);
@@ -151,18 +152,27 @@ void TForm1::Menu_propertyClick(TObject*) {
   } else return;
   // A cancelled dialog leaves the document as it was; the curve dialog's
   // Cancel also puts its picture back, so the bench is drawn again either way.
-  if (confirmed) w.document_modified = 1;
   if (w.run_state == RUN_STOPPED) prepar();
   else redraw();
-  // A confirmed dialog is one undo step, so that undoing a later edit does
-  // not take its changes away too (taken only while stopped).
-  if (confirmed && !own_snapshot) save_to_list();
+  // A dialog confirmed as it was shown changes nothing: no question to save,
+  // no undo step. A confirmed change is one undo step, so that undoing a
+  // later edit does not take its changes away too (taken only while stopped).
+  if (!confirmed || !changed_since(before)) return;
+  w.document_modified = 1;
+  if (!own_snapshot) save_to_list();
+}
+
+bool TForm1::changed_since(const std::string& before) {
+  // While running, Stop gives back the text of before the run: what a dialog
+  // confirmed then counts as a change, as it did.
+  return world->run_state != RUN_STOPPED || doc_list.bench_text(*world) != before;
 }
 
 void TForm1::N46Click(TObject*) {
   World& w = *world;
   if (w.sel_type != 203 || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
-  const bool confirmed = w.ports.forms->condenser_temperature(w);
+  const std::string before = doc_list.bench_text(w);
+  const bool confirmed = w.ports.forms->condenser_temperature(w) && changed_since(before);
   if (confirmed) w.document_modified = 1;
   redraw();
   if (confirmed) save_to_list();  // one undo step

@@ -56,6 +56,7 @@ TEST_F(MainWindowConfirm, OnlyAConfirmedPropertyDialogMarksTheDocumentChanged) {
       {"vessel", 1, "Menu_property",
        [](TForm& f, bool ok) {
          auto& d = dynamic_cast<TForm4&>(f);
+         d.CheckBox3->Checked = !d.CheckBox3->Checked;
          ok ? d.BitBtn1Click(nullptr) : d.BitBtn2Click(nullptr);
        }},
       {"valve", 2, "PopupMenu_property",

@@ -94,8 +94,8 @@ TEST_F(MainWindowForms, SetTemperatureOpensOnACondenserOnly) {
   EXPECT_EQ(w->document_modified, 1);
 }
 
-// The vessel dialog's OK is one undo step of the window's own list; Cancel
-// takes none.
+// The vessel dialog's OK on a change is one undo step of the window's own
+// list; Cancel takes none.
 TEST_F(MainWindowForms, VesselPropertiesOkIsOneUndoStep) {
   make(102, 200, 500, 300);
   ASSERT_EQ(w->rq_count, 1);
@@ -104,6 +104,7 @@ TEST_F(MainWindowForms, VesselPropertiesOkIsOneUndoStep) {
     const int steps = f->undo_list.count();
     seam::ModalDriver user([&](TForm& form) {
       auto& d = dynamic_cast<TForm4&>(form);
+      d.CheckBox3->Checked = !d.CheckBox3->Checked;  // a change
       if (ok) d.BitBtn1Click(nullptr);
       else d.BitBtn2Click(nullptr);
     });
