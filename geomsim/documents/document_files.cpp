@@ -72,15 +72,8 @@ AnsiString linked_document_path(const AnsiString& link, const AnsiString& lesson
   // the recent files and a later save name the file that is there.
   const bool rooted = link[1] == '\\' || link[1] == '/' || link.Pos(":") > 0;
   if (!rooted) {
-    // Its folders joined by "/" as the lesson's path is; a GBK pair whose
-    // second byte is that of "\\" is left whole.
-    AnsiString relative = link;
-    for (int i = 1; i <= relative.Length(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(relative[i]);
-      if (c >= 0x81 && c <= 0xFE && i < relative.Length()) ++i;
-      else if (c == '\\') relative[i] = '/';
-    }
-    const AnsiString found = entry_in(folder + ExtractFilePath(relative), ExtractFileName(relative));
+    // Its folders joined by "/" as the lesson's path is.
+    const AnsiString found = entry_in(ExpandFileName(folder + ExtractFilePath(link)), ExtractFileName(link));
     if (!found.IsEmpty()) return found;
   }
   const AnsiString found = entry_in(folder, ExtractFileName(link));

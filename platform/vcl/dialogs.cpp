@@ -189,16 +189,15 @@ namespace {
 // Latin letters or digits, one a letter at least. "第1.5课" and "课题 2.1"
 // are lesson names with a dot in them, not names of another type; a name
 // ending in its dot asks for none.
-bool EndsInExtension(const std::string& name) {
-  const std::size_t slash = name.find_last_of("/\\");
-  const std::size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
-  const std::string ext = name.substr(dot + 1);
+bool EndsInExtension(const AnsiString& name) {
+  const AnsiString dotted = ExtractFileExt(name);  // with its dot, "" for none
+  if (dotted.IsEmpty()) return false;
+  const std::string ext = dotted.str().substr(1);
   if (ext.empty()) return true;  // "课题." asks for no extension
   if (ext.size() > 5) return false;
   bool letter = false;
   for (unsigned char c : ext) {
-    if (!std::isalnum(c) || c >= 0x80) return false;
+    if (c >= 0x80 || !std::isalnum(c)) return false;
     letter = letter || std::isalpha(c);
   }
   return letter;
@@ -207,7 +206,7 @@ bool EndsInExtension(const std::string& name) {
 // `name` with `ext` (with or without its "*." or ".") added when it has none.
 AnsiString WithExt(const AnsiString& name, AnsiString ext) {
   while (!ext.IsEmpty() && (ext[1] == '*' || ext[1] == '.')) ext.Delete(1, 1);
-  if (ext.IsEmpty() || name.IsEmpty() || EndsInExtension(name.str())) return name;
+  if (ext.IsEmpty() || name.IsEmpty() || EndsInExtension(name)) return name;
   return name + "." + ext;
 }
 

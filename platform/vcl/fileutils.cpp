@@ -35,29 +35,6 @@ bool is_ascii(const std::string& s) {
 // GBK program text -> native (UTF-8) text, nothing else.
 std::string to_native_text(const AnsiString& path) { return is_ascii(path.str()) ? path.str() : GbkToUtf8(path); }
 
-// Whether s is well-formed UTF-8 (no overlong forms, no surrogates).
-bool is_utf8(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3;
-    else if (c >= 0x80) return false;
-    if (s.size() - i - 1 < n) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      const unsigned char ck = static_cast<unsigned char>(s[i + k]);
-      if (ck < 0x80 || ck > 0xBF) return false;
-    }
-    const unsigned char c1 = n > 0 ? static_cast<unsigned char>(s[i + 1]) : 0;
-    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
-      return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 // Native (UTF-8) text -> program (GBK) text. A name on disk that is no UTF-8
 // of characters GBK has is taken as the GBK bytes it most likely is (a folder
 // unpacked from an archive made on a Chinese desktop: "水" in GBK is also
@@ -65,7 +42,7 @@ bool is_utf8(const std::string& s) {
 // back reaches the same file (MapPath).
 AnsiString from_native_text(const std::string& s) {
   if (is_ascii(s)) return AnsiString(s);
-  if (is_utf8(s)) {
+  if (IsUtf8(s)) {
     AnsiString gbk = Utf8ToGbk(s);
     if (GbkToUtf8(gbk) == s) return gbk;
   }

@@ -7,10 +7,6 @@
 
 namespace reactsim {
 
-// True when bytes are well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing above U+10FFFF).
-bool is_utf8(std::string_view bytes);
-
 // bytes with a leading UTF-8 byte-order mark dropped and, when what is left
 // has characters beyond ASCII and is well-formed UTF-8, turned into GBK.
 // GBK texts stay as they are: Chinese in GBK is hardly ever well-formed

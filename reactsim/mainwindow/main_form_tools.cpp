@@ -72,7 +72,7 @@ void TForm1::N20Click(TObject*) {
 
 void TForm1::keep_table_edit(const std::string& before) {
   // While running, Stop gives back the text of before the run in any case.
-  if (world->run_state != RUN_STOPPED || doc_list.bench_text(*world) == before) return;
+  if (world->run_state != RUN_STOPPED || !changed_since(before)) return;
   world->document_modified = 1;
   save_to_list();
 }

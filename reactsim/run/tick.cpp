@@ -1,6 +1,6 @@
 #include "reactsim/run/tick.h"
 
-#include <cctype>
+#include <algorithm>
 #include <string>
 
 #include "platform/lang/translate.h"
@@ -110,14 +110,9 @@ bool run_clock_program(World& w) {
 
 // A frame's name: its number and ".bmp" (any case), nothing else.
 bool is_frame_name(const AnsiString& name) {
-  const std::string s = name.str();
-  if (s.size() < 5) return false;
-  std::string ext = s.substr(s.size() - 4);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext != ".bmp") return false;
-  for (std::size_t i = 0; i + 4 < s.size(); ++i)
-    if (s[i] < '0' || s[i] > '9') return false;
-  return true;
+  if (ExtractFileExt(name).LowerCase() != ".bmp") return false;
+  const std::string number = ChangeFileExt(name, "").str();
+  return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The frames of an earlier recording, which the video tool would take as
