@@ -204,13 +204,19 @@ TEST(FileDialog, AFolderTypedInTheNameBoxIsOpenedAndTheBoxEmptied) {
 }
 
 // The open dialog takes a name typed without its extension as the file of
-// the document type, and a name typed whole as it stands.
+// the document type (a lesson's name with a dot in it too), and a name typed
+// whole as it stands.
 TEST(FileDialog, AnOpenDialogOpensANameTypedWithoutItsExtension) {
   Application->Initialize();
   TempDir dir;
   std::ofstream(dir.native("benzene.mzd")) << "x";
   std::ofstream(dir.native("water.mzd")) << "x";
-  for (const char* typed : {"benzene", "benzene.mzd"}) {
+  std::ofstream(dir.native("lesson1.5.mzd")) << "x";
+  const struct {
+    const char* typed;
+    const char* opened;
+  } cases[] = {{"benzene", "benzene.mzd"}, {"benzene.mzd", "benzene.mzd"}, {"lesson1.5", "lesson1.5.mzd"}};
+  for (const auto& [typed, opened] : cases) {
     SCOPED_TRACE(typed);
     auto dialog = OpenOn(dir, 2);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -226,6 +232,6 @@ TEST(FileDialog, AnOpenDialogOpensANameTypedWithoutItsExtension) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(dialog->selectedFiles().size(), 1);
-    EXPECT_EQ(dialog->selectedFiles().front().toStdString(), dir.native("benzene.mzd"));
+    EXPECT_EQ(dialog->selectedFiles().front().toStdString(), dir.native(opened));
   }
 }

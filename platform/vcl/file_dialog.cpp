@@ -15,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTimer>
@@ -124,7 +125,68 @@ void TypesByNameIn(QObject& owner) {
     files->setIconProvider(&(new TypeByNameHolder(files))->provider);
 }
 
-void OpenTypedNameAs(QFileDialog& dialog, const QString& suffix) { dialog.setDefaultSuffix(suffix); }
+namespace {
+
+// The toolkit adds the default extension only to a name without a dot, so
+// "第1.5课" (saved as "第1.5课.exo") would not be found: Enter in the name box
+// first completes a name that names no file into the one of that name and
+// the document's extension, where there is one.
+class TypedNameCompleter : public QObject {
+public:
+  explicit TypedNameCompleter(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // The dialog makes its name box when it is first shown.
+    if (watched == &dialog_) {
+      if (e->type() == QEvent::Show) Watch();
+      return false;
+    }
+    if (e->type() == QEvent::KeyPress && name_) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) Complete(name_);
+    }
+    return false;
+  }
+
+public:
+  // Watches the name box, once it is there.
+  void Watch() {
+    QLineEdit* name = dialog_.findChild<QLineEdit*>("fileNameEdit");
+    if (!name || name_) return;
+    name_ = name;
+    name->installEventFilter(this);
+    // While the box's list of matching names is up, the keys go to the list
+    // and the list hands Enter to the box past its filters.
+    if (name->completer() && name->completer()->popup()) name->completer()->popup()->installEventFilter(this);
+  }
+
+private:
+private:
+  void Complete(QLineEdit* name) {
+    const QString suffix = dialog_.defaultSuffix();
+    const QString typed = name->text().trimmed();
+    if (suffix.isEmpty() || typed.isEmpty() || typed.startsWith(u'"')) return;  // "a" "b": several files
+    const QDir folder = dialog_.directory();
+    if (QFileInfo::exists(folder.filePath(typed))) return;
+    const QString completed = typed + u'.' + suffix;
+    if (QFileInfo(folder.filePath(completed)).isFile()) name->setText(completed);
+  }
+
+  QFileDialog& dialog_;
+  QLineEdit* name_ = nullptr;
+};
+
+}  // namespace
+
+void OpenTypedNameAs(QFileDialog& dialog, const QString& suffix) {
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.property("completesTypedNames").toBool()) return;  // once, whatever the type chosen
+  dialog.setProperty("completesTypedNames", true);
+  auto* completer = new TypedNameCompleter(dialog);
+  dialog.installEventFilter(completer);
+  completer->Watch();
+}
 
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
