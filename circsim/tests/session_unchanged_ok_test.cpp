@@ -11,6 +11,16 @@
 namespace circsim::testing {
 namespace {
 
+// A saved experiment's bytes with the circuit's running time left out: the
+// clock goes on while the window waits, whatever the user does.
+std::string WithoutTheTime(std::string bytes) {
+  const std::string mark = "t\r\nTime\r\n";
+  const std::size_t at = bytes.find(mark);
+  if (at == std::string::npos) return bytes;
+  const std::size_t value = at + mark.size();
+  return bytes.erase(value, bytes.find("\r\n", value) - value);
+}
+
 // A rheostat whose slider a document holds between two whole percents (the
 // dialog's track bar shows only whole ones) stays where it is.
 TEST_F(Session, ARheostatConfirmedUnchangedKeepsItsSliderBetweenPercents) {
@@ -37,7 +47,7 @@ TEST_F(Session, ARheostatConfirmedUnchangedKeepsItsSliderBetweenPercents) {
   ASSERT_EQ(boxes.Count(), 0) << shown_texts();
   const FACT_HDBZQ& h = w().hdbzq_tab[0];
   ASSERT_EQ(h.slider, 0.337);
-  const std::string before = ReadFileBytes(path);
+  const std::string before = WithoutTheTime(ReadFileBytes(path));
 
   seam::ModalDriver dialog([&](TForm& form) {
     auto& d = dynamic_cast<TForm7&>(form);
@@ -50,7 +60,7 @@ TEST_F(Session, ARheostatConfirmedUnchangedKeepsItsSliderBetweenPercents) {
   EXPECT_EQ(h.slider, 0.337);
   // Nothing to save: New asks nothing, and saving writes the same bytes.
   choose({"文件(&F)", "保存 (&S)"});
-  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(WithoutTheTime(ReadFileBytes(path)), before);
   boxes.Answer(IDCANCEL);
   choose({"文件(&F)", "新建 (&N)"});
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();

@@ -76,6 +76,13 @@ DialogResponder& DialogResponder::Confirm() {
   return *this;
 }
 
+DialogResponder& DialogResponder::Copies(int copies) {
+  Answer a{Kind::Confirm, {}, 0, {}};
+  a.copies = copies;
+  answers_.push_back(a);
+  return *this;
+}
+
 bool DialogResponder::Respond(TCommonDialog& dlg) {
   DialogRequest req{dlg.Kind(), dlg.Title, {}, {}, {}, false};
   auto* file = dynamic_cast<TOpenDialog*>(&dlg);
@@ -112,6 +119,7 @@ bool DialogResponder::Respond(TCommonDialog& dlg) {
       }
     } else if (a.kind == Kind::Confirm) {
       ok = dlg.Kind() == TDialogKind::Print || dlg.Kind() == TDialogKind::PrinterSetup;
+      if (auto* print = dynamic_cast<TPrintDialog*>(&dlg); print && a.copies > 0) print->Copies = a.copies;
     }
   }
   req.answered = ok;

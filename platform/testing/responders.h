@@ -111,6 +111,8 @@ public:
   DialogResponder& Cancel();
   // The next print or printer set-up dialog is confirmed.
   DialogResponder& Confirm();
+  // The next print dialog is confirmed with this number of copies chosen.
+  DialogResponder& Copies(int copies);
   const std::vector<DialogRequest>& Requests() const { return requests_; }
 
   static DialogResponder* Current();
@@ -125,6 +127,7 @@ private:
     TColor color = 0;
     TFont font;
     int filter_index = 0;  // 0: the type the dialog offered
+    int copies = 0;        // 0: the print dialog's copies as they were
   };
   std::deque<Answer> answers_;
   std::vector<DialogRequest> requests_;

@@ -13,6 +13,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/controls_std.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/printer.h"
@@ -61,6 +62,47 @@ TEST(Printer, PagesGoIntoAPdfFile) {
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   p->SetOutputFile("");
   fs::remove_all(pdf.parent_path());
+}
+
+// Pages of a PDF file, as a viewer counts them.
+int PdfPages(const std::string& pdf) {
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+  return pages;
+}
+
+// Copies chosen in the print dialog reach a PDF file as whole documents one
+// after the other, and the next print keeps the choice until the dialog
+// changes it.
+TEST(Printer, CopiesChosenInThePrintDialogAreAllInThePdfFile) {
+  const fs::path dir = TempDir("copies");
+  TPrinter* p = Printer();
+  auto print = [&](const fs::path& pdf, int pages) {
+    p->SetOutputFile(pdf.string());
+    p->BeginDoc();
+    for (int page = 1; page < pages; ++page) p->NewPage();
+    p->EndDoc();
+    return PdfPages(ReadFile(pdf));
+  };
+  {
+    seam::DialogResponder answers;
+    answers.Copies(3);
+    TPrintDialog dialog(nullptr);
+    ASSERT_TRUE(dialog.Execute());
+  }
+  EXPECT_EQ(p->Copies(), 3);
+  EXPECT_EQ(print(dir / "one.pdf", 1), 3);
+  EXPECT_EQ(print(dir / "two.pdf", 2), 6);  // the same printer, the same choice
+  {
+    seam::DialogResponder answers;
+    answers.Confirm();
+    TPrintDialog dialog(nullptr);
+    ASSERT_TRUE(dialog.Execute());  // confirmed with the dialog's one copy
+  }
+  EXPECT_EQ(print(dir / "single.pdf", 2), 2);
+  p->SetOutputFile("");
+  fs::remove_all(dir);
 }
 
 // A print to a file that cannot be written fails as a save does: the

@@ -380,7 +380,11 @@ QPrinter& SharedPrinter();  // printer.cpp
 
 bool TPrintDialog::Execute() {
   EnsureApplication();
-  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (auto* r = seam::DialogResponder::Current()) {
+    if (!r->Respond(*this)) return false;
+    Printer()->SetCopies(Copies);  // what the dialog chose, as the toolkit's own does
+    return true;
+  }
   if (seam::Headless()) return false;
   QPrintDialog dlg(&SharedPrinter());
   TypesByNameIn(dlg);

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +21,8 @@ namespace {
 // filling the screen, so a picture spread over it loses no line or stroke,
 // and it stays a few tens of megabytes.
 constexpr int kDpi = 300;
+// The most copies the print dialog offers.
+constexpr int kMostCopies = 999;
 }  // namespace
 
 struct TPrinterImpl {
@@ -32,6 +36,9 @@ struct TPrinterImpl {
   // in the user's private temporary folder. Only a whole document is then
   // written over the chosen file, as a document is saved.
   std::string spool;
+  // The pages sent so far, kept while a document of several copies is
+  // printed into a file, to be sent again for the copies after the first.
+  std::vector<QImage> sent;
 };
 
 namespace {
@@ -154,7 +161,17 @@ void TPrinter::BeginDoc() {
 }
 
 void TPrinter::SendPage() {
-  if (impl_->painter) impl_->painter->drawImage(0, 0, ToQImage(impl_->page));
+  if (!impl_->painter) return;
+  const QImage page = ToQImage(impl_->page);
+  impl_->painter->drawImage(0, 0, page);
+  if (!impl_->spool.empty() && Copies() > 1) impl_->sent.push_back(page);
+}
+
+int TPrinter::Copies() const { return impl_->printer->copyCount(); }
+
+void TPrinter::SetCopies(int copies) {
+  if (impl_->printing) throw Exception("Cannot perform this operation while printing");
+  impl_->printer->setCopyCount(std::clamp(copies, 1, kMostCopies));
 }
 
 void TPrinter::NewPage() {
@@ -173,6 +190,13 @@ void TPrinter::NewPage() {
 void TPrinter::EndDoc() {
   if (!impl_->printing) throw Exception("Printer is not currently printing");
   SendPage();
+  // The PDF writer makes one copy; the others follow it page by page.
+  for (int copy = 1; copy < Copies() && !impl_->sent.empty(); ++copy)
+    for (const QImage& page : impl_->sent) {
+      impl_->printer->newPage();
+      impl_->painter->drawImage(0, 0, page);
+    }
+  impl_->sent.clear();
   const bool ended = !impl_->painter || impl_->painter->end();
   impl_->painter.reset();
   impl_->printing = false;
@@ -188,6 +212,7 @@ void TPrinter::EndDoc() {
 }
 
 void TPrinter::Abort() {
+  impl_->sent.clear();
   if (impl_->painter) {
     impl_->printer->abort();
     impl_->painter->end();

@@ -52,6 +52,11 @@ public:
   void SetPrinterName(const AnsiString& name);
   // The printers the system knows.
   static std::vector<AnsiString> PrinterNames();
+  // Copies of each document printed (as the print dialog chose): the
+  // printer makes them, or, into a PDF file, the document is written that
+  // many times over, whole copy after whole copy.
+  int Copies() const;
+  void SetCopies(int copies);
 
   TPrinterImpl* Impl() const { return impl_.get(); }
 
