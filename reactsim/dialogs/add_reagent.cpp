@@ -320,8 +320,10 @@ void TForm5::add_simple(Page p) {
 }
 
 void TForm5::add_solution() {
+  // A spoon or a filter paper takes no solution, neither its water: also
+  // not through the vessel dialog's grid, which edits the same object.
   const bool selected = w_.sel_index >= 0 && w_.sel_index < MAX_RQ;
-  if (w_.add_yp_to_dialog == 0 && selected) {
+  if (selected) {
     const int type = w_.rq[w_.sel_index].type;
     if (type == SPOON || type == FILTER_PAPER) return say(101, "只可以添加固体！");
   }
