@@ -270,16 +270,13 @@ void TLensdeskNetworkFrm::ArrowBtnClick(TObject*) {
 namespace {
 
 // Whether the property form changed the object: its record differs from the
-// one at opening, or an OK took a row edited from what it showed (the imaging
-// system's frame switch, for one, lives outside the record).
-bool ObjectChangedByForm(DrawObjectUnit& o, const TMemoryStream& before, bool ok, const PropertyList& rows) {
+// one at opening, or what it keeps beside the record (the imaging system's
+// frame switch). A row typed but taken back to what the object had (a name
+// emptied to its default, a row only shown) is no change.
+bool ObjectChangedByForm(DrawObjectUnit& o, const TMemoryStream& before, const AnsiString& outside_before) {
   TMemoryStream after;
   o.SaveToStream(after);
-  if (after.Bytes() != before.Bytes()) return true;
-  if (!ok) return false;
-  for (int i = 0; i < rows.RowCount(); ++i)
-    if (rows.Row(i).Value != rows.Row(i).Shown) return true;
-  return false;
+  return after.Bytes() != before.Bytes() || o.StateOutsideRecord() != outside_before;
 }
 
 }  // namespace
@@ -297,6 +294,7 @@ void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
   // The record at opening: a Cancel after a refused OK brings it back.
   TMemoryStream before;
   o->SaveToStream(before);
+  const AnsiString outside_before = o->StateOutsideRecord();
   properties_->Apply = [o] { return o->ApplyProperties(); };
   const int result = o->ShowProperties();
   properties_->Apply = nullptr;
@@ -310,7 +308,7 @@ void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
   // Only a form that changed the object is a step of the history: a Cancel,
   // or an OK on rows left as they were shown, would otherwise record the same
   // scene again and drop the steps that Redo could still bring back.
-  if (ObjectChangedByForm(*o, before, result == mrOk, world->PropertiesForm().ShowProperTiesList)) editor->PushUndo();
+  if (ObjectChangedByForm(*o, before, outside_before)) editor->PushUndo();
   RefreshScene();
 }
 

@@ -110,6 +110,9 @@ public:
   // The class's own stored fields after the base record (empty for the base).
   virtual std::span<const RecordField> ClassFields() const { return {}; }
   virtual std::vector<void*> ClassFieldAddrs() { return {}; }
+  // What the property form can change beside the record, as a text to
+  // compare before and after the form (empty: nothing).
+  virtual AnsiString StateOutsideRecord() const { return AnsiString(); }
   // Checks a loaded record; empty when it is sound.
   virtual AnsiString CheckLoaded() const { return AnsiString(); }
 

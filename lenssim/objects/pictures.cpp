@@ -195,7 +195,9 @@ bool DrawString::ApplyProperties() {
   // The text as it is stored (each line ends with CR LF): a longer one
   // would be saved but make the document unreadable.
   const std::vector<AnsiString> lines = TextLines;
-  SetListText(r.value(Translate(166, "编辑字符串")));
+  // An emptied text is the prompt again, as the drawing would make it.
+  const AnsiString typed = r.value(Translate(166, "编辑字符串"));
+  SetListText(trimmed_text(typed).IsEmpty() ? PlaceholderText : typed);
   if (ListText().Length() > MAX_TEXT_BYTES) {
     static_assert(MAX_TEXT_BYTES == 1 << 20, "the message names the bound");
     TextLines = lines;

@@ -160,6 +160,7 @@ public:
   void Move(int mode, int x, int y) override;
   int ShowProperties() override;
   bool ApplyProperties() override;
+  AnsiString StateOutsideRecord() const override { return ShowFrame ? "1" : "0"; }
   void Scale(float cx, float cy, float f) override { ScalePoints(BenchPoints.data(), 10, cx, cy, f); }
   void DrawImagingRays();
   void DrawPanels();

@@ -29,6 +29,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
     std::function<void(TValueListEditor*)> edit;
     bool ok;
     bool changes;
+    int click_x = 150;  // where the placed object is clicked to select it
   };
   const auto none = [](TValueListEditor*) {};
   const std::vector<Case> cases = {
@@ -43,6 +44,15 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
       // is a change all the same.
       {"确定 on the frame switch", "成像系统",
        [](TValueListEditor* g) { g->TypeValue(g->FindRow("是否显示边框"), "否"); }, true, true},
+      // Rows typed but taken back to what the object had: an emptied name is
+      // the point source's "S" again, an emptied text the caption's prompt,
+      // and the irregular object's vertex count is only shown.
+      {"确定 on a point source's name emptied", "点光源",
+       [](TValueListEditor* g) { g->TypeValue(g->FindRow("物体名称"), ""); }, true, false, 230},
+      {"确定 on a caption's text emptied", "注释",
+       [](TValueListEditor* g) { g->TypeValue(g->FindRow("编辑字符串"), ""); }, true, false},
+      {"确定 on an irregular object's vertex count", "不规则物体",
+       [](TValueListEditor* g) { g->TypeValue(g->FindRow("顶点数"), "7"); }, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,7 +69,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
       return f->SceneCanvas()->Pixel(400, 20) != f->SceneCanvas()->Pixel(400, 600);
     };
     const bool frame_before = frame_shown();
-    seam::MouseClick(image(), 150, imaging_system ? 220 : 110);
+    seam::MouseClick(image(), c.click_x, imaging_system ? 220 : c.click_x == 150 ? 110 : 120);
     ASSERT_EQ(f->editor->selection.size(), 1u);
     const std::string before = DocumentContent(*f->world);
     const int entries = f->editor->UndoCount();
