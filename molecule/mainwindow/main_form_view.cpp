@@ -131,7 +131,10 @@ void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
     case VK_UP:
     case VK_DOWN:
     case VK_LEFT:
-    case VK_RIGHT: break;
+    case VK_RIGHT:
+      // In the model box the arrows choose a style, and only that.
+      if (GetActiveControl() == ComboBox1) return;
+      break;
     default: return;
   }
   keep_turns_steppable(scene);
@@ -293,7 +296,8 @@ void TForm1::set_model_style(int i) {
   if (ComboBox1->ItemIndex != i) ComboBox1->ItemIndex = i;
   // The keys reach the view again, not the model box.
   SetFocus();
-  ++ChangeCount;
+  // The style is the teacher's way of showing, not the document's: the
+  // document stays as saved.
   // The rebuild takes the turning branch away: a rotation under way ends,
   // its turn stored, rather than leaving a bar that turns nothing.
   EndSpecialRotation();

@@ -331,6 +331,14 @@ bool TForm::GetActive() const {
   return w && w->isActiveWindow();
 }
 
+TControl* TForm::GetActiveControl() const {
+  FormWindow* w = WindowOf(this);
+  if (!w) return nullptr;
+  for (QWidget* f = w->focusWidget(); f && f != w; f = f->parentWidget())
+    if (TControl* c = ControlOf(f)) return c;
+  return nullptr;
+}
+
 void TForm::DoCreate() {
   if (created_) return;
   created_ = true;

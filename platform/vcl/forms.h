@@ -94,6 +94,9 @@ public:
   TMainMenu* GetMenu() const { return menu_; }
   void SetMenu(TMainMenu* m);
   bool GetActive() const;
+  // The control that holds the form's keys, also while another window is
+  // active: the one they go to when the form is active again.
+  TControl* GetActiveControl() const;
 
   VCL_PROP(TForm, TPosition, Position);
   VCL_PROP(TForm, TFormBorderStyle, BorderStyle);
