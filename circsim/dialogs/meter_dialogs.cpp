@@ -133,8 +133,10 @@ void TDualRangeForm::show_range() {
   row1_.SetVisible(first);
   row2_.SetVisible(!first);
   const double r1_range = m.r1, sum_range = m.r1 + m.r2;
-  if (first) Edit1->Text = FloatToStr(kind_.first_is_r1 ? r1_range : sum_range);
-  else Edit2->Text = FloatToStr(kind_.first_is_r1 ? sum_range : r1_range);
+  TEdit* box = first ? Edit1 : Edit2;
+  box->Text = FloatToStr(first == kind_.first_is_r1 ? r1_range : sum_range);
+  shown_ = box->Text;
+  defaults_taken_ = false;
 }
 
 void TDualRangeForm::FormShow(TObject*) {
@@ -148,6 +150,7 @@ void TDualRangeForm::FormShow(TObject*) {
 void TDualRangeForm::BitBtn2Click(TObject*) {
   Edit1->Text = kind_.first_default;
   Edit2->Text = kind_.second_default;
+  defaults_taken_ = true;
 }
 
 void TDualRangeForm::BitBtn1Click(TObject*) {
@@ -166,9 +169,14 @@ void TDualRangeForm::BitBtn1Click(TObject*) {
   // leaves the resistances as they were.
   FACT_3_15VBIAO& m = meter();
   if (!check_name_from(m.name, 92)) return;
-  const bool is_r1 = first == kind_.first_is_r1;
-  m.r1 = is_r1 ? b : 0.2 * b;
-  m.r2 = is_r1 ? 4 * b : 0.8 * b;
+  // The resistance the range showed, left as it was, keeps both parts of
+  // the meter as they are (a document's may not stand in the one to four
+  // the dialog gives them).
+  if (defaults_taken_ || box->Text != shown_) {
+    const bool is_r1 = first == kind_.first_is_r1;
+    m.r1 = is_r1 ? b : 0.2 * b;
+    m.r2 = is_r1 ? 4 * b : 0.8 * b;
+  }
   m.range = first ? 3 : 4;
   rename_part_variables(w_, m.name, Edit3->Text);
   m.name = Edit3->Text;

@@ -59,6 +59,8 @@ private:
   FACT_3_15VBIAO& meter();
   common::FieldRow row1_, row2_;
   Kind kind_;
+  AnsiString shown_;             // what show_range put into the box shown
+  bool defaults_taken_ = false;  // 使用默认值 pressed since
 };
 // 0-3-15 V voltmeter (type 41).
 class TForm24 : public TDualRangeForm {

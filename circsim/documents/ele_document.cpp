@@ -565,7 +565,9 @@ void write_ele_to(const World& w, Out& o) {
     const FACT_HDBZQ& h = w.hdbzq_tab[k];
     o.text(h.name);
     for (int v : {h.x, h.y, h.state, h.show_label}) o.integer(v);
-    for (double v : {h.r_total, h.spare, h.slider, h.r_a, h.r_b, h.r_left, h.r_right}) o.real(v);
+    for (double v : {h.r_total, h.spare, h.slider}) o.real(v);
+    // Every solve sets the winding's parts from the total and the slider.
+    for (double v : {h.r_a, h.r_b, h.r_left, h.r_right}) o.value_real(v);
     for (int id : h.branch_id) o.integer(id);
     for (const RheostatEnd& e : h.ends) {
       o.integer(e.a);

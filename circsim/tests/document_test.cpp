@@ -346,6 +346,12 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   relay.closed = relay.closed ? 0 : 1;
   EXPECT_EQ(edit_digest(w), saved);
   relay.closed = relay.closed ? 0 : 1;
+  // And a rheostat's winding as the solve divides it.
+  FACT_HDBZQ& rheostat = w.hdbzq_tab[0];
+  const double left = rheostat.r_left;
+  rheostat.r_left = left + 1;
+  EXPECT_EQ(edit_digest(w), saved);
+  rheostat.r_left = left;
   const struct {
     const char* what;
     std::function<void()> edit, undo;
@@ -367,14 +373,16 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   TStringList lines;
   std::vector<int> value_lines;
   write_ele(w, lines, &value_lines);
-  // The relays' states, the notes' widths, the variables' values, then the
-  // curve's four samples of each pair.
-  const int relays = dcjdq_count(w), notes = zhu_shi_s_count(w);
+  // The rheostats' four parts of the winding, the relays' states, the
+  // notes' widths, the variables' values, then the curve's four samples of
+  // each pair.
+  const int windings = 4 * hdbzq_count(w), relays = dcjdq_count(w), notes = zhu_shi_s_count(w);
+  ASSERT_GT(windings, 0);
   ASSERT_GT(relays, 0);
   ASSERT_GT(notes, 0);
-  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(relays + notes + w.bl_tab.count + 4 * CURVE_PAIRS));
+  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(windings + relays + notes + w.bl_tab.count + 4 * CURVE_PAIRS));
   for (int k = 0; k < w.bl_tab.count; ++k)
-    EXPECT_EQ(lines.Strings(value_lines[static_cast<std::size_t>(relays + notes + k)]).str(),
+    EXPECT_EQ(lines.Strings(value_lines[static_cast<std::size_t>(windings + relays + notes + k)]).str(),
               w.bl_tab.items[static_cast<std::size_t>(k)].value.str());
   std::vector<int> shifted = value_lines;
   ++shifted.back();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "circsim/dialogs/meter_dialogs.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
@@ -175,13 +176,14 @@ TEST_F(MeterDialogTest, DualRangeVoltmeterStoresOneRangeAtATime) {
   struct Case {
     int range;
     bool first;
-    const char* typed;
+    const char* typed;  // null: 使用默认值
     double r1, r2;
   } cases[] = {
       {3, true, "1000", 1000, 4000},
       {4, false, "5000", 1000, 4000},
-      {4, false, "4990", 998, 3992},
-      {3, true, "990", 990, 3960},
+      {4, false, nullptr, 998, 3992},
+      {3, true, nullptr, 990, 3960},
+      {4, false, "4990", 990, 4000},  // as shown: the meter as it was
       {7, false, "999999999999", 199999999999.8, 799999999999.2},
   };
   for (const Case& c : cases) {
@@ -190,13 +192,15 @@ TEST_F(MeterDialogTest, DualRangeVoltmeterStoresOneRangeAtATime) {
     run<TForm24>(T_DUAL_VOLTMETER, m, [&](TForm24& d) {
       EXPECT_EQ(d.RadioButton1->Checked, c.range == 3);
       EXPECT_EQ(d.Edit1->Visible, c.first);
-      (c.first ? d.Edit1 : d.Edit2)->Text = c.typed;
+      if (c.typed) (c.first ? d.Edit1 : d.Edit2)->Text = c.typed;
+      else d.BitBtn2Click(nullptr);
       d.BitBtn1Click(nullptr);
-      EXPECT_EQ(d.ModalResult, mrOk) << c.typed;
+      EXPECT_EQ(d.ModalResult, mrOk);
     });
+    const std::string seen = c.typed ? c.typed : "defaults";
     const FACT_3_15VBIAO& v = w.fact_3_15vbiao_tab[m];
-    EXPECT_NEAR(v.r1, c.r1, 1e-3) << c.typed;
-    EXPECT_NEAR(v.r2, c.r2, 1e-3) << c.typed;
+    EXPECT_NEAR(v.r1, c.r1, 1e-3) << seen;
+    EXPECT_NEAR(v.r2, c.r2, 1e-3) << seen;
     EXPECT_EQ(v.range, c.first ? 3 : 4);
   }
   // The 0-15 V button shows the sum.

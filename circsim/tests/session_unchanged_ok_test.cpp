@@ -5,6 +5,7 @@
 #include <string>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/vcl/fileutils.h"
 
@@ -64,6 +65,56 @@ TEST_F(Session, ARheostatConfirmedUnchangedKeepsItsSliderBetweenPercents) {
   boxes.Answer(IDCANCEL);
   choose({"文件(&F)", "新建 (&N)"});
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+// The dialog's 确定, wherever on its pages it stands.
+TButton* ok_button(TComponent& c) {
+  for (int i = 0; i < c.ComponentCount; ++i) {
+    TComponent* k = c.Components(i);
+    if (auto* b = dynamic_cast<TButton*>(k); b && b->Caption().str() == "确定") return b;
+    if (TButton* b = ok_button(*k)) return b;
+  }
+  return nullptr;
+}
+
+// Every part of the parts box that has a dialog, placed as it comes, saved,
+// and its dialog confirmed as it opened: nothing to save after, and saving
+// writes the same bytes.
+TEST_F(Session, EveryPartsDialogConfirmedUnchangedLeavesNothingToSave) {
+  int dialogs_seen = 0, placed = 0;
+  for (const PartButton& b : parts_box_buttons()) {
+    SCOPED_TRACE(b.hint);
+    boxes.Answer(IDNO);  // New drops the last round's part
+    choose({"文件(&F)", "新建 (&N)"});
+    {
+      seam::ModalDriver picker([](TForm&) {});  // a picker shown at placing is left as it stands
+      place_from_box(b.hint, 300, 300);
+    }
+    const AnsiString path = dir + "原样" + IntToStr(++placed) + ".ele";
+    dialogs.FileName(path);
+    choose({"文件(&F)", "另存为 ...(&A)"});
+    const std::string before = ReadFileBytes(path);
+    const int shown = boxes.Count();
+    bool closed = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      TButton* ok = ok_button(form);
+      ASSERT_NE(ok, nullptr) << form.Caption().str();
+      ok->Click();
+      closed = form.ModalResult == mrOk;
+    });
+    click(300, 300);
+    f->SpeedButton_props->Click();
+    if (dialog.Count() == 0) continue;  // a part without a dialog of its own
+    ++dialogs_seen;
+    EXPECT_TRUE(closed);
+    tick(3);
+    boxes.Answer(IDCANCEL);
+    choose({"文件(&F)", "新建 (&N)"});
+    EXPECT_EQ(boxes.Count(), shown) << shown_texts();
+    choose({"文件(&F)", "保存 (&S)"});
+    EXPECT_EQ(ReadFileBytes(path), before);
+  }
+  EXPECT_GE(dialogs_seen, 20);
 }
 
 }  // namespace
