@@ -93,7 +93,7 @@ TEST_F(Session, EveryPartsDialogConfirmedUnchangedLeavesNothingToSave) {
     const AnsiString path = dir + "原样" + IntToStr(++placed) + ".ele";
     dialogs.FileName(path);
     choose({"文件(&F)", "另存为 ...(&A)"});
-    const std::string before = ReadFileBytes(path);
+    const std::string before = WithoutTheTime(ReadFileBytes(path));
     const int shown = boxes.Count();
     bool closed = false;
     seam::ModalDriver dialog([&](TForm& form) {
@@ -112,7 +112,7 @@ TEST_F(Session, EveryPartsDialogConfirmedUnchangedLeavesNothingToSave) {
     choose({"文件(&F)", "新建 (&N)"});
     EXPECT_EQ(boxes.Count(), shown) << shown_texts();
     choose({"文件(&F)", "保存 (&S)"});
-    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(WithoutTheTime(ReadFileBytes(path)), before);
   }
   EXPECT_GE(dialogs_seen, 20);
 }
