@@ -128,6 +128,14 @@ void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
     case 'A': SpeedButton10Click(s); return;
     case 'S': SpeedButton15Click(s); return;
     case VK_SPACE: SpeedButton1Click(s); return;
+    case VK_ESCAPE:
+      // A template chosen by mistake is given up before it places anything;
+      // its button comes up at the next frame.
+      if (PlaceMethaneArmed || PlaceBenzeneArmed) {
+        PlaceMethaneArmed = PlaceBenzeneArmed = false;
+        RedrawPending = true;
+      }
+      return;
     case VK_UP:
     case VK_DOWN:
     case VK_LEFT:
