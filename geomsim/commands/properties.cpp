@@ -240,19 +240,26 @@ bool action_button(World& w, Active_Button* b) {
   q.reversed = b->move_type == -1;
   w.ports.property_dialogs->action_button(q);
   if (!q.accepted) return false;
+  const AnsiString old_caption = b->text;
   b->text = q.caption;
   if (kind == BUTTON_CUSTOM || kind == BUTTON_SHOW_HIDE || kind == BUTTON_GROUP || kind == BUTTON_SIMULTANEOUS) {
     if (!b->font) b->font = std::make_unique<TFont>();
-    b->font->Name = q.font_name;
-    b->font->Height = q.font_height;
-    b->font->Color = static_cast<TColor>(q.font_colour);
     TFontStyles st;
     if (q.font_bold) st << fsBold;
     if (q.font_italic) st << fsItalic;
     if (q.font_underline) st << fsUnderline;
     if (q.font_strikeout) st << fsStrikeOut;
+    const bool font_changed = b->font->Name != q.font_name || b->font->Height != q.font_height ||
+                              static_cast<int>(b->font->Color) != q.font_colour || b->font->Style != st;
+    b->font->Name = q.font_name;
+    b->font->Height = q.font_height;
+    b->font->Color = static_cast<TColor>(q.font_colour);
     b->font->Style = st;
-    return kind == BUTTON_CUSTOM;
+    if (kind == BUTTON_CUSTOM) return true;
+    // No undo step for these, but a new caption or font is a change of the
+    // document all the same: 新建 and closing ask before dropping it.
+    if (w.run_mode == 0 && (font_changed || b->text != old_caption)) w.document_modified = true;
+    return false;
   }
   switch (kind) {
     case BUTTON_LINK: write(w, b, {{"style", IntToStr(q.style)}, {"connect_str", q.target}}); break;

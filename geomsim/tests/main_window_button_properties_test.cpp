@@ -296,5 +296,43 @@ TEST_F(MainWindowButtonPropertiesTest, AFileLinkOpensOnItsFileAndBrowsesFromItsF
   EXPECT_EQ(b->connect_str, lesson) << "a cancelled dialog changes nothing";
 }
 
+// A show/hide, group or simultaneous button renamed through 属性 takes no
+// undo step, but the new caption is a change of the lesson: 新建 asks
+// before dropping it. Confirmed as it opened, the lesson is as it was.
+TEST_F(MainWindowButtonPropertiesTest, ARenamedShowHideGroupOrSimultaneousButtonIsAskedAboutAtNew) {
+  const char* const commands[] = {"N135", "N140", "N141"};  // 显示/隐藏, 组合, 同时动
+  for (const char* command : commands) {
+    SCOPED_TRACE(command);
+    select_by_presses(f, {segment});
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N135"));
+    if (AnsiString(command) != "N135") {
+      select_by_presses(f, {f->world->object_list.back()});
+      seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, command));
+    }
+    auto* b = dynamic_cast<Active_Button*>(f->world->object_list.back());
+    ASSERT_NE(b, nullptr);
+    const AnsiString caption = b->text;
+    for (bool rename : {false, true}) {
+      SCOPED_TRACE(rename ? "renamed" : "confirmed as it opened");
+      properties(b, [&](TForm& form) {
+        auto& d = dynamic_cast<TForm16&>(form);
+        if (rename) retype(d.Edit1, "新的名字");
+        seam::MouseClick(d.BitBtn2, 5, 5);  // 确定
+      });
+      EXPECT_EQ(b->text, rename ? AnsiString("新的名字") : caption);
+      EXPECT_FALSE(can_undo());
+      if (!rename) {
+        EXPECT_FALSE(f->world->document_modified);
+        continue;
+      }
+      seam::MessageBoxResponder boxes;
+      boxes.Answer(IDCANCEL);
+      seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));  // 新建
+      ASSERT_EQ(boxes.Count(), 1) << "the renamed button would be lost unasked";
+      EXPECT_EQ(f->world->object_list.back(), b) << "Cancel keeps the page";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace geomsim
