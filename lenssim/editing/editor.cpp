@@ -225,6 +225,17 @@ void Editor::Arrow() {
   host_->close_board();
 }
 
+bool Editor::GiveUpTool() {
+  if (!prototype_) return false;
+  // A press that draws the part out ends here: its release makes nothing.
+  end_press();
+  prototype_.reset();
+  host_->arrow_down();
+  host_->refresh();
+  host_->edit_commands_changed();
+  return true;
+}
+
 // ---- mouse ------------------------------------------------------------------
 
 void Editor::draw_band(int x1, int y1, int x2, int y2) {

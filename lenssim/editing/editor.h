@@ -92,6 +92,10 @@ public:
   void PlaceNow(const AnsiString& type_name);
   // Back to selection mode, dropping an armed prototype.
   void Arrow();
+  // Esc: an armed tool is given up, also while its part is being drawn out
+  // (the part so far disappears); the arrow is the tool again. Returns
+  // whether there was a tool to give up.
+  bool GiveUpTool();
   bool ToolArmed() const { return prototype_ != nullptr; }
   DrawObjectUnit* Prototype() const { return prototype_.get(); }
   void SetMoveMode(bool on) { MoveMode = on; }

@@ -19,6 +19,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/vcl/when_painted.h"
+#include "platform/win/keys.h"
 #include "platform/win/shell.h"
 
 namespace lenssim {
@@ -179,7 +180,12 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   // The pop-up's 属性 shows Ctrl+P, but its drawing image never holds the
   // focus that pop-up shortcuts go by: the window takes the key itself.
   KeyPreview = true;
+  // Esc gives up a chosen tool, as the arrow does.
   OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) {
+    if (key == VK_ESCAPE && shift == 0 && editor->GiveUpTool()) {
+      key = 0;
+      return;
+    }
     if (ShortCut(key, shift) != PopupProperties->ShortCut) return;
     key = 0;
     ShowPropertiesMenuClick(s);

@@ -17,6 +17,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/menus.h"
+#include "platform/win/keys.h"
 
 namespace lenssim {
 namespace {
@@ -149,6 +150,35 @@ TEST_F(PartsBox, ChoosingAToolEndsTheMoveMode) {
   EXPECT_TRUE(f->editor->ToolArmed());
   drag(100, 100, 200, 120);
   EXPECT_EQ(scene_count(), 2);
+}
+
+// Esc gives up a chosen tool, as the arrow does: pressed before the drag (the
+// drag then makes no part), or while the part is being drawn out (what was
+// drawn disappears and the release makes nothing).
+TEST_F(PartsBox, EscGivesUpTheChosenTool) {
+  TCanvas* picture = image()->Picture->Bitmap->Canvas;
+  for (const bool while_drawing : {false, true}) {
+    SCOPED_TRACE(while_drawing ? "while drawing" : "before the drag");
+    tool("平面镜")->Click();
+    if (while_drawing) {
+      seam::MousePress(image(), 100, 100);
+      seam::MouseMove(image(), 300, 100, ssLeft);
+      ASSERT_NE(TColor(picture->Pixels[200][100]), clBlack);  // the mirror being drawn
+    }
+    seam::PressKeyWhereFocused(f, VK_ESCAPE);
+    EXPECT_TRUE(f->ArrowBtn->Down);
+    EXPECT_FALSE(tool("平面镜")->Down);
+    EXPECT_FALSE(f->editor->ToolArmed());
+    if (while_drawing) {
+      EXPECT_EQ(TColor(picture->Pixels[200][100]), clBlack);
+      seam::MouseMove(image(), 320, 120, ssLeft);
+      seam::MouseRelease(image(), 320, 120);
+    } else {
+      drag(100, 100, 300, 120);
+    }
+    EXPECT_EQ(scene_count(), 1);
+    EXPECT_EQ(TColor(picture->Pixels[200][100]), clBlack);
+  }
 }
 
 // A pan drag moves everything, takes no undo step, and selects what then
