@@ -174,14 +174,21 @@ void TForm10::BitBtn1Click(TObject*) {
       refuse(boxes[k], messages[k].id, messages[k].text);
       return;
     }
-  if (!check_name(88)) return;
   // An untouched voltage box stands for the voltage the lamp had: a lamp of
   // 2.45 V would otherwise become one of 2.5 V whenever its dialog is closed
   // with OK. A valid record's voltage is positive, as the box demands.
   if (Edit1->Text == shown_volts_ && rated_volts_ > 0 && std::isfinite(rated_volts_)) v = rated_volts_;
+  // The filament's rated resistance follows from the two: a tiny voltage
+  // can work out to none at all, a lamp without a filament.
+  const double rated_ohms = v * v / p;
+  if (!(rated_ohms > 0)) {
+    refuse(Edit1, 265, "额定电压和额定功率算出的灯丝电阻太小，请检查这两个值。");
+    return;
+  }
+  if (!check_name(88)) return;
   store_name_and_flag();
   FACT_TWO_OBJ& r = rec();
-  r.p4 = v * v / p;
+  r.p4 = rated_ohms;
   r.p2 = p;
   r.p1 = imax;
   r.p3 = lamp_bright_level;

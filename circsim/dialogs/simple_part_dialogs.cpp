@@ -223,7 +223,12 @@ bool TForm11::compute(bool switch_page) {
   if (!read_number(Edit1->Text, rho_) || !(rho_ > 0)) return bad(Edit1, 89, "电阻率必须是一个正实数");
   if (!read_number(Edit2->Text, len_) || !(len_ > 0)) return bad(Edit2, 90, "电阻丝的长度必须是一个正实数");
   if (!read_number(Edit3->Text, area_) || !(area_ > 0)) return bad(Edit3, 91, "电阻丝的截面积必须是一个正实数");
-  Label14->Caption = FloatToStr(rho_ * len_ / area_) + tr(182, "欧姆");
+  // The wire's resistance follows from the three: boxes of tiny values can
+  // work out to none at all, a plain wire the dialog must not make. (One
+  // beyond every number stays: the wire then opens the circuit.)
+  const double ohms = rho_ * len_ / area_;
+  if (!(ohms > 0)) return bad(Edit1, 264, "电阻丝的阻值太小，请检查电阻率、长度和截面积。");
+  Label14->Caption = FloatToStr(ohms) + tr(182, "欧姆");
   Label14->Hint = Label14->Caption;
   return true;
 }

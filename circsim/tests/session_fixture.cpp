@@ -133,6 +133,14 @@ std::string Session::labels_beside(TForm& form, const TControl& c) {
   return left + "|" + right;
 }
 
+std::string WithoutTheTime(std::string bytes) {
+  const std::string mark = "t\r\nTime\r\n";
+  const std::size_t at = bytes.find(mark);
+  if (at == std::string::npos) return bytes;
+  const std::size_t value = at + mark.size();
+  return bytes.erase(value, bytes.find("\r\n", value) - value);
+}
+
 std::string Session::shown_texts() const {
   std::string all;
   for (const seam::ShownMessage& m : boxes.Shown()) all += m.text.str() + "\n";

@@ -16,6 +16,10 @@
 
 namespace circsim::testing {
 
+// A saved experiment's bytes with the circuit's running time left out: the
+// clock goes on while the window waits, whatever the user does.
+std::string WithoutTheTime(std::string bytes);
+
 class Session : public ::testing::Test {
 protected:
   seam::MessageBoxResponder boxes;

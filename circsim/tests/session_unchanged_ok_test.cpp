@@ -12,16 +12,6 @@
 namespace circsim::testing {
 namespace {
 
-// A saved experiment's bytes with the circuit's running time left out: the
-// clock goes on while the window waits, whatever the user does.
-std::string WithoutTheTime(std::string bytes) {
-  const std::string mark = "t\r\nTime\r\n";
-  const std::size_t at = bytes.find(mark);
-  if (at == std::string::npos) return bytes;
-  const std::size_t value = at + mark.size();
-  return bytes.erase(value, bytes.find("\r\n", value) - value);
-}
-
 // A rheostat whose slider a document holds between two whole percents (the
 // dialog's track bar shows only whole ones) stays where it is.
 TEST_F(Session, ARheostatConfirmedUnchangedKeepsItsSliderBetweenPercents) {
