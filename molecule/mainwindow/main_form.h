@@ -5,6 +5,7 @@
 // molecule/scene and drawn by molecule/render; documents, undo snapshots
 // and the VRML export are molecule/documents. Input handlers only change
 // state and ask for a redraw; the idle handler renders one frame per request.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ inline constexpr int MSG_PATH_TOO_LONG = 109;
 inline constexpr int MSG_NOT_PRINTED = 110;
 inline constexpr int MSG_NO_HELP_VIEWER = 111;
 inline constexpr int MSG_FILE_TOO_LARGE = 112;
+inline constexpr int MSG_SAVED_ELSEWHERE = 113;
+inline constexpr int MSG_SAVE_OVER_IT = 114;
 // The view's own cursors (Screen->Cursors): the open hand, the closed hand.
 inline constexpr int CURSOR_FLAT = 1;
 inline constexpr int CURSOR_HOLD = 2;
@@ -253,6 +256,12 @@ public:
   // The last document read came out of a packed viewer: it has no file of
   // its own, and 保存 asks for one rather than writing over the program.
   bool ReadFromViewer = false;
+  // The file this window last read or wrote as a document and a stamp of
+  // its bytes then: 保存 asks before it writes over what another copy of the
+  // program saved there since.
+  AnsiString StampedPath;
+  std::uint64_t StampedBytes = 0;
+  bool may_save_over(const AnsiString& path);
   // The same for a document's bytes (`shown_name` names it in a refusal).
   bool TakeDocument(const std::string& bytes, const AnsiString& shown_name);
   // Undo and redo: the snapshot is read, the document stays changed.

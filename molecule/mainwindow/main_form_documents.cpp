@@ -4,8 +4,10 @@
 // (program paths in GBK).
 #include <unistd.h>
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/dialogs/help_page.h"
 #include "common/dialogs/unsaved_question.h"
@@ -46,6 +48,13 @@ bool locate_in_program(std::string_view trailer, std::uint64_t size, const commo
 }
 
 void overwrite_asks(TOpenDialog& d) { d.Options << ofOverwritePrompt; }
+
+// FNV-1a over a document's bytes: the same bytes, the same stamp.
+std::uint64_t stamp_of(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
 
 // A file larger than any document or library file: the size is all that is
 // read of it.
@@ -106,7 +115,10 @@ bool TForm1::ReadDocument(const AnsiString& path) {
     ReadFromViewer = true;
     return true;
   }
-  return TakeDocument(bytes, path);
+  if (!TakeDocument(bytes, path)) return false;
+  StampedPath = path;
+  StampedBytes = stamp_of(bytes);
+  return true;
 }
 
 bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name) {
@@ -153,15 +165,35 @@ bool TForm1::SaveDocument(const AnsiString& path) {
   const float spin_start[3] = {settings.SpinStartRot[0], settings.SpinStartRot[1], settings.SpinStartRot[2]};
   if (Timer1->Enabled)
     settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
+  const std::string text = document_text(*world, settings, scene, structures);
   try {
-    WriteFileAtomically(path, document_text(*world, settings, scene, structures));
+    WriteFileAtomically(path, text);
   } catch (const std::exception&) {
     for (int i = 0; i < 3; ++i) settings.SpinStartRot[i] = spin_start[i];
     ShowMessage(Translate(MSG_CANNOT_SAVE, "不能保存文件，请检查目标文件夹是否存在、是否可写。") + "\n" + path);
     return false;
   }
+  StampedPath = path;
+  StampedBytes = stamp_of(text);
   ChangeCount = 0;
   return true;
+}
+
+bool TForm1::may_save_over(const AnsiString& path) {
+  // The teacher's demonstration and a pupil's copy may hold the same file:
+  // what the other saved since this window read or wrote it is not lost
+  // without a word. A file gone or unreadable is simply written.
+  if (path != StampedPath) return true;
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const std::exception&) { return true; }
+  if (stamp_of(bytes) == StampedBytes) return true;
+  return ShowMessageBox(
+             Translate(MSG_SAVED_ELSEWHERE, "另一个窗口在此之后保存过这个文件：") + path +
+                 Translate(MSG_SAVE_OVER_IT,
+                           "\r\n现在保存会覆盖它保存的内容。仍然保存吗？（选“否”可以用“另存为”保存到别的文件。）"),
+             Caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool TForm1::confirm_discard() {
@@ -215,7 +247,7 @@ void TForm1::N3Click(TObject*) {
 
 void TForm1::N4Click(TObject* s) {
   if (!DocumentPath.IsEmpty()) {
-    SaveDocument(DocumentPath);
+    if (may_save_over(DocumentPath)) SaveDocument(DocumentPath);
     return;
   }
   N5Click(s);
@@ -254,8 +286,12 @@ void TForm1::step_to_snapshot(const AnsiString& path) {
   // question on closing stays, and the document keeps its name.
   const int changes = ChangeCount;
   const AnsiString document = DocumentPath;
+  const AnsiString stamped = StampedPath;
+  const std::uint64_t stamp = StampedBytes;
   if (ReadDocument(path)) ChangeCount = changes + 1;
   DocumentPath = document;
+  StampedPath = stamped;
+  StampedBytes = stamp;
   update_caption();
 }
 
