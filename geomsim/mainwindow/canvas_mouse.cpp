@@ -52,6 +52,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 #include "platform/win/shell.h"
 
 #include "geomsim/mainwindow/window_texts.h"
@@ -59,6 +60,12 @@
 namespace geomsim {
 
 // ---- canvas ---------------------------------------------------------------------
+
+void TForm1::FormKeyDown(TObject*, unsigned short& key, TShiftState shift) {
+  if (key != VK_ESCAPE || shift != 0 || !cancel_pending(*world, editing)) return;
+  key = 0;
+  redraw_all();
+}
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
   forget_static_layer();

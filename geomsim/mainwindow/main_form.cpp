@@ -135,6 +135,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnActivate = [this](TObject* s) { FormActivate(s); };
   Application->OnIdle = [this](TObject*, bool& done) { idle_redraw(done); };
   OnResize = [this](TObject* s) { FormResize(s); };
+  // The window sees Esc first, wherever the keys are in it.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   DoCreate();

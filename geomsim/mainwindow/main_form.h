@@ -120,6 +120,9 @@ public:
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1DblClick(TObject* sender);
+  // Esc gives up a segment, ray, line or circle still waiting for its
+  // second click, as a right press does.
+  void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
   // The press the system sends after a double click is not a new press.
   bool skip_next_press = false;
   // The last press stepped or stopped a running animation; the double click

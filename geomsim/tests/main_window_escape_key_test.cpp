@@ -1,5 +1,6 @@
 // Esc in the windows the main window's menus open: each closes, as its
-// close button does, wherever the keys are in it.
+// close button does, wherever the keys are in it. On the canvas Esc gives up
+// a segment, ray, line or circle whose second click is still to come.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +66,36 @@ TEST_F(MainWindowEscapeKeyTest, EscClosesTheScanForTheCrossingsOfTwoGraphs) {
   ASSERT_EQ(graphs.size(), 2u);
   select_by_presses(f, graphs);
   EXPECT_EQ(escape_from("N179"), std::make_pair(std::string("扫描两条曲线交点"), int(mrCancel)));
+}
+
+// A teacher who clicked once with a two-click tool by mistake presses Esc:
+// the half-drawn figure goes with its first point, the names it took are
+// free again, and the tool stays chosen for a fresh start.
+TEST_F(MainWindowEscapeKeyTest, EscOnTheCanvasGivesUpAHalfDrawnFigure) {
+  int y = 100;
+  for (const int tool : {TOOL_SEGMENT, TOOL_RAY, TOOL_LINE, TOOL_CIRCLE}) {
+    SCOPED_TRACE(tool);
+    y += 80;
+    const std::size_t objects = f->world->object_list.size();
+    const NameCounters names = f->world->name_counters;
+    f->ToolButtons[tool]->Click();
+    seam::MouseClick(f->Image1, 200, y);
+    seam::MouseMove(f->Image1, 300, y + 40);
+    ASSERT_TRUE(f->editing.construction_pending);
+    seam::PressKeyWhereFocused(f, VK_ESCAPE);
+    EXPECT_FALSE(f->editing.construction_pending);
+    EXPECT_EQ(f->world->object_list.size(), objects);
+    EXPECT_EQ(f->world->name_counters.point_counter, names.point_counter);
+    EXPECT_EQ(f->world->name_counters.line_counter, names.line_counter);
+    EXPECT_EQ(f->world->name_counters.circle_counter, names.circle_counter);
+    EXPECT_TRUE(f->ToolButtons[tool]->Down);
+    // The next two clicks make one whole figure and its two points.
+    seam::MouseClick(f->Image1, 200, y);
+    seam::MouseClick(f->Image1, 300, y + 40);
+    EXPECT_FALSE(f->editing.construction_pending);
+    ASSERT_EQ(f->world->object_list.size(), objects + 3);
+    EXPECT_NE(f->world->object_list.back()->type_code, TYPE_DOT);
+  }
 }
 
 }  // namespace
