@@ -5,9 +5,9 @@
 // armed tool and the modes, and the window forwards its commands to it. Each
 // command is one handler.
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "common/io/document_stamp.h"
 #include "lenssim/editing/editor.h"
 #include "lenssim/model/world.h"
 #include "platform/vcl/controls_extra.h"
@@ -143,12 +143,10 @@ private:
   TSpeedButton* Button(TWinControl* parent, const char* name, const char* caption, const char* hint,
                        TNotifyEvent click);
   void set_run_controls();
-  // A digest of the bytes this window last read from or wrote to the
-  // document's file (none before either): 保存 over a file that another copy
-  // of the program saved since asks first, or that copy's work is lost.
-  void remember_file_on_disk();
-  bool file_changed_elsewhere() const;
-  std::optional<std::size_t> file_on_disk_;
+  // What this window last read from or wrote to the document's file: 保存
+  // over a file that another copy of the program saved since asks first, or
+  // that copy's work is lost.
+  common::DocumentStamp file_on_disk_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<PropertiesWindow> properties_;
   std::unique_ptr<WindowPorts> ports_;

@@ -1,10 +1,7 @@
 // The main window's drawing and its document, run and view commands.
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/help_page.h"
+#include "common/dialogs/save_over_question.h"
 #include "lenssim/dialogs/about_box.h"
 #include "lenssim/dialogs/net_info.h"
 #include "lenssim/dialogs/properties_window.h"
@@ -83,7 +80,7 @@ void TLensdeskNetworkFrm::set_run_controls() {
 void TLensdeskNetworkFrm::NewPageClick(TObject*) {
   if (!SettleUnsaved()) return;
   ResetDocument();
-  file_on_disk_.reset();
+  file_on_disk_ = {};
   ToolButton2Click(nullptr);
   editor->PushUndo();
   if (DrawingBoard) DrawingBoard->clear_board();
@@ -117,7 +114,7 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   // system's image, an ideal lens's points): the document as drawn is the
   // one that counts as saved.
   saved_content = DocumentContent(*world);
-  remember_file_on_disk();
+  file_on_disk_.Took(world->Page.FileName);
   UpdateEditButtons();
   return true;
 }
@@ -145,41 +142,18 @@ bool TLensdeskNetworkFrm::SaveTo(const AnsiString& path) {
     return false;
   }
   saved_content = DocumentContent(*world);
-  remember_file_on_disk();
+  file_on_disk_.Took(world->Page.FileName);
   return true;
-}
-
-namespace {
-
-std::optional<std::size_t> digest_of_file(const AnsiString& path) {
-  if (path.IsEmpty() || !FileExists(path)) return std::nullopt;
-  try {
-    return std::hash<std::string>{}(ReadFileBytes(path));
-  } catch (const std::exception&) { return std::nullopt; }
-}
-
-}  // namespace
-
-void TLensdeskNetworkFrm::remember_file_on_disk() { file_on_disk_ = digest_of_file(world->Page.FileName); }
-
-bool TLensdeskNetworkFrm::file_changed_elsewhere() const {
-  if (!file_on_disk_) return false;
-  const std::optional<std::size_t> now = digest_of_file(world->Page.FileName);
-  return now && *now != *file_on_disk_;
 }
 
 void TLensdeskNetworkFrm::SavePageClick(TObject* sender) {
   if (world->Page.FileName.IsEmpty()) return N12Click(sender);
   // The teacher's copy and a pupil's may have the same lesson open: the
   // second 保存 would silently replace what the first one saved.
-  if (file_changed_elsewhere()) {
-    const AnsiString question = Translate("ChangedElsewhere", "文件“") + ExtractFileName(world->Page.FileName) +
-                                Translate("ChangedElsewhere2",
-                                          "”打开以后已被另一个程序修改并保存过。\n"
-                                          "选“是”用当前实验覆盖它，选“否”另存为别的文件，选“取消”不保存。");
-    const int answer = ShowMessageBox(question, Translate(13, "提示"), MB_YESNOCANCEL);
-    if (answer == IDNO) return N12Click(sender);
-    if (answer != IDYES) return;
+  switch (common::ask_save_over(file_on_disk_, world->Page.FileName, Translate(13, "提示"))) {
+    case common::SaveOver::write: break;
+    case common::SaveOver::save_as: return N12Click(sender);
+    case common::SaveOver::keep: return;
   }
   SaveTo(world->Page.FileName);
 }

@@ -99,7 +99,7 @@ TEST_F(TwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
     seam::ChooseMenuItem(g->FileSave);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(boxes.Last().text.Pos("lesson.exo"), 0) << boxes.Last().text.c_str();
-    EXPECT_NE(boxes.Last().text.Pos("另一个程序"), 0) << boxes.Last().text.c_str();
+    EXPECT_NE(boxes.Last().text.Pos("另一个窗口"), 0) << boxes.Last().text.c_str();
     EXPECT_EQ(dialogs.Requests().size(), c.answer == IDNO ? 1u : 0u);
 
     const std::string now = ReadFileBytes(lesson);

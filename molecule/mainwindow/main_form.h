@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/io/document_stamp.h"
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/documents/snapshots.h"
 #include "molecule/model/world.h"
@@ -52,8 +53,6 @@ inline constexpr int MSG_PATH_TOO_LONG = 109;
 inline constexpr int MSG_NOT_PRINTED = 110;
 inline constexpr int MSG_NO_HELP_VIEWER = 111;
 inline constexpr int MSG_FILE_TOO_LARGE = 112;
-inline constexpr int MSG_SAVED_ELSEWHERE = 113;
-inline constexpr int MSG_SAVE_OVER_IT = 114;
 // The view's own cursors (Screen->Cursors): the open hand, the closed hand.
 inline constexpr int CURSOR_FLAT = 1;
 inline constexpr int CURSOR_HOLD = 2;
@@ -259,9 +258,7 @@ public:
   // The file this window last read or wrote as a document and a stamp of
   // its bytes then: 保存 asks before it writes over what another copy of the
   // program saved there since.
-  AnsiString StampedPath;
-  std::uint64_t StampedBytes = 0;
-  bool may_save_over(const AnsiString& path);
+  common::DocumentStamp Stamp;
   // The same for a document's bytes (`shown_name` names it in a refusal).
   bool TakeDocument(const std::string& bytes, const AnsiString& shown_name);
   // Undo and redo: the snapshot is read, the document stays changed.

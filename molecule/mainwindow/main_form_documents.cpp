@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/dialogs/help_page.h"
+#include "common/dialogs/save_over_question.h"
 #include "common/dialogs/unsaved_question.h"
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
@@ -48,13 +49,6 @@ bool locate_in_program(std::string_view trailer, std::uint64_t size, const commo
 }
 
 void overwrite_asks(TOpenDialog& d) { d.Options << ofOverwritePrompt; }
-
-// FNV-1a over a document's bytes: the same bytes, the same stamp.
-std::uint64_t stamp_of(std::string_view bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
 
 // A file larger than any document or library file: the size is all that is
 // read of it.
@@ -116,8 +110,7 @@ bool TForm1::ReadDocument(const AnsiString& path) {
     return true;
   }
   if (!TakeDocument(bytes, path)) return false;
-  StampedPath = path;
-  StampedBytes = stamp_of(bytes);
+  Stamp.Took(path, bytes);
   return true;
 }
 
@@ -173,27 +166,9 @@ bool TForm1::SaveDocument(const AnsiString& path) {
     ShowMessage(Translate(MSG_CANNOT_SAVE, "不能保存文件，请检查目标文件夹是否存在、是否可写。") + "\n" + path);
     return false;
   }
-  StampedPath = path;
-  StampedBytes = stamp_of(text);
+  Stamp.Took(path, text);
   ChangeCount = 0;
   return true;
-}
-
-bool TForm1::may_save_over(const AnsiString& path) {
-  // The teacher's demonstration and a pupil's copy may hold the same file:
-  // what the other saved since this window read or wrote it is not lost
-  // without a word. A file gone or unreadable is simply written.
-  if (path != StampedPath) return true;
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(path);
-  } catch (const std::exception&) { return true; }
-  if (stamp_of(bytes) == StampedBytes) return true;
-  return ShowMessageBox(
-             Translate(MSG_SAVED_ELSEWHERE, "另一个窗口在此之后保存过这个文件：") + path +
-                 Translate(MSG_SAVE_OVER_IT,
-                           "\r\n现在保存会覆盖它保存的内容。仍然保存吗？（选“否”可以用“另存为”保存到别的文件。）"),
-             Caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool TForm1::confirm_discard() {
@@ -247,7 +222,13 @@ void TForm1::N3Click(TObject*) {
 
 void TForm1::N4Click(TObject* s) {
   if (!DocumentPath.IsEmpty()) {
-    if (may_save_over(DocumentPath)) SaveDocument(DocumentPath);
+    // The teacher's demonstration and a pupil's copy may hold the same file:
+    // what the other saved since is not written over without a word.
+    switch (common::ask_save_over(Stamp, DocumentPath, Caption)) {
+      case common::SaveOver::write: SaveDocument(DocumentPath); break;
+      case common::SaveOver::save_as: N5Click(s); break;
+      case common::SaveOver::keep: break;
+    }
     return;
   }
   N5Click(s);
@@ -286,12 +267,10 @@ void TForm1::step_to_snapshot(const AnsiString& path) {
   // question on closing stays, and the document keeps its name.
   const int changes = ChangeCount;
   const AnsiString document = DocumentPath;
-  const AnsiString stamped = StampedPath;
-  const std::uint64_t stamp = StampedBytes;
+  const common::DocumentStamp stamp = Stamp;
   if (ReadDocument(path)) ChangeCount = changes + 1;
   DocumentPath = document;
-  StampedPath = stamped;
-  StampedBytes = stamp;
+  Stamp = stamp;
   update_caption();
 }
 

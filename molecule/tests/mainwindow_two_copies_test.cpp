@@ -6,7 +6,7 @@ namespace molecule::test {
 namespace {
 
 bool asks_about_other_save(const seam::ShownMessage& m) {
-  return m.text.str().find("另一个窗口在此之后保存过这个文件") != std::string::npos;
+  return m.text.str().find("已被另一个窗口修改并保存过") != std::string::npos;
 }
 
 // 打开, its dialog answered with `path`.
@@ -20,8 +20,8 @@ std::string shown_document(TForm1& w) { return document_text(*w.world, w.setting
 
 // Both open the example; the teacher adds a methane and saves; then the
 // pupil saves (保存, or 是 to the question of 新建). The pupil is asked
-// before the teacher's molecule goes; 否 keeps the file and the pupil's
-// work, 是 writes the pupil's document whole.
+// before the teacher's molecule goes; 取消, or 否 and a 另存为 given up,
+// keep the file and the pupil's work; 是 writes the pupil's document whole.
 TEST(MainWindowTwoCopies, SavingOverWhatTheOtherWindowSavedAsksFirst) {
   ProgramCopy folder("two-copies");
   const fs::path shared = folder.on_disk("课堂.mzd");
@@ -30,7 +30,8 @@ TEST(MainWindowTwoCopies, SavingOverWhatTheOtherWindowSavedAsksFirst) {
     const char* how;
     bool through_new;  // 新建, 是 to 是否保存
     int answer;
-  } cases[] = {{"保存, 否", false, IDNO}, {"保存, 是", false, IDYES}, {"新建, 是, 否", true, IDNO}};
+  } cases[] = {
+      {"保存, 取消", false, IDCANCEL}, {"保存, 是", false, IDYES}, {"新建, 是, 否 (另存为 cancelled)", true, IDNO}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     fs::copy_file(folder.on_disk("res/3d example/ethane.mzd"), shared, fs::copy_options::overwrite_existing);
@@ -66,8 +67,8 @@ TEST(MainWindowTwoCopies, SavingOverWhatTheOtherWindowSavedAsksFirst) {
       ASSERT_EQ(boxes.Count(), 1);
       EXPECT_TRUE(asks_about_other_save(boxes.Last()));
     }
-    EXPECT_NE(boxes.Last().text.str().find(folder.at("课堂.mzd").str()), std::string::npos);
-    if (c.answer == IDNO) {
+    EXPECT_NE(boxes.Last().text.str().find("课堂.mzd"), std::string::npos);
+    if (c.answer != IDYES) {
       EXPECT_EQ(bytes_of(shared), teachers);
       EXPECT_EQ(molecules(*pupil), 2);  // 新建 gave up: the pupil's work stays
       EXPECT_GT(pupil->ChangeCount, 0);
@@ -101,7 +102,7 @@ TEST(MainWindowTwoCopies, OnlyAnotherWindowsSaveIsAskedAbout) {
   seam::MouseClick(w->SpeedButton2, 5, 5);
   seam::MouseClick(w->View, 60, 60);
   seam::PressKey(w.get(), VK_F3);  // 撤消
-  boxes.Answer(IDNO);
+  boxes.Answer(IDCANCEL);
   seam::PressKey(w.get(), 'S', ssCtrl);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_TRUE(asks_about_other_save(boxes.Last()));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/io/document_stamp.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/db/db_text.h"
@@ -451,12 +452,7 @@ bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error) {
   return true;
 }
 
-uint64_t db_stamp(std::string_view bytes) {
-  // FNV-1a over the bytes; never 0, which stands for a file never read.
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-  return h ? h : 1;
-}
+uint64_t db_stamp(std::string_view bytes) { return common::content_stamp(bytes); }
 
 bool db_file_changed(const AnsiString& path, uint64_t stamp) {
   std::string bytes;
