@@ -5,6 +5,7 @@
 
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/db/text_encoding.h"
 #include "reactsim/ports/rendering.h"
 
@@ -35,7 +36,11 @@ bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
   doc_list = write_experiment(w);
   if (mode != 1) return true;
   const DecimalPointGuard guard(decimal_point);
-  if (write_document_file(name, doc_list, last_error)) return true;
+  if (write_document_file(name, doc_list, last_error)) {
+    file_path = name;
+    file_stamp = db_stamp(gbk_text_of(doc_list));  // as a read of it would stamp it
+    return true;
+  }
   w.ports.dialogs->show_message(last_error);
   return false;
 }
@@ -58,8 +63,17 @@ bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
     return false;
   }
   if (!read_text(w, mode == 1 ? file_text : doc_list, mode == 1 ? name : AnsiString("内存中的实验"))) return false;
-  if (mode == 1) doc_list = std::move(file_text);
+  if (mode == 1) {
+    file_path = name;
+    file_stamp = db_stamp(file_text);  // as db_file_changed reads it
+    doc_list = std::move(file_text);
+  }
   return true;
+}
+
+bool TextDocument::saved_elsewhere(const AnsiString& path) const {
+  if (file_path.IsEmpty() || ExpandFileName(path) != ExpandFileName(file_path)) return false;
+  return db_file_changed(path, file_stamp);
 }
 
 std::string TextDocument::bench_text(const World& w) const { return write_experiment(w); }

@@ -2,6 +2,7 @@
 // its preview, open by name and the bench saved as a picture. Reading goes
 // through the document port (doc_list), which changes the bench only when a
 // file was read whole.
+#include <cstdint>
 #include <string>
 
 #include "common/dialogs/drawing_board.h"
@@ -26,6 +27,12 @@ bool has_cem_extension(const AnsiString& name) {
 
 bool TForm1::save_experiment_as(const AnsiString& path) {
   World& w = *world;
+  // Two windows of the program with one document open: the one that saves
+  // last would write over what the other saved, unasked.
+  if (doc_list.saved_elsewhere(path) && ShowMessageBox(tr(943, "另一个窗口在此之后保存过这个文件：") + path +
+                                                           tr(944, "\r\n现在保存会覆盖它保存的内容。仍然保存吗？"),
+                                                       tr(23, "提示"), MB_YESNO) != IDYES)
+    return false;
   if (!doc_list.save_file(w, path, 1)) return false;
   w.file_name = path;
   w.document_modified = 0;
@@ -85,11 +92,15 @@ void TForm1::OpenDialog2SelectionChange(TObject*) {
   // The preview shows the file on the bench; the experiment text, the
   // document name and the undo history stay those of the browse.
   const std::string kept = doc_list.doc_list;
+  const AnsiString kept_path = doc_list.file_path;
+  const uint64_t kept_stamp = doc_list.file_stamp;
   if (doc_list.open_file(*world, name, 1)) {
     Image1->Enabled = true;
     world->ports.bench->prepar(*world);
   }
   doc_list.doc_list = kept;
+  doc_list.file_path = kept_path;
+  doc_list.file_stamp = kept_stamp;
 }
 
 void TForm1::N33Click(TObject*) {
