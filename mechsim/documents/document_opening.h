@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "mechsim/documents/document_layout.h"
 #include "platform/vcl/ansistring.h"
@@ -22,7 +23,13 @@ struct OpenResult {
   DocumentLayout layout = DocumentLayout::unknown;
   std::string why;               // for a refused document: what is wrong
   int undecodable_pictures = 0;  // pictures that did not decode (the document opened)
+  std::uint64_t file_stamp = 0;  // read_by_signature: document_file_stamp of the bytes read
 };
+
+// A stamp of a document's bytes, as read from or written to its file: what
+// tells whether another window has saved over it since (never 0, which
+// stands for a file not read).
+std::uint64_t document_file_stamp(std::string_view bytes);
 
 // Reads document bytes into `w` (no messages): the reader of the layout its
 // signature names, the naming of an older document's objects, the keyword
