@@ -18,6 +18,11 @@ void DocumentStamp::Took(const AnsiString& path, std::string_view bytes) {
   stamp_ = content_stamp(bytes);
 }
 
+void DocumentStamp::TookStamp(const AnsiString& path, std::uint64_t stamp) {
+  path_ = path;
+  stamp_ = stamp;
+}
+
 void DocumentStamp::Took(const AnsiString& path) {
   try {
     Took(path, ReadFileBytes(path));

@@ -20,6 +20,8 @@ public:
   // The same with the bytes the file at `path` holds now (none taken when it
   // cannot be read).
   void Took(const AnsiString& path);
+  // The same with the content_stamp of the bytes, already made.
+  void TookStamp(const AnsiString& path, std::uint64_t stamp);
   // Whether the file at `path` holds other bytes than this window last read
   // from or wrote to it. False for another path than the one taken, and for a
   // file gone or unreadable (a save simply writes it).

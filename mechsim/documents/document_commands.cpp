@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "common/dialogs/save_over_question.h"
 #include "common/dialogs/unsaved_question.h"
 #include "common/io/save_failure.h"
 #include "mechsim/documents/document_layout.h"
@@ -156,8 +157,7 @@ bool DocumentCommands::open_into_world(const AnsiString& path, bool tell_missing
   std::unique_ptr<World> replaced;
   const OpenResult r = read_by_signature(w_, path, tell_missing, &replaced);
   if (r.outcome != OpenOutcome::opened) return false;
-  stamped_path_ = path;
-  file_stamp_ = r.file_stamp;
+  stamp_.TookStamp(path, r.file_stamp);
   if (replaced) {
     if (replaced_.size() >= MAX_KEPT_WORLDS) replaced_.erase(replaced_.begin());
     replaced_.push_back(std::move(replaced));
@@ -311,39 +311,22 @@ bool DocumentCommands::write_experiment(const AnsiString& path, AnsiString* erro
   return Save_Write(w_, path, error);
 }
 
-void DocumentCommands::stamp_file(const AnsiString& path) {
-  stamped_path_ = path;
-  try {
-    file_stamp_ = document_file_stamp(ReadFileBytes(path));
-  } catch (const std::exception&) { file_stamp_ = 0; }
-}
-
-bool DocumentCommands::may_write_over(const AnsiString& path) {
-  // The teacher's demonstration and a pupil's copy may have the same lesson
-  // open: what the other saved is not written over without a word.
-  if (path != stamped_path_ || file_stamp_ == 0 || !FileExists(path)) return true;
-  std::uint64_t on_disk = 0;
-  try {
-    on_disk = document_file_stamp(ReadFileBytes(path));
-  } catch (const std::exception&) {
-    return true;  // unreadable: the save itself reports what is wrong
-  }
-  if (on_disk == file_stamp_) return true;
-  return ShowMessageBox(tr(w_, 7021, "另一个窗口在此之后保存过这个文件：") + path +
-                            tr(w_, 7022, "\r\n现在保存会覆盖它保存的内容。仍然保存吗？"),
-                        tr(w_, 2, "提示"), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
 bool DocumentCommands::save() {
   if (w_.file_name.IsEmpty()) return save_as();
-  if (!may_write_over(w_.file_name)) return false;
+  // The teacher's demonstration and a pupil's copy may have the same lesson
+  // open: what the other saved is not written over without a word.
+  switch (common::ask_save_over(stamp_, w_.file_name, tr(w_, 2, "提示"))) {
+    case common::SaveOver::write: break;
+    case common::SaveOver::save_as: return save_as();
+    case common::SaveOver::keep: return false;
+  }
   AnsiString error;
   if (!write_experiment(w_.file_name, &error)) {
     show_plain_message(w_,
                        common::save_failure_message(w_.file_name, tr(w_, 108, "保存失败。请检查文件是否为只读属性。")));
     return false;
   }
-  stamp_file(w_.file_name);
+  stamp_.Took(w_.file_name);
   mark_saved();
   return true;
 }
@@ -368,7 +351,7 @@ bool DocumentCommands::save_as() {
     return false;
   }
   w_.file_name = path;
-  stamp_file(path);
+  stamp_.Took(path);
   w_.ports.document_window->show_document_name(path);
   mark_saved();
   return true;

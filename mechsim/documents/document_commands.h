@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/io/document_stamp.h"
 #include "platform/vcl/ansistring.h"
 
 namespace mechsim {
@@ -80,20 +81,14 @@ private:
   // AutoOpen of a path; the world's path stays when it cannot be read.
   bool auto_open(const AnsiString& path);
   std::uint64_t current_key() const;
-  // Before "保存" writes over the document's file: true when the file is as
-  // this window last read or wrote it (or gone), or the user chose to
-  // write over what another window saved there since.
-  bool may_write_over(const AnsiString& path);
-  // The file at `path` is what this window now has on disk.
-  void stamp_file(const AnsiString& path);
   bool write_experiment(const AnsiString& path, AnsiString* error);
 
   World& w_;
   bool baseline_ = false;
   std::uint64_t saved_key_ = 0;
-  // The document file as this window last read or wrote it.
-  AnsiString stamped_path_;
-  std::uint64_t file_stamp_ = 0;
+  // The document file as this window last read or wrote it: "保存" over
+  // what another window saved there since asks first.
+  common::DocumentStamp stamp_;
   bool previewed_ = false;
   // The program of a document just read is running (step G).
   bool opening_ = false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <memory>
 
 #include "common/interp/host.h"
+#include "common/io/document_stamp.h"
 #include "mechsim/documents/byte_io.h"
 #include "mechsim/documents/document_readers.h"
 #include "mechsim/documents/old_naming.h"
@@ -18,11 +18,6 @@
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
-
-std::uint64_t document_file_stamp(std::string_view bytes) {
-  const std::uint64_t h = std::hash<std::string_view>{}(bytes);
-  return h ? h : 1;
-}
 
 OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t size, const AnsiString& path,
                                std::unique_ptr<World>* replaced) {
@@ -77,7 +72,7 @@ OpenResult read_by_signature(World& w, const AnsiString& path, bool tell_missing
   }
   OpenResult result =
       read_document_bytes(w, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), path, replaced);
-  result.file_stamp = document_file_stamp(bytes);
+  result.file_stamp = common::content_stamp(bytes);
   if (result.outcome == OpenOutcome::opened) {
     if (result.undecodable_pictures > 0) show_plain_message(w, tr(w, 7005, "实验中有图片已经损坏,不能显示。"));
   } else if (result.layout == DocumentLayout::unknown) {

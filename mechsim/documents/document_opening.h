@@ -23,13 +23,8 @@ struct OpenResult {
   DocumentLayout layout = DocumentLayout::unknown;
   std::string why;               // for a refused document: what is wrong
   int undecodable_pictures = 0;  // pictures that did not decode (the document opened)
-  std::uint64_t file_stamp = 0;  // read_by_signature: document_file_stamp of the bytes read
+  std::uint64_t file_stamp = 0;  // read_by_signature: the content stamp of the bytes read
 };
-
-// A stamp of a document's bytes, as read from or written to its file: what
-// tells whether another window has saved over it since (never 0, which
-// stands for a file not read).
-std::uint64_t document_file_stamp(std::string_view bytes);
 
 // Reads document bytes into `w` (no messages): the reader of the layout its
 // signature names, the naming of an older document's objects, the keyword

@@ -46,7 +46,7 @@ protected:
   int overwrite_questions() const {
     int n = 0;
     for (const seam::ShownMessage& m : boxes.Shown())
-      if (m.text.str().starts_with("另一个窗口在此之后保存过这个文件：")) ++n;
+      if (m.text.str().find("已被另一个窗口修改并保存过") != std::string::npos) ++n;
     return n;
   }
 
@@ -55,7 +55,7 @@ protected:
   std::string theirs;
 };
 
-// 保存 after the other copy saved asks; No keeps the other copy's document
+// 保存 after the other copy saved asks; 取消 keeps the other copy's document
 // byte for byte and this experiment unsaved; Yes writes this one whole. Once
 // this copy's save is the last, 保存 asks nothing again.
 TEST_F(MainWindowTwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
@@ -63,12 +63,12 @@ TEST_F(MainWindowTwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
   tool(2);
   click(420, 260);  // this copy's own change: a second charge
 
-  boxes.Answer(IDNO);
+  boxes.Answer(IDCANCEL);
   f->SpeedButton6->Click();
   ASSERT_EQ(overwrite_questions(), 1);
-  EXPECT_NE(boxes.Last().text.str().find(path.str()), std::string::npos);
+  EXPECT_NE(boxes.Last().text.str().find("lesson.exp"), std::string::npos);
   EXPECT_EQ(boxes.Last().caption, "提示");
-  EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNO);
+  EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNOCANCEL);
   EXPECT_EQ(bytes_of(), theirs);
   EXPECT_TRUE(f->documents().commands.modified());
 
@@ -88,7 +88,7 @@ TEST_F(MainWindowTwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
 }
 
 // Closing with unsaved changes and choosing to save, after the other copy
-// saved: No to writing over it keeps the window open and the other copy's
+// saved: 取消 to writing over it keeps the window open and the other copy's
 // document; a save with nothing of the other copy's in between asks nothing.
 TEST_F(MainWindowTwoCopies, ClosingAndSavingAfterTheOtherCopySavedAsksFirst) {
   tool(2);
@@ -99,7 +99,7 @@ TEST_F(MainWindowTwoCopies, ClosingAndSavingAfterTheOtherCopySavedAsksFirst) {
   other_copy_saves();
   tool(2);
   click(200, 300);
-  boxes.Answer(IDYES).Answer(IDNO);  // save the changes? yes; write over? no
+  boxes.Answer(IDYES).Answer(IDCANCEL);  // save the changes? yes; write over? cancel
   EXPECT_FALSE(f->CloseQuery());
   ASSERT_EQ(boxes.Count(), 2);
   EXPECT_EQ(boxes.Shown()[0].text, "当前的实验已经修改,是否保存?");

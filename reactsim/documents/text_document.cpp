@@ -5,7 +5,6 @@
 
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
-#include "reactsim/db/databases.h"
 #include "reactsim/db/text_encoding.h"
 #include "reactsim/ports/rendering.h"
 
@@ -37,8 +36,7 @@ bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
   if (mode != 1) return true;
   const DecimalPointGuard guard(decimal_point);
   if (write_document_file(name, doc_list, last_error)) {
-    file_path = name;
-    file_stamp = db_stamp(gbk_text_of(doc_list));  // as a read of it would stamp it
+    stamp.Took(name);
     return true;
   }
   w.ports.dialogs->show_message(last_error);
@@ -64,16 +62,10 @@ bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
   }
   if (!read_text(w, mode == 1 ? file_text : doc_list, mode == 1 ? name : AnsiString("内存中的实验"))) return false;
   if (mode == 1) {
-    file_path = name;
-    file_stamp = db_stamp(file_text);  // as db_file_changed reads it
+    stamp.Took(name);
     doc_list = std::move(file_text);
   }
   return true;
-}
-
-bool TextDocument::saved_elsewhere(const AnsiString& path) const {
-  if (file_path.IsEmpty() || ExpandFileName(path) != ExpandFileName(file_path)) return false;
-  return db_file_changed(path, file_stamp);
 }
 
 std::string TextDocument::bench_text(const World& w) const { return write_experiment(w); }

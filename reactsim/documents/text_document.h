@@ -9,10 +9,10 @@
 // line) and leaves bench, doc_list and the caller's document name as they
 // were. A file is written to a temporary file renamed over the old one; a
 // failed write leaves the old file and names the file.
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "common/io/document_stamp.h"
 #include "reactsim/documents/decimal_point.h"
 #include "reactsim/documents/experiment_text.h"
 
@@ -43,13 +43,9 @@ public:
   uint8_t note_style = 0;
   // The message of the last refused read or write, empty after a success.
   AnsiString last_error;
-  // The file last read or written here (mode 1) and the stamp of its bytes
-  // then (db_stamp): another window of the program may have saved over it
-  // since.
-  AnsiString file_path;
-  uint64_t file_stamp = 0;
-  // True when `path` is that file and its bytes are no longer those.
-  bool saved_elsewhere(const AnsiString& path) const;
+  // The file last read or written here (mode 1) as it was then: another
+  // window of the program may have saved over it since.
+  common::DocumentStamp stamp;
   // The decimal-separator guard every file access of the document runs in;
   // the packing and courseware exports use it too.
   DecimalPoint decimal_point;

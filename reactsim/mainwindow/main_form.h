@@ -182,6 +182,10 @@ public:
   // Save: to file_name, or through the save dialog when it is empty. True
   // when the experiment was written.
   bool save_experiment();
+  // 保存 onto the experiment's own file, asking first when another window
+  // saved it since; a new name from the save dialog.
+  bool save_over_own_file();
+  bool save_experiment_under_new_name();
   // Writes the experiment to `path` (file_name becomes it); true when written.
   bool save_experiment_as(const AnsiString& path);
   // Reads the document `path` onto the bench; a refused file leaves bench,

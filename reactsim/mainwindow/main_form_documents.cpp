@@ -2,10 +2,10 @@
 // its preview, open by name and the bench saved as a picture. Reading goes
 // through the document port (doc_list), which changes the bench only when a
 // file was read whole.
-#include <cstdint>
 #include <string>
 
 #include "common/dialogs/drawing_board.h"
+#include "common/dialogs/save_over_question.h"
 #include "common/io/canvas_picture.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -27,12 +27,6 @@ bool has_cem_extension(const AnsiString& name) {
 
 bool TForm1::save_experiment_as(const AnsiString& path) {
   World& w = *world;
-  // Two windows of the program with one document open: the one that saves
-  // last would write over what the other saved, unasked.
-  if (doc_list.saved_elsewhere(path) && ShowMessageBox(tr(943, "另一个窗口在此之后保存过这个文件：") + path +
-                                                           tr(944, "\r\n现在保存会覆盖它保存的内容。仍然保存吗？"),
-                                                       tr(23, "提示"), MB_YESNO) != IDYES)
-    return false;
   if (!doc_list.save_file(w, path, 1)) return false;
   w.file_name = path;
   w.document_modified = 0;
@@ -40,9 +34,24 @@ bool TForm1::save_experiment_as(const AnsiString& path) {
 }
 
 bool TForm1::save_experiment() {
-  if (!world->file_name.IsEmpty()) return save_experiment_as(world->file_name);
+  if (!world->file_name.IsEmpty()) return save_over_own_file();
+  return save_experiment_under_new_name();
+}
+
+bool TForm1::save_experiment_under_new_name() {
   if (!SaveDialog1->Execute()) return false;
   return save_experiment_as(SaveDialog1->WithDefaultExt(SaveDialog1->FileName));
+}
+
+bool TForm1::save_over_own_file() {
+  // Two windows of the program with one document open: the one that saves
+  // last would write over what the other saved, unasked.
+  switch (common::ask_save_over(doc_list.stamp, world->file_name, tr(23, "提示"))) {
+    case common::SaveOver::write: return save_experiment_as(world->file_name);
+    case common::SaveOver::save_as: return save_experiment_under_new_name();
+    case common::SaveOver::keep: break;
+  }
+  return false;
 }
 
 void TForm1::SpeedButton_saveClick(TObject*) { save_experiment(); }
@@ -58,7 +67,7 @@ bool TForm1::ask_to_save(bool cancelled_save_goes_on) {
   const int r = ShowMessageBox(tr(25, "您是否保存当前的实验？"), tr(23, "提示"), MB_YESNOCANCEL);
   if (r == IDCANCEL) return false;
   if (r != IDYES) return true;
-  if (!w.file_name.IsEmpty()) return save_experiment_as(w.file_name);
+  if (!w.file_name.IsEmpty()) return save_over_own_file();
   if (!SaveDialog1->Execute()) return cancelled_save_goes_on;
   return save_experiment_as(SaveDialog1->WithDefaultExt(SaveDialog1->FileName));
 }
@@ -92,15 +101,13 @@ void TForm1::OpenDialog2SelectionChange(TObject*) {
   // The preview shows the file on the bench; the experiment text, the
   // document name and the undo history stay those of the browse.
   const std::string kept = doc_list.doc_list;
-  const AnsiString kept_path = doc_list.file_path;
-  const uint64_t kept_stamp = doc_list.file_stamp;
+  const common::DocumentStamp kept_stamp = doc_list.stamp;
   if (doc_list.open_file(*world, name, 1)) {
     Image1->Enabled = true;
     world->ports.bench->prepar(*world);
   }
   doc_list.doc_list = kept;
-  doc_list.file_path = kept_path;
-  doc_list.file_stamp = kept_stamp;
+  doc_list.stamp = kept_stamp;
 }
 
 void TForm1::N33Click(TObject*) {

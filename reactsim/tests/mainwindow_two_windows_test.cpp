@@ -84,36 +84,36 @@ TEST_F(TwoWindows, SavingOverWhatTheOtherWindowSavedAsksFirstAndNoKeepsTheirs) {
   ASSERT_EQ(flasks_in_file(), 2);
 
   // The pupil's window, opened before that save, moves its flask and saves:
-  // by the button and by 保存 of the menu, No each time; then by Yes at
-  // closing.
+  // by the button (取消) and by 保存 of the menu (否, and the save dialog
+  // given up); then by Yes at closing.
   drag_in(*other, 300, 300, 400, 350);
   ASSERT_EQ(other->world->document_modified, 1);
   struct Case {
     const char* how;
     int answer;
-  } cases[] = {{"SpeedButton_save", IDNO}, {"Menu_save", IDNO}};
+  } cases[] = {{"SpeedButton_save", IDCANCEL}, {"Menu_save", IDNO}};  // 否: 另存为, given up
   for (const Case& c : cases) {
     seam::MessageBoxResponder boxes;
     boxes.Answer(c.answer);
     if (std::string(c.how) == "SpeedButton_save") seam::MouseClick(other->SpeedButton_save, 5, 5);
     else seam::ChooseMenuItem(other->menu_named(c.how));
     ASSERT_EQ(boxes.Count(), 1) << c.how;
-    EXPECT_NE(boxes.Last().text.Pos("另一个窗口在此之后保存过这个文件"), 0) << c.how;
-    EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNO) << c.how;
+    EXPECT_NE(boxes.Last().text.Pos("已被另一个窗口修改并保存过"), 0) << c.how;
+    EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNOCANCEL) << c.how;
     EXPECT_EQ(ReadFileBytes(path), teachers) << c.how;
     EXPECT_EQ(other->world->document_modified, 1) << c.how;
   }
   {
-    // Closing: Yes to saving, then No to writing over: the window stays
+    // Closing: Yes to saving, then 取消 to writing over: the window stays
     // open with its experiment and the teacher's file stays.
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDYES);
-    boxes.Answer(IDNO);
+    boxes.Answer(IDCANCEL);
     bool can_close = true;
     other->FormCloseQuery(nullptr, can_close);
     EXPECT_FALSE(can_close);
     ASSERT_EQ(boxes.Count(), 2);
-    EXPECT_NE(boxes.Last().text.Pos("另一个窗口在此之后保存过这个文件"), 0);
+    EXPECT_NE(boxes.Last().text.Pos("已被另一个窗口修改并保存过"), 0);
     EXPECT_EQ(ReadFileBytes(path), teachers);
     EXPECT_EQ(other->world->rq_count, 1);
   }
