@@ -162,6 +162,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnResize = [this](TObject* s) { FormResize(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnCloseQuery = [this](TObject*, bool& can_close) { can_close = may_discard(); };
+  // The window sees Esc first, wherever the keys are in it.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   DoCreate();
 }
 
@@ -258,6 +261,7 @@ void TForm1::FormCreate(TObject*) {
   Form8 = new TForm8(this);
   Form8->on_tool = [this](int tool) { world->tool = tool; };
   Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
+  Form8->on_escape = [this] { return give_up_tool(); };
   WindowState = wsMaximized;
 }
 

@@ -158,6 +158,10 @@ public:
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1DblClick(TObject* sender);
+  // Esc, in the window or in the parts box: gives up a chosen part or tool
+  // and a wire being drawn, as a right press on the canvas does.
+  void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
+  bool give_up_tool();
 
   // ---- commands ----------------------------------------------------------------
   void select_tool(int tool);                // parts box, component menu, tool buttons

@@ -19,6 +19,7 @@
 #include "circsim/run/solve_step.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 namespace {
@@ -149,6 +150,24 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   }
   rotate_two_obj_terminals(w);
   redraw();
+}
+
+void TForm1::FormKeyDown(TObject*, unsigned short& key, TShiftState shift) {
+  if (key == VK_ESCAPE && shift == 0 && give_up_tool()) key = 0;
+}
+
+// Gives up the chosen tool and a wire being drawn; false when neither was
+// there (Esc then goes on to what else takes it).
+bool TForm1::give_up_tool() {
+  World& w = *world;
+  // A black box being dragged out ends with its release.
+  if (box_drawing || (w.tool == 0 && !w.editor.wire_drawing)) return false;
+  cancel_wire(w);
+  w.tool = 0;
+  Form8->all_up_keyClick(nullptr);
+  rotate_two_obj_terminals(w);
+  redraw();
+  return true;
 }
 
 // A press with a placing tool; false when nothing is to be repainted.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/win/keys.h"
+
 namespace circsim {
 
 const std::vector<PartButton>& parts_box_buttons() {
@@ -135,6 +137,11 @@ TForm8::TForm8(TComponent* owner) : TForm(owner) {
   BorderStyle = bsToolWindow;
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  // A part chosen by mistake is given up with Esc here as on the canvas.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState shift) {
+    if (key == VK_ESCAPE && shift == 0 && on_escape && on_escape()) key = 0;
+  };
   DoCreate();
 }
 

@@ -43,6 +43,8 @@ public:
   std::function<void(int tool)> on_tool;
   // The box shown or hidden (the main window's View item follows).
   std::function<void(bool shown)> on_shown;
+  // Esc in the box; true when it gave something up.
+  std::function<bool()> on_escape;
 
   void PartButtonClick(int index);
   void all_up_keyClick(TObject* sender);
