@@ -79,6 +79,11 @@ AnsiString recording_refused_message() {
   return Translate(66, "这个是低版本的录制文件，由于本版本调整了窗体布局，不能再打开！");
 }
 
+AnsiString recording_refused_message(const TStringList& lines) {
+  if (lines.Count() > 0 && lines.Strings(0).str().starts_with("Beta ")) return recording_refused_message();
+  return Translate(65, "该文件不存在，或者该文件不是Tovalin文件。");
+}
+
 AnsiString recording_file_name(const AnsiString& chosen) {
   if (chosen.str().find(".mdem") != std::string::npos) return chosen;
   return chosen + ".mdem";
@@ -105,7 +110,7 @@ bool load_recording_file(const AnsiString& path, InputRecording& out, AnsiString
     return false;
   }
   if (!read_recording(lines, out)) {
-    message = recording_refused_message() + "\n" + path;
+    message = recording_refused_message(lines) + "\n" + path;
     return false;
   }
   return true;

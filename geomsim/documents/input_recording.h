@@ -42,6 +42,11 @@ bool read_recording(const TStringList& lines, InputRecording& out);
 
 // What a refused recording says (message 66).
 AnsiString recording_refused_message();
+// What refusing the file of these lines says: message 66 for a recording
+// of another layout or version (its first line "Beta ..."), and for any
+// other file, such as another laboratory's document, that it is no file of
+// this program (message 65).
+AnsiString recording_refused_message(const TStringList& lines);
 // The chosen save name with ".mdem" appended unless it holds one anywhere.
 AnsiString recording_file_name(const AnsiString& chosen);
 

@@ -155,8 +155,9 @@ bool TForm1::play_recording_file(const AnsiString& path) {
     return false;
   }
   if (!read_recording(recording_lines, r)) {
+    const AnsiString refused = recording_refused_message(recording_lines);
     recording_lines.Clear();
-    ShowMessage(recording_refused_message() + "\n" + path);
+    ShowMessage(refused + "\n" + path);
     return false;
   }
   input_playback->start_playback(std::move(r.events));

@@ -440,14 +440,15 @@ TEST_F(RecordingWindowTest, CommandLineRecordingPlaysBackAtActivation) {
   EXPECT_EQ(objects(), 6);  // the point the recording placed
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_DOT);
 
-  // Anything else named there is tried as a recording and refused.
+  // Anything else named there is tried as a recording and refused: a file
+  // that is no recording at all is no file of this program.
   const std::string other = (dir / "notes.txt").string();
   std::ofstream(other) << "hello\r\n";
   ASSERT_TRUE(set_command_line(other.c_str()));
   seam::MessageBoxResponder boxes;
   f->FormActivate(nullptr);
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_NE(boxes.Last().text.str().find(recording_refused_message().str()), std::string::npos);
+  EXPECT_NE(boxes.Last().text.str().find("该文件不存在，或者该文件不是Tovalin文件。"), std::string::npos);
   EXPECT_FALSE(f->input_playback->playing());
 }
 

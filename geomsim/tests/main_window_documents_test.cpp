@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -238,6 +239,59 @@ TEST_F(MainWindowDocumentsTest, OpeningAsksWithTheWarningAndAGoneFileIsNamed) {
   EXPECT_TRUE(contains(boxes.Last().text, "该文件不存在，或者该文件不是Tovalin文件。"));
   EXPECT_TRUE(contains(boxes.Last().text, path));
   EXPECT_EQ(objects(), 9) << "the open page stays";
+}
+
+// Another laboratory's document (a circuit, an optics bench) or any other
+// file given to this one: 打开 says the file is no document of this program
+// and keeps the open page; on the command line, where a name without ".jvq"
+// is tried as an input recording, it is told so too, not called an older
+// recording, and nothing plays. A recording of another version is still
+// refused as one.
+TEST_F(MainWindowDocumentsTest, AnotherLaboratorysDocumentIsToldApartFromAnOlderRecording) {
+  const AnsiString notes = folder + "notes.txt";
+  const AnsiString old_recording = folder + "旧的录制.mdem";
+  WriteFileAtomically(notes, "hello\r\n");
+  WriteFileAtomically(old_recording, "Beta 0.12\r\n0\r\n0\r\n");
+  const struct {
+    AnsiString path;
+    bool older_recording;
+  } cases[] = {
+      {AnsiString(LAB_TEST_DATA "/other_lab_circuit.ele"), false},
+      {AnsiString(LAB_TEST_DATA "/other_lab_optics.exo"), false},
+      {notes, false},
+      {old_recording, true},
+  };
+  const AnsiString not_ours = "该文件不存在，或者该文件不是Tovalin文件。";
+  const AnsiString older = "这个是低版本的录制文件";
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.str());
+    ASSERT_NO_FATAL_FAILURE(restart_with(""));
+    draw_circle();
+    const AnsiString kept = folder + "圆" + IntToStr(++n) + ".jvq";
+    save_as(kept);
+    {
+      seam::MessageBoxResponder boxes;
+      seam::DialogResponder dialogs;
+      dialogs.FileName(c.path);
+      open_and_choose(item("O1"));  // 打开
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_TRUE(contains(boxes.Last().text, "所打开的文件不是Tovalin保存的文件，不能打开！"));
+      EXPECT_TRUE(contains(boxes.Last().text, c.path));
+      EXPECT_EQ(objects(), 8) << "the open page stays";
+      EXPECT_EQ(f->world->page_list.current_file_name, kept);
+      EXPECT_FALSE(f->world->document_modified);
+    }
+    seam::MessageBoxResponder boxes;
+    ASSERT_NO_FATAL_FAILURE(restart_with(c.path.str()));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(contains(boxes.Last().text, older), c.older_recording) << boxes.Last().text.str();
+    EXPECT_EQ(contains(boxes.Last().text, not_ours), !c.older_recording) << boxes.Last().text.str();
+    EXPECT_TRUE(contains(boxes.Last().text, c.path));
+    EXPECT_FALSE(f->input_playback->playing());
+    EXPECT_EQ(objects(), 5) << "the blank page stays";
+    EXPECT_FALSE(f->world->document_modified);
+  }
 }
 
 // A message box shown while a point is dragged (an expression of a damaged
