@@ -1,6 +1,7 @@
 // The document commands: New, Open, browse-open, the recent list, Save, Save As, Exit.
 #include "geomsim/mainwindow/main_form.h"
 
+#include "common/dialogs/save_over_question.h"
 #include "geomsim/commands/placed_objects.h"
 #include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/board_host.h"
@@ -89,6 +90,7 @@ bool TForm1::open_document(const AnsiString& path, bool chosen) {
   // one is written in the current layout first.
   restart_undo(world->document_version == 2);
   add_recent_file(recent_file, path);
+  document_stamp.Took(path);
   return true;
 }
 
@@ -100,6 +102,7 @@ bool TForm1::save_document(const AnsiString& path) {
   }
   update_caption();
   add_recent_file(recent_file, path);
+  document_stamp.Took(path);
   return true;
 }
 
@@ -190,9 +193,15 @@ void TForm1::OpenDialog1SelectionChange(TOpenDialog& dialog) {
 }
 
 void TForm1::S1Click(TObject* sender) {
-  const AnsiString& file = world->page_list.current_file_name;
-  if (file.IsEmpty()) A1Click(sender);
-  else save_document(file);
+  const AnsiString file = world->page_list.current_file_name;
+  if (file.IsEmpty()) return A1Click(sender);
+  // The teacher's demonstration and a pupil's copy may hold the same
+  // document: what the other saved is not written over without a word.
+  switch (common::ask_save_over(document_stamp, file, Translate(0, kProductName))) {
+    case common::SaveOver::write: save_document(file); break;
+    case common::SaveOver::save_as: A1Click(sender); break;
+    case common::SaveOver::keep: break;
+  }
 }
 
 void TForm1::A1Click(TObject*) {

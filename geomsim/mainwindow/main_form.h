@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/dialogs/drawing_board.h"
+#include "common/io/document_stamp.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/recent_files.h"
@@ -288,6 +289,9 @@ public:
   bool open_document(const AnsiString& path, bool chosen = false);
   // Saves to path; false (and a message naming it) when it cannot be written.
   bool save_document(const AnsiString& path);
+  // The document's file as this window last read or wrote it: 保存 over
+  // what another copy of the program saved there since asks first.
+  common::DocumentStamp document_stamp;
   // Asks whether to save unsaved work (before an open: message 31, a
   // warning); false means cancel.
   bool confirm_discard(bool opening = false);
