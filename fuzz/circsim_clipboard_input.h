@@ -1,7 +1,7 @@
 #pragma once
 // One input of the object clipboard: the bytes as the lines of a pasted
-// text, pasted over an experiment holding every kind of object while this
-// program holds a copied picture. Paste may refuse the text, and a refusal
+// text, pasted over an experiment holding every kind of object after this
+// program copied a picture. Paste may refuse the text, and a refusal
 // must leave the experiment exactly as it was; a paste it takes must add to
 // the experiment and leave one that writes, reads back and writes again to
 // the same lines.

@@ -152,7 +152,6 @@ bool ObjectClipboard::copy(const World& w, TStrings& text) {
   const bool known = is_copyable_part(t) || t == T_RHEOSTAT || t == T_DUAL_VOLTMETER || t == T_DUAL_AMMETER ||
                      t == T_DOUBLE_SWITCH || t == T_RELAY || t == TOOL_ANNOTATION || t == TOOL_CURVE ||
                      t == TOOL_PICTURE;
-  picture_block_.reset();
   if (!known || k < 0) return false;
   const auto at = static_cast<std::size_t>(k);
   DecimalSeparatorScope dot('.');
@@ -214,13 +213,14 @@ bool ObjectClipboard::copy(const World& w, TStrings& text) {
     o.real(w.fun_graph_tab[at].time);
   } else {
     const PIC_OBJ& p = w.pic_tab[at];
-    picture_block_ = std::make_unique<TStringList>();
-    const TBitmap* b = (p.in_use == 2 && p.bmp2) ? p.bmp2.get() : p.bmp.get();
-    if (b) save_bmp(*b, *picture_block_);
-    else write_picture_block({}, *picture_block_);
     o.text("pic");
     o.integer(TOOL_PICTURE);
     for (int v : {p.x, p.y, p.in_use}) o.integer(v);
+    // The picture travels with its record, so that the other window (the
+    // pupil's copy beside the teacher's) pastes it too.
+    const TBitmap* b = (p.in_use == 2 && p.bmp2) ? p.bmp2.get() : p.bmp.get();
+    if (b) save_bmp(*b, text);
+    else write_picture_block({}, text);
   }
   copied_lines_.clear();
   for (int i = 0; i < text.Count(); ++i) copied_lines_.push_back(text.Strings(i).str());
@@ -469,14 +469,10 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       c.skip();
       const int in_use = c.integer();
       if (in_use != 1 && in_use != 2) throw NotObjectText("a free picture slot");
-      // Only this program holds the picture of the text.
-      if (!picture_block_ || !is_own_text(text)) throw NotObjectText("The pasted picture is not held by this program.");
-      TStringList block;
-      block.Assign(*picture_block_);
-      int pos = 0;
+      // The picture's block follows its record lines.
       std::vector<std::uint8_t> bytes;
       try {
-        bytes = read_picture_block(block, pos);
+        bytes = read_picture_block(text, c.pos());
       } catch (const BrokenPictureBlock& e) { throw NotObjectText(e.what()); }
       TBitmap picture;
       try {

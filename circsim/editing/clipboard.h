@@ -1,16 +1,16 @@
 #pragma once
 // Copy, Cut and Paste of the one selected object. The object travels as
 // lines of text (the document's record lines, with the header
-// "Kestavon电路2.00.651278", a tag line and a kind code in front); the
-// rendered picture of a copied part and the picture block of a copied
-// picture stay with the clipboard object, inside the running program.
+// "Kestavon电路2.00.651278", a tag line and a kind code in front); a
+// picture object's text carries its picture block after the record lines,
+// so another running copy of the program pastes it as well. The rendered
+// picture of a copied part stays with the clipboard object, inside the
+// running program.
 //
 // Paste checks the whole text before it changes anything: a text that does
-// not convert, or picture text without a copied block, adds nothing. Text
-// that this program did not copy last (another running copy's) takes none
-// of the held pictures: a part gets the picture of its own kind, picture
-// text is refused.
-#include <memory>
+// not convert, or picture text whose block is missing or broken, adds
+// nothing. Text that this program did not copy last (another running
+// copy's) takes no held picture: a part gets the picture of its own kind.
 #include <string>
 #include <vector>
 
@@ -28,9 +28,8 @@ bool is_copyable_part(int sel_type);
 class ObjectClipboard {
 public:
   // Writes the selected object's text into `text` (emptied first). False,
-  // with `text` untouched and the held picture kept, when nothing copyable
-  // is selected (nothing, a wire point, a black box). Every other Copy
-  // discards the held picture block.
+  // with `text` untouched, when nothing copyable is selected (nothing, a
+  // wire point, a black box).
   bool copy(const World& w, TStrings& text);
 
   // The outcome of a paste: the kind code and slot of the new object. A
@@ -48,8 +47,6 @@ public:
   // solves nor repaints.
   Pasted paste(World& w, const TStrings& text, int X, int Y);
 
-  bool holds_picture_block() const { return picture_block_ != nullptr; }
-
 private:
   // Whether `text` is the text of this program's last Copy: the held
   // pictures belong to it, never to text another running copy put on the
@@ -58,7 +55,6 @@ private:
 
   std::vector<std::string> copied_lines_;
   OwnedBitmap part_picture_;
-  std::unique_ptr<TStringList> picture_block_;
 };
 
 }  // namespace circsim

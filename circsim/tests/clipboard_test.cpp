@@ -165,7 +165,7 @@ TEST_F(ClipboardTest, TextThatIsNoObjectAddsNothing) {
   }
 }
 
-TEST_F(ClipboardTest, OnlyTheProgramThatCopiedAPictureCanPasteIt) {
+TEST_F(ClipboardTest, APicturesTextCarriesItsPictureToAnotherProgram) {
   fill_every_kind(w);
   select(0, -1);
   TStringList before;
@@ -175,18 +175,30 @@ TEST_F(ClipboardTest, OnlyTheProgramThatCopiedAPictureCanPasteIt) {
   EXPECT_FALSE(clip.copy(w, before));
   EXPECT_EQ(lines(before), std::vector<std::string>{"kept"});
   ASSERT_TRUE(copy(TOOL_PICTURE, 0));
-  EXPECT_TRUE(clip.holds_picture_block());
   ObjectClipboard other;  // another running program
   const int pictures = 1;
-  EXPECT_TRUE(other.paste(w, text, 1, 1).refused);
-  EXPECT_EQ(w.pic_tab[pictures].in_use, 0);
-  // A later Copy of a part drops the block; the part still pastes.
+  ASSERT_FALSE(other.paste(w, text, 1, 1).refused);
+  ASSERT_EQ(w.pic_tab[pictures].in_use, w.pic_tab[0].in_use);
+  ASSERT_TRUE(w.pic_tab[pictures].bmp);
+  EXPECT_EQ(w.pic_tab[pictures].bmp->Width(), w.pic_tab[0].bmp->Width());
+  EXPECT_EQ(w.pic_tab[pictures].bmp->Height(), w.pic_tab[0].bmp->Height());
+  // A later Copy of a part changes nothing of the picture's text.
   TStringList part_text;
   select(T_LAMP, 0);
   ASSERT_TRUE(clip.copy(w, part_text));
-  EXPECT_FALSE(clip.holds_picture_block());
-  EXPECT_TRUE(clip.paste(w, text, 1, 1).refused);
+  EXPECT_FALSE(clip.paste(w, text, 1, 1).refused);
   EXPECT_FALSE(clip.paste(w, part_text, 1, 1).refused);
+  // Without its picture the text is no object's.
+  TStringList bare;
+  for (int i = 0; i < 6; ++i) bare.Add(text.Strings(i));
+  const auto in_use = [&] {
+    int n = 0;
+    for (const PIC_OBJ& p : w.pic_tab) n += p.in_use != 0 ? 1 : 0;
+    return n;
+  };
+  const int before_bare = in_use();
+  EXPECT_TRUE(other.paste(w, bare, 1, 1).refused);
+  EXPECT_EQ(in_use(), before_bare);
 }
 
 TEST_F(ClipboardTest, APastedCurveDrawsOnANewSquarePictureAndStartsAfresh) {

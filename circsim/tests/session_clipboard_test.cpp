@@ -72,9 +72,7 @@ TEST_F(Session, PasteTakesOnlyThisProgramsTextOfObjectsInUse) {
 
 // Another running copy of the program puts its own object text on the
 // shared clipboard; the picture this program held from its last copy is of
-// another object. A part pasted from that text looks as its own kind does,
-// and a picture object, whose picture only its own program holds, is
-// refused.
+// another object. A part pasted from that text looks as its own kind does.
 TEST_F(Session, TextCopiedByAnotherRunningCopyNeverTakesThisProgramsPicture) {
   place("电阻", "普通电阻", 190, 200);
   place("电源", "1.5 V 干电池", 190, 450);
@@ -95,22 +93,55 @@ TEST_F(Session, TextCopiedByAnotherRunningCopyNeverTakesThisProgramsPicture) {
   for (int y = 120; y < 280; ++y)
     for (int x = 60; x < 320; ++x) differ += pixel(x, y) != pixel(x + 400, y) ? 1 : 0;
   EXPECT_EQ(differ, 0);
+}
 
-  place_picture(150, 650);
+// The teacher copies a picture in one window and pastes it into the
+// pupil's window: the picture comes along with its text, whatever this
+// window copied last (a resistor).
+// Picture text whose picture is cut short is refused and adds nothing.
+TEST_F(Session, APictureCopiedInTheOtherWindowPastesWithItsPicture) {
+  TBitmap red(40, 30);
+  red.Canvas->Brush->Color = clRed;
+  red.Canvas->FillRect(TRect(0, 0, 40, 30));
+  const AnsiString path = dir + "红色.bmp";
+  red.SaveToFile(path);
+  dialogs.FileName(path);
+  f->SpeedButton_picture->Click();
+  click(150, 650);
+  ASSERT_EQ(pictures_in_use(w()), 1);
   click(150, 650);
   ASSERT_EQ(w().editor.sel_type, TOOL_PICTURE);
   choose({"编辑(&E)", "复制"});
-  TStringList other;
-  other.SetText(Clipboard()->AsText);
-  ASSERT_GT(other.Count(), 5);
-  other.SetStrings(3, "420");  // the other copy's picture lies elsewhere
-  Clipboard()->AsText = other.Text();
-  const int shown = boxes.Count();
-  const int pictures = pictures_in_use(w());
+  const AnsiString picture_text = Clipboard()->AsText;  // the teacher's window's text
+
+  place("电阻", "普通电阻", 190, 200);
+  click(190, 200);
+  choose({"编辑(&E)", "复制"});  // this window's own last Copy
+  Clipboard()->AsText = picture_text;
+  seam::MouseMove(f->Image1, 500, 400);
+  int shown = boxes.Count();
+  choose({"编辑(&E)", "粘贴"});
+  EXPECT_EQ(boxes.Count(), shown) << shown_texts();
+  ASSERT_EQ(pictures_in_use(w()), 2);
+  const PIC_OBJ& pasted = w().pic_tab[1];
+  ASSERT_TRUE(pasted.bmp);
+  EXPECT_EQ(pasted.bmp->Width(), 40);
+  EXPECT_EQ(pasted.bmp->Height(), 30);
+  EXPECT_EQ(pasted.bmp->Canvas->Pixels[20][15], clRed);
+
+  // Cut short: the last lines of its picture are missing.
+  TStringList cut;
+  cut.SetText(picture_text);
+  ASSERT_GT(cut.Count(), 8);
+  cut.Delete(cut.Count() - 1);
+  Clipboard()->AsText = cut.Text();
+  shown = boxes.Count();
+  const auto ids = w().id_counter;
   choose({"编辑(&E)", "粘贴"});
   ASSERT_EQ(boxes.Count(), shown + 1);
   EXPECT_EQ(boxes.Last().text.str(), "剪贴板中的内容不是电学实验室的对象，不能粘贴。");
-  EXPECT_EQ(pictures_in_use(w()), pictures);
+  EXPECT_EQ(pictures_in_use(w()), 2);
+  EXPECT_EQ(w().id_counter, ids);
 }
 
 // A pasted change-over switch or relay has its terminals where the copied
