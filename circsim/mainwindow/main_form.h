@@ -10,6 +10,7 @@
 #include "circsim/model/world.h"
 #include "circsim/render/renderer.h"
 #include "common/dialogs/netbuilder_set.h"
+#include "common/io/document_stamp.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -104,6 +105,10 @@ public:
   bool splash_up_ = false, tick_after_splash_ = false;
   // The experiment's edit digest as last saved, opened or begun (see document_key).
   std::uint64_t saved_key_ = 0;
+  // The experiment's file as this window last read or wrote it: 保存 over
+  // what another copy of the program saved there since asks first.
+  common::DocumentStamp file_stamp_;
+  bool save_over_own_file();
   std::uint64_t document_key();
   void mark_saved();
   bool modified();

@@ -13,6 +13,7 @@
 #include "common/dialogs/courseware_page.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/netbuilder_set.h"
+#include "common/dialogs/save_over_question.h"
 #include "common/dialogs/unsaved_question.h"
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
@@ -42,7 +43,18 @@ bool TForm1::may_discard() {
 
 bool TForm1::save_now() {
   if (world->ele_file_name.IsEmpty()) return save_as();
-  return save_data(0);
+  return save_over_own_file();
+}
+
+// The teacher's demonstration and a pupil's copy may hold the same
+// experiment: what the other saved is not written over without a word.
+bool TForm1::save_over_own_file() {
+  switch (common::ask_save_over(file_stamp_, world->ele_file_name, prompts_->translate(261, "提示"))) {
+    case common::SaveOver::write: return save_data(0);
+    case common::SaveOver::save_as: return save_as();
+    case common::SaveOver::keep: break;
+  }
+  return false;
 }
 
 void TForm1::save_net(common::Tnetbuilder_set& settings) {
@@ -85,6 +97,7 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
     doing(*world);
     Image1->Invalidate();
     mark_saved();
+    file_stamp_.Took(world->ele_file_name);
   }
   set_caption();
   // The drawing board holds the run while it is up; it starts again when the
@@ -113,7 +126,10 @@ bool TForm1::save_data(int) {
   std::uint64_t written = 0;
   const bool saved = save_document(*world, world->ele_file_name, &written);
   Timer1->Enabled = was_running;
-  if (saved) saved_key_ = written;
+  if (saved) {
+    saved_key_ = written;
+    file_stamp_.Took(world->ele_file_name);
+  }
   return saved;
 }
 
@@ -122,7 +138,7 @@ void TForm1::SaveClick(TObject* sender) {
     SaveAsClick(sender);
     return;
   }
-  save_data(0);
+  save_over_own_file();
 }
 
 void TForm1::SaveAsClick(TObject*) { save_as(); }
