@@ -196,6 +196,9 @@ TForm1::TForm1(TComponent* owner, WorldMadeAhead made)
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  // The window sees Esc first, wherever the keys are in it.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   DoCreate();
 }
 

@@ -126,6 +126,12 @@ public:
   void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  // Esc, in the window or in the floating parts box: gives up a chosen
+  // apparatus or tube shape, and a tube begun by its first click, as the
+  // arrow of the parts box gives up the choice.
+  void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
+  // False when nothing was chosen (Esc then goes on to what else takes it).
+  bool give_up_part();
   // Takes one undo snapshot of the bench (its document text).
   void save_to_list();
   // Puts an undo snapshot back on the bench.

@@ -2,6 +2,8 @@
 // do the work; the window repaints, sets the cursor and opens the menus.
 #include "platform/vcl/dialogs.h"
 #include "platform/win/clock.h"
+#include "platform/win/keys.h"
+#include "reactsim/editing/creation.h"
 #include "reactsim/editing/mouse.h"
 #include "reactsim/mainwindow/main_form.h"
 
@@ -87,6 +89,22 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   if (menu == ReleaseMenu::none) return;
   const TPoint p = Image1->ClientToScreen(TPoint{X, Y});
   (menu == ReleaseMenu::band_menu ? PopupMenu2 : PopupMenu1)->Popup(p.x, p.y);
+}
+
+void TForm1::FormKeyDown(TObject*, unsigned short& key, TShiftState shift) {
+  if (key == VK_ESCAPE && shift == 0 && give_up_part()) key = 0;
+}
+
+bool TForm1::give_up_part() {
+  World& w = *world;
+  const bool tube_begun = editing.tube_pending == 1 && w.palette_type == 1001;
+  if (w.palette_type == 0 && !tube_begun) return false;
+  // The tube begun leaves nothing on the bench and no undo step.
+  if (cancel_pending_tube(w, editing)) editing.snapshot_pending = 0;
+  SpeedButton0Click(nullptr);
+  Image1->Cursor = editing.screen_move_mode ? crSizeAll : crDefault;
+  redraw();
+  return true;
 }
 
 }  // namespace reactsim

@@ -195,6 +195,11 @@ void TForm1::dock_parts_box(PartsSite site) {
     PartsBoxForm->BorderStyle = bsSizeToolWin;
     PartsBoxForm->FormStyle = fsStayOnTop;
     PartsBoxForm->Caption = "器件箱";
+    // Esc in the floating box gives up a part chosen by mistake too.
+    PartsBoxForm->KeyPreview = true;
+    PartsBoxForm->OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) {
+      FormKeyDown(s, key, shift);
+    };
     const TPoint origin = ClientToScreen(TPoint(0, 0));
     PartsBoxForm->SetBounds(origin.x + 40, origin.y + 60, CoolBar1->Width, std::max(ClientHeight - 80, 300));
   }
