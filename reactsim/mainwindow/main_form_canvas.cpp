@@ -99,8 +99,7 @@ bool TForm1::give_up_part() {
   World& w = *world;
   const bool tube_begun = editing.tube_pending == 1 && w.palette_type == 1001;
   if (w.palette_type == 0 && !tube_begun) return false;
-  // The tube begun leaves nothing on the bench and no undo step.
-  if (cancel_pending_tube(w, editing)) editing.snapshot_pending = 0;
+  // As the arrow does, which also drops a tube begun.
   SpeedButton0Click(nullptr);
   Image1->Cursor = editing.screen_move_mode ? crSizeAll : crDefault;
   redraw();

@@ -7,6 +7,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/editing/creation.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/mainwindow/main_form.h"
 #include "reactsim/render/picture_names.h"
@@ -262,6 +263,12 @@ void TForm1::open_size_palette(int group, int index) {
 }
 
 void TForm1::SpeedButton0Click(TObject*) {
+  // A tube begun by its first click goes with the choice, leaving no undo
+  // step: else the next tube chosen would end the old one at its first click.
+  if (cancel_pending_tube(*world, editing)) {
+    editing.snapshot_pending = 0;
+    redraw();
+  }
   clear_palette(*world);
   all_speedbutton_up();
 }

@@ -72,16 +72,22 @@ TEST_F(MainWindowEscapeKey, EscGivesUpAnApparatusOrTubeChosenByMistake) {
 // A tube begun at the wrong place: Esc drops it, so that nothing half drawn
 // stays on the bench, the next click begins nothing and no undo step is left.
 TEST_F(MainWindowEscapeKey, EscGivesUpATubeAfterItsFirstClick) {
-  for (const bool in_floating_box : {false, true}) {
-    SCOPED_TRACE(in_floating_box ? "Esc in the floating parts box" : "Esc in the window");
-    if (in_floating_box) float_parts_box();
+  // Esc in the window, Esc in the floating box, and the arrow above the
+  // parts box: each leaves no tube pending for the next one.
+  enum class Way { esc_in_window, esc_in_box, arrow };
+  for (const Way way : {Way::esc_in_window, Way::esc_in_box, Way::arrow}) {
+    SCOPED_TRACE(way == Way::esc_in_window ? "Esc in the window"
+                 : way == Way::esc_in_box  ? "Esc in the floating parts box"
+                                           : "the arrow");
+    if (way == Way::esc_in_box) float_parts_box();
     const bool could_undo = f->SpeedButton34->Enabled;
     choose_from_strip("导管", 0);
     click(200, 150);
     move(300, 250);
     ASSERT_EQ(w->dg_count, 1);
     ASSERT_GT(inked(200, 150, 300, 250), 0) << "the tube following the pointer";
-    press_escape(in_floating_box);
+    if (way == Way::arrow) seam::MouseClick(f->SpeedButton0, 5, 5);
+    else press_escape(way == Way::esc_in_box);
     expect_nothing_chosen_shown();
     EXPECT_EQ(w->dg_count, 0);
     EXPECT_EQ(inked(150, 100, 350, 300), 0) << "nothing half drawn left";
@@ -91,6 +97,15 @@ TEST_F(MainWindowEscapeKey, EscGivesUpATubeAfterItsFirstClick) {
     EXPECT_EQ(w->rq_count, 0);
     EXPECT_EQ(inked(150, 100, 450, 350), 0);
     EXPECT_EQ(f->SpeedButton34->Enabled, could_undo);
+    // The next tube starts where it is begun, not where the last one was.
+    choose_from_strip("导管", 0);
+    click(500, 150);
+    move(560, 200);
+    click(560, 200);
+    EXPECT_EQ(w->dg_count, 1);
+    EXPECT_EQ(inked(150, 100, 350, 300), 0) << "no tube from the first click";
+    press_escape(false);
+    seam::MouseClick(f->SpeedButton34, 5, 5);  // 撤销 the tube just made
   }
 }
 
