@@ -362,13 +362,17 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
 
 }  // namespace
 
-void select_at(World& w, EditingState& ed, int X, int Y) {
+void give_up_tool(World& w, EditingState& ed) {
   ed.creating = 0;
   w.cur_tool = 0;
   w.sel_kind = 0;
   ed.click_phase = 0;
   for (int e = 1; e < EditingState::kPickEntries; ++e) ed.pick_index[e] = ed.pick_kind[e] = 0;
   ed.first_x = ed.first_y = ed.second_x = ed.second_y = 0;
+}
+
+void select_at(World& w, EditingState& ed, int X, int Y) {
+  give_up_tool(w, ed);
   if (select_hits(w, ed, X, Y)) return;
   w.sel_kind = -1;
   ed.anchor_x = X - w.origin_x;

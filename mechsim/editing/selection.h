@@ -8,6 +8,11 @@ namespace mechsim {
 
 struct World;
 
+// The arrow again: no tool, nothing selected, and the presses a field,
+// track, connector or measurement has had so far forgotten. What a right
+// press and Esc give up before anything else.
+void give_up_tool(World& w, EditingState& ed);
+
 // Hit tests of an arrow press at canvas pixel (X, Y): sets sel_kind,
 // cur_index, drag_handle, anchor and grab. Nothing hit: sel_kind -1 and the
 // anchor relative to the origin (a drag pans). Resets the multi-press state.

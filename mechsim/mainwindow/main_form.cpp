@@ -229,9 +229,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   // The idle driver is installed with the window; it runs frames only while
   // driver_mode selects it.
   // Esc stops a field-line drawing after its current line; the key still
-  // reaches its control.
+  // reaches its control, though it then gives up nothing else.
   Application->OnMessage = [this](TMsg& msg, bool&) {
-    if (msg.message == WM_KEYDOWN && msg.wParam == 27 && world) world->field_line_drawing = 0;
+    if (msg.message == WM_KEYDOWN && msg.wParam == 27 && world) {
+      escape_stopped_field_lines_ = world->field_line_drawing != 0;
+      world->field_line_drawing = 0;
+    }
   };
   Application->OnIdle = [this](TObject*, bool& done) {
     if (world) on_idle(*world, done);
@@ -244,6 +247,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnResize = [this](TObject* s) { FormResize(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnCloseQuery = [this](TObject* s, bool& can_close) { FormCloseQuery(s, can_close); };
+  // The window sees Esc first, wherever the keys are in it.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   DoCreate();
 }
 
@@ -337,6 +343,7 @@ TForm31& TForm1::component_box() {
   if (!ComponentBox) {
     ComponentBox = &data_windows_->component_box();
     ComponentBox->on_choose = [this] { editing.click_phase = 0; };
+    ComponentBox->on_escape = [this] { return give_up_with_escape(); };
     dock_component_box();
     ComponentBox->FormActivate(ComponentBox);
   }

@@ -129,6 +129,12 @@ public:
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1DblClick(TObject* sender);
   void EditKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
+  // Esc, in the window or in the component box: gives up a chosen tool and
+  // the presses a placing has had so far, as a right press on the canvas
+  // does. False when there was none (a field-line drawing's Esc, the value
+  // box's Esc, no tool chosen): the key then goes on to what else takes it.
+  void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
+  bool give_up_with_escape();
 
   // ---- commands ----------------------------------------------------------------
   void N2Click(TObject* sender);             // new
@@ -217,6 +223,8 @@ private:
   std::unique_ptr<ProgramHost> host_;
   std::unique_ptr<HostedPrograms> programs_;
   int separators_ = 0;
+  // The last Esc stopped a field-line drawing, and does nothing more.
+  bool escape_stopped_field_lines_ = false;
 };
 
 extern TForm1* Form1;

@@ -464,6 +464,25 @@ void TForm1::Image1DblClick(TObject*) {
   if (w.sel_kind > 0 && w.sel_kind != 62 && w.sel_kind != 101 && !Edit->Visible) N69Click(this);
 }
 
+void TForm1::FormKeyDown(TObject*, unsigned short& key, TShiftState shift) {
+  if (key == VK_ESCAPE && shift == 0 && give_up_with_escape()) key = 0;
+}
+
+bool TForm1::give_up_with_escape() {
+  World& w = *world;
+  EditingState& ed = editing;
+  if (escape_stopped_field_lines_ || Edit->Visible) return false;
+  if (!editing_view() || !ed.world_open || w.cur_tool == 0) return false;
+  give_up_tool(w, ed);
+  StatusBar1->Panels->Items[1]->Text = "";
+  if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+  Image1->Cursor = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+  // The scene again, without the rubber band of the placing given up.
+  prepar_obj(w);
+  update_edit_commands();
+  return true;
+}
+
 void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
   World& w = *world;
   if (key == 13 && Edit->Visible) {

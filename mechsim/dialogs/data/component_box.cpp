@@ -8,6 +8,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 
@@ -128,6 +129,11 @@ TForm31::TForm31(TComponent* owner, World& w, EditingState& ed) : TForm(owner), 
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnHide = [this](TObject* s) { FormHide(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  // A tool chosen by mistake is given up with Esc here as on the canvas.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState shift) {
+    if (key == VK_ESCAPE && shift == 0 && on_escape && on_escape()) key = 0;
+  };
   DoCreate();
 }
 

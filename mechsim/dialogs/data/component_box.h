@@ -41,6 +41,8 @@ public:
   TSpeedButton* button_of(int tool, int body_kind) const;
   // Called after a button or menu command has chosen a tool.
   std::function<void()> on_choose;
+  // Esc in the box; true when it gave a tool up.
+  std::function<bool()> on_escape;
 
   // ---- handlers -----------------------------------------------------------
   void SpeedButton1Click(TObject*) { choose(1); }
