@@ -2,8 +2,10 @@
 // after 字体, the packed viewer started on its own, the snapshot folders of
 // earlier runs.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/settings_form.h"
@@ -157,23 +159,40 @@ TEST(MainWindowPacked, TheViewerMadeFromTheMenuShowsTheMoleculeItWasMadeFrom) {
   EXPECT_EQ(document_text(*viewer->world, viewer->settings, viewer->scene, viewer->structures), ethane);
 }
 
+// The snapshot folders of every run of the program are under the user's one
+// temporary folder, which other test programs running at the same time share:
+// the running process and the folder that is not a run's are this test's own.
 TEST(MainWindowStart, SnapshotFoldersOfEndedRunsGoAndThoseOfRunningOnesStay) {
   ProgramCopy folder("runs");
   const pid_t child = fork();
   if (child == 0) _exit(0);
   ASSERT_GT(child, 0);
   waitpid(child, nullptr, 0);  // an id no process has now
-  const std::string ended = std::to_string(child), running = std::to_string(getppid());
+  int hold[2];
+  ASSERT_EQ(pipe(hold), 0);
+  const pid_t held = fork();  // runs until the test lets it go
+  if (held == 0) {
+    close(hold[1]);
+    char c;
+    while (read(hold[0], &c, 1) < 0 && errno == EINTR) {}
+    _exit(0);
+  }
+  close(hold[0]);
+  ASSERT_GT(held, 0);
+  const std::string ended = std::to_string(child), running = std::to_string(held);
+  const std::string notes = "notes-" + std::to_string(getpid());
   const fs::path runs = fs::path(NativePath(WindowsFolder())) / "temp" / "molecule-undo";
   for (const std::string& run : {ended, running})
     for (int n = 1; n <= 5; ++n) put(runs / run / ("temp" + std::to_string(n) + ".tmp"), "2107");
-  put(runs / "notes" / "temp1.tmp", "not a run's");
+  put(runs / notes / "temp1.tmp", "not a run's");
   auto w = main_window();
   EXPECT_FALSE(fs::exists(runs / ended));
   EXPECT_TRUE(fs::exists(runs / running / "temp5.tmp"));
-  EXPECT_TRUE(fs::exists(runs / "notes" / "temp1.tmp"));
+  EXPECT_TRUE(fs::exists(runs / notes / "temp1.tmp"));
+  close(hold[1]);
+  waitpid(held, nullptr, 0);
   fs::remove_all(runs / running);
-  fs::remove_all(runs / "notes");
+  fs::remove_all(runs / notes);
   idle(*w);
   EXPECT_FALSE(w->N109->Enabled);
 }

@@ -1,8 +1,6 @@
 // The view's own commands as the user reaches them: the zoom keys and the
 // wheel, spinning and its stop, the initial view, a template click when the
 // tables are full, and the drawing precision.
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <functional>
@@ -64,10 +62,9 @@ TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
   EXPECT_TRUE(w->Timer1->Enabled);
   EXPECT_FALSE(w->SelectMode);  // spinning leaves picking mode
   EXPECT_FALSE(w->SpeedButton1->Down);
-  for (int i = 0; i < 40 && w->scene.rotY == start_y; ++i) {
-    usleep(20000);
-    seam::ProcessEvents();
-  }
+  // The spin timer's ticks, fired here rather than waited for, as a slow
+  // machine may not have reached one yet.
+  for (int i = 0; i < 3; ++i) w->Timer1->Fire();
   EXPECT_NE(w->scene.rotY, start_y);
   EXPECT_EQ(w->scene.rotX, start_x);
   seam::ChooseMenuItem(menu(*w, "N65"));  // the pop-up's 旋转 → 停止
