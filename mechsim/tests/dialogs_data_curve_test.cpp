@@ -2,6 +2,7 @@
 // snapshot log: the empty graph, the settings fields, Run's refusals, the
 // points of a live run, saving, and closing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,13 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test that writes files, removed afterwards.
+// A folder of its own for each test that writes files, removed afterwards;
+// named for the process as well, as another run of the tests may be beside it.
 struct TempDir {
   fs::path path;
   TempDir() {
-    path = fs::temp_directory_path() /
-           ("mechsim_dialogs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path = fs::temp_directory_path() / ("mechsim_dialogs_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(path);
   }
   ~TempDir() { fs::remove_all(path); }

@@ -1,6 +1,8 @@
 // The moving object dialog: activation, the checks of OK in their order, the
 // write-back, the polar input, Cancel, the custom variables, the slider on
 // its support, the slot pictures and the ball preview.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -491,7 +493,8 @@ const unsigned char TWO_FRAME_GIF[] = {
 
 std::string temp_path(const char* name) {
   const char* dir = std::getenv("TEST_TMPDIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/" + name;
+  // Named for this process: another run of the tests may be writing its own.
+  return std::string(dir && *dir ? dir : "/tmp") + "/" + std::to_string(::getpid()) + "_" + name;
 }
 
 TEST_F(MovingObjectDialog, LoadedPictureIsCentredAndBecomesTheSlotPicture) {

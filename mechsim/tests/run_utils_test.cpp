@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -137,7 +138,8 @@ TEST(FrameDriver, FirstLineOfSettings) {
     const char* content;
     int want;
   } cases[] = {{"1\r\nmore\r\n", 1}, {"0\n", 0}, {"2", 2}, {" 1 \r\n", 1}, {"abc\n", 0}, {"", 0}, {"1x\n", 0}};
-  const std::string path = ::testing::TempDir() + "set_driver_test.txt";
+  // Named for this process: another run of the tests may be writing its own.
+  const std::string path = ::testing::TempDir() + "set_driver_test_" + std::to_string(::getpid()) + ".txt";
   for (const Case& c : cases) {
     std::ofstream(path, std::ios::binary) << c.content;
     EXPECT_EQ(read_driver_mode(AnsiString(path)), c.want) << c.content;
