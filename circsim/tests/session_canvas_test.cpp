@@ -452,6 +452,9 @@ namespace {
 // records once 记录 is pressed: its pen follows the circuit tick by tick.
 TEST_F(Session, ACurveRecordsTheResistorsCurrentAgainstTimeFromItsButton) {
   seam::ManualClock clock(100000);
+  // The run's clock taken from the test's: a tick of the window's start may
+  // have read the real one, which 记录's fresh 0 would otherwise count from.
+  tick(1);
   place("电源", "1.5 V 干电池", 200, 500);
   place("电阻", "普通电阻", 500, 500);
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
@@ -477,7 +480,7 @@ TEST_F(Session, ACurveRecordsTheResistorsCurrentAgainstTimeFromItsButton) {
     clock.Advance(50);
     tick(1);
   }
-  EXPECT_GT(g.cur_x[0], 0.5);                     // a second of t
+  EXPECT_NEAR(g.cur_x[0], 1.2, 1e-9);             // twenty ticks of 50 ms and the tick's own 10
   EXPECT_NEAR(std::fabs(g.cur_y[0]), 1.5, 1e-6);  // 1.5 V over 1 ohm
 }
 
