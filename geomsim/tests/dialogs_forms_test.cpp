@@ -1,6 +1,7 @@
 // The dialogs port: the default opens nothing, the dialogs' own shows each
 // form modally after the opener's preparations.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -25,7 +26,8 @@ TEST(DialogFormsTest, EachRequestShowsItsForm) {
   EXPECT_TRUE(shown.empty());
 
   DialogForms forms;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "geomsim_dialog_forms_test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("geomsim_dialog_forms_test_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   forms.reference().program_folder = AnsiString((folder.string() + "/").c_str());
   forms.reference().user_folder = AnsiString((folder.string() + "/user/").c_str());

@@ -2,6 +2,7 @@
 // the caret, the live typesetting's preview, and what OK accepts in each
 // request; the hosts' view through the dialogs port.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -316,7 +317,8 @@ TEST(FormulaEditorTest, ExportNamesAndWritesTheBitmap) {
   };
   for (const Case& c : cases) EXPECT_EQ(Tformularymain::bitmap_name(c.chosen), AnsiString(c.written)) << c.chosen;
 
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_formula_export";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_formula_export_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   Tformularymain e(nullptr);

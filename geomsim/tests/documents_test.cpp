@@ -2,6 +2,7 @@
 // lines, damaged documents are refused without touching anything, and the
 // document files replace the open world only when whole.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -148,7 +149,8 @@ TEST(Documents, TypeCodeLineIsWhereTheTableSaysIt) {
 }
 
 TEST(Documents, FilesReplaceTheWorldOnlyWhenWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_documents_test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_documents_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const AnsiString good = (dir / "good.jvq").string(), bad = (dir / "bad.jvq").string();
   auto w = triangle_page();

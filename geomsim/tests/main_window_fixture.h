@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -64,8 +65,10 @@ inline void select_by_presses(TForm1* f, const BASE_Transfer_LIST& objects) {
 class MainWindowFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    // The recent-document list goes to a settings folder of the test's own.
-    setenv("XDG_CONFIG_HOME", ("/tmp/geomsim_tests_settings_" + std::to_string(getpid())).c_str(), 1);
+    // The recent-document list goes to a settings folder of the test's own,
+    // empty at the start even when a process that crashed left one.
+    std::filesystem::remove_all(settings_folder());
+    setenv("XDG_CONFIG_HOME", settings_folder().c_str(), 1);
     set_command_line("");
     Application->Initialize();
     Application->CreateForm(Form1);
@@ -77,7 +80,10 @@ protected:
     f->Hide();
     Application->DestroyForms();
     Form1 = nullptr;
+    // None stay behind for a later process given the same number.
+    std::filesystem::remove_all(settings_folder());
   }
+  static std::string settings_folder() { return "/tmp/geomsim_tests_settings_" + std::to_string(getpid()); }
   TForm1* f = nullptr;
 
   // The canvas's pixel of a world place.

@@ -2,6 +2,7 @@
 // world's dialogs port, the selection commands (which leave the document
 // unmodified), the fills (undoable changes) and the help command.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -257,7 +258,8 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   ASSERT_GE(count, 16u);  // the measurement, the graphs and what shows them
 
   const AnsiString last_corner = corners[2]->name;  // the objects go with New
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_menus_test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_menus_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const AnsiString path = (dir / "triangle.jvq").string();
   ASSERT_TRUE(f->save_document(path));

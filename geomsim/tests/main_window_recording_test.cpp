@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -44,11 +43,26 @@ protected:
     assemble_document(*f->world, &l);
     return l.Text().str();
   }
-  // Lets the playback's timer run as the clock goes, up to ten seconds.
+  // Fires the playback's timer by hand, each time it is armed, until the
+  // last event has gone. A dialog an event opens stays shown while the
+  // firings that come during it hand it the events recorded in it, until
+  // one of them closes it, as the timer's ticks inside the dialog would.
+  // The recording's gaps only set the timer's interval, so neither the time
+  // the recording took nor the machine's speed decides how far it plays.
   void play_out() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (f->input_playback->playing() && std::chrono::steady_clock::now() < end) seam::ProcessEvents();
+    int fired = 0;
+    auto fire = [&] {
+      ASSERT_TRUE(f->input_playback->timer->Enabled) << "playing with no tick to come";
+      f->input_playback->timer->Fire();
+      ++fired;
+    };
+    seam::ModalDriver dialogs([&](TForm& form) {
+      while (f->input_playback->playing() && form.ModalResult == mrNone && fired < kMostFirings && !HasFatalFailure())
+        fire();
+    });
+    while (f->input_playback->playing() && fired < kMostFirings && !HasFatalFailure()) fire();
   }
+  static constexpr int kMostFirings = 10000;  // far more than any lesson here holds
   std::filesystem::path dir;
 };
 

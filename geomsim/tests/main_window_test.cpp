@@ -2,9 +2,11 @@
 // the mouse tools through simulated input, undo and redo, and saving and
 // reopening a document (a refused one keeps the open page).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
@@ -150,7 +152,8 @@ TEST_F(MainWindowTest, ToolsBuildAndUndoTakesThemBack) {
 }
 
 TEST_F(MainWindowTest, SaveOpenAndRefuse) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_main_window_test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("geomsim_main_window_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const AnsiString good = (dir / "page.jvq").string(), bad = (dir / "bad.jvq").string();
   f->ToolButtons[TOOL_CIRCLE]->Click();

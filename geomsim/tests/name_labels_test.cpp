@@ -1,7 +1,9 @@
 // Name labels on the page, the canvas picture as a file and on the printed page.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "common/io/canvas_print.h"
@@ -62,7 +64,7 @@ TEST(GeomsimPictureExport, WritesJpegOrBitmapBytesAndReportsAnUnwritableFolder) 
   canvas.SetSize(40, 20);
   canvas.Canvas->Brush->Color = clRed;
   canvas.Canvas->FillRect(TRect(0, 0, 40, 20));
-  const AnsiString dir = TempFolder() + AnsiString("geomsim_export_test/");
+  const AnsiString dir = TempFolder() + AnsiString(("geomsim_export_test_" + std::to_string(getpid()) + "/").c_str());
   ForceDirectories(dir);
   AnsiString written, message;
   ASSERT_TRUE(export_picture(canvas, dir + AnsiString("graph"), written, message)) << message.str();
@@ -76,6 +78,7 @@ TEST(GeomsimPictureExport, WritesJpegOrBitmapBytesAndReportsAnUnwritableFolder) 
   EXPECT_FALSE(export_picture(canvas, dir + AnsiString("no/such/folder/x.bmp"), written, message));
   EXPECT_FALSE(message.IsEmpty());
   EXPECT_EQ(written, dir + AnsiString("graph.BMP"));
+  std::filesystem::remove_all(MapPath(dir));
 }
 
 TEST(GeomsimPrint, ThePictureFillsThePageWidthAtItsAspect) {
@@ -88,7 +91,7 @@ TEST(GeomsimPrint, ThePictureFillsThePageWidthAtItsAspect) {
 
   TBitmap canvas;
   canvas.SetSize(80, 40);
-  const AnsiString pdf = TempFolder() + AnsiString("geomsim_print_test.pdf");
+  const AnsiString pdf = TempFolder() + AnsiString(("geomsim_print_test_" + std::to_string(getpid()) + ".pdf").c_str());
   DeleteFile(pdf);
   TPrinter printer;
   printer.SetOutputFile(pdf);
@@ -96,6 +99,7 @@ TEST(GeomsimPrint, ThePictureFillsThePageWidthAtItsAspect) {
   ASSERT_TRUE(print_picture(printer, canvas, message)) << message.str();
   EXPECT_EQ(printer.Title, AnsiString("Tovalin"));
   EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), std::string("%PDF"));
+  DeleteFile(pdf);
 }
 
 TEST(GeomsimPrint, AOnePixelLineKeepsEveryColumnWhenThePageResamplesIt) {

@@ -1,8 +1,10 @@
 // The media block of embedded files and the picture object.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include "geomsim/model/media_pack.h"
 #include "geomsim/objects/photograph.h"
 #include "geomsim/tests/objects_fixture.h"
@@ -112,8 +114,10 @@ Bytes test_bitmap_bytes(int w, int h, TColor fill) {
   return b.SaveToBytes();
 }
 
+// A file of this copy of the test program alone: a plain and a sanitizer
+// build may run side by side.
 std::string write_temp(const char* name, const Bytes& bytes) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
   return path;
 }
