@@ -7,6 +7,7 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/tests/bench_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(Databases, WhatTheWriterKeepsTheReaderReadsBackInOrder) {
     y.state_word = "固体";
     y.density = 2.2;
   }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "reactsim_yp_round_trip";
+  const std::filesystem::path dir = own_temp_path("reactsim_yp_round_trip");
   std::filesystem::create_directories(dir);
   const AnsiString path = (dir / "allyp.txt").string();
   AnsiString error;

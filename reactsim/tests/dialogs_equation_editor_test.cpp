@@ -15,6 +15,7 @@
 #include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/model/world.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim {
 namespace {
@@ -48,9 +49,9 @@ FANGCHENGSHI equation(std::vector<const char*> reactants, std::vector<const char
 class EquationEditor : public ::testing::Test {
 protected:
   EquationEditor() : w_(std::make_unique<World>()), w(*w_) {
-    folder = fs::temp_directory_path() /
-             ("reactsim_fcs_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        test::own_temp_path("reactsim_fcs_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder / "res");
     w.program_folder = folder.string().c_str();
     for (const char* key : {"A(固体)", "B(液体)", "C(气体)", "D(固体)"}) {

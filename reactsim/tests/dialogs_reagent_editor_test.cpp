@@ -14,6 +14,7 @@
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/model/world.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim {
 namespace {
@@ -39,9 +40,9 @@ std::string slurp(const fs::path& p) {
 class ReagentEditor : public ::testing::Test {
 protected:
   ReagentEditor() : w_(std::make_unique<World>()), w(*w_) {
-    folder = fs::temp_directory_path() /
-             ("reactsim_yp_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        test::own_temp_path("reactsim_yp_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder / "res");
     w.program_folder = folder.string().c_str();
     const YAOPIN table[] = {reagent("H2O(液体)", 18, ST_LIQUID), reagent("NaCl(固体)", 58.5, ST_SOLID),

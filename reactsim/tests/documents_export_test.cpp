@@ -24,6 +24,7 @@
 #include "reactsim/documents/player_packing.h"
 #include "reactsim/documents/player_payload.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -75,8 +76,7 @@ class MainWindowExport : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    dir = fs::temp_directory_path() /
-          ("reactexport_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = own_temp_path("reactexport_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir / "out");
     write_file(dir / "lab/res/reactplay.tm", stub);
@@ -480,7 +480,7 @@ TEST_F(DecimalSeparatorTest, DocumentsHoldAPointUnderACommaLocaleAndReadBack) {
   w->rq[n].type = 102;
   w->rq[n].variant = 100;
   w->rq[n].temperature = 42.5;
-  const fs::path file = fs::temp_directory_path() / "reactdoc_comma_locale.cem";
+  const fs::path file = own_temp_path("reactdoc_comma_locale", ".cem");
   TextDocument doc;
   ClearingBench bench;
   w->ports.bench = &bench;

@@ -8,6 +8,7 @@
 #include "reactsim/db/db_text.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/tests/bench_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -95,9 +96,8 @@ protected:
   }
 
   std::filesystem::path temp_dir() {
-    auto p = std::filesystem::temp_directory_path() /
-             ("reactdoc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto p = own_temp_path("reactdoc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;

@@ -14,6 +14,7 @@
 #include "platform/vcl/printer_setup.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -22,8 +23,8 @@ class MainWindowBench : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("reactsim_bench_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir =
+        own_temp_path("reactsim_bench_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -6,6 +6,7 @@
 
 #include "platform/vcl/fileutils.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -14,8 +15,8 @@ class MainWindowDocuments : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("reactdoc_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = own_temp_path("reactdoc_window_" +
+                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -9,6 +9,7 @@
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(MainWindowDrag, TheBandsPictureIsSavedFromItsMenuAndCopiedFromTheEditMenu
   move(300, 300);
   move(400, 420);
   release(400, 420);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "reactsim_band_picture";
+  const std::filesystem::path dir = own_temp_path("reactsim_band_picture");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "band.bmp").string();

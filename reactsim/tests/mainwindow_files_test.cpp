@@ -7,6 +7,7 @@
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -20,8 +21,8 @@ class MainWindowFiles : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    root = fs::temp_directory_path() /
-           ("reactsim_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root =
+        own_temp_path("reactsim_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root);
     // The folder "化学 实验" (program text is GBK, the file system UTF-8).

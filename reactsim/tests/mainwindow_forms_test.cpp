@@ -21,6 +21,7 @@
 #include "reactsim/editing/palette.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -434,7 +435,7 @@ TEST_F(MainWindowForms, AButtonUnderThePointerShowsItsHoverFaceDuringARun) {
 // takes the release. The placing is an undo step at once, and the gesture
 // is over: the piece does not follow the pointer.
 TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease) {
-  const AnsiString picture = (std::filesystem::temp_directory_path() / "reactsim_placed_picture.bmp").string();
+  const AnsiString picture = own_temp_path("reactsim_placed_picture", ".bmp").string();
   TBitmap(8, 8).SaveToFile(picture);
   struct Case {
     const char* what;

@@ -15,6 +15,7 @@
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(MainWindowHelp, ATubeIsLaidAsThePageTells) {
 
 TEST_F(MainWindowHelp, AMissingPageIsNamedInAMessage) {
   // A program folder without its help folder.
-  copy = fs::temp_directory_path() / "reactsim_help_missing";
+  copy = own_temp_path("reactsim_help_missing");
   fs::remove_all(copy);
   fs::create_directories(copy / "res");
   for (const char* name : {"allyp.txt", "allfcs.txt"})

@@ -15,6 +15,7 @@
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -167,7 +168,7 @@ protected:
 // An annotation of more than a hundred thousand lines, pasted into its
 // editor, is saved and opened again with every line.
 TEST_F(MainWindowLongNotes, AnAnnotationOfVeryManyLinesOpensAgainWhole) {
-  const auto dir = std::filesystem::temp_directory_path() / "reactsim_long_note";
+  const auto dir = own_temp_path("reactsim_long_note");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const AnsiString file = (dir / "note.cem").string();

@@ -10,6 +10,7 @@
 #include "platform/vcl/fileutils.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 TEST_F(MainWindowTest, WhileOneWindowRecordsASecondIsToldSoAndRecordsOnceTheFirstHasStopped) {
   // A program folder of its own, so that the frames land there.
-  const fs::path dir = fs::temp_directory_path() / "reactsim_two_recordings";
+  const fs::path dir = own_temp_path("reactsim_two_recordings");
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);
@@ -58,7 +59,7 @@ TEST_F(MainWindowTest, WhileOneWindowRecordsASecondIsToldSoAndRecordsOnceTheFirs
 // A second recording, shorter than the first, gives the video tool its own
 // frames only: the earlier run's later frames do not trail behind them.
 TEST_F(MainWindowTest, ASecondRecordingLeavesNoFrameOfTheFirstBehindIt) {
-  const fs::path dir = fs::temp_directory_path() / "reactsim_second_recording";
+  const fs::path dir = own_temp_path("reactsim_second_recording");
   fs::remove_all(dir);
   fs::create_directories(dir / "picture");
   fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);

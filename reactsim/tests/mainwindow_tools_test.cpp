@@ -25,6 +25,7 @@
 #include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -676,7 +677,7 @@ TEST_F(MainWindowTest, OutputAnimationIsOffWhileTheExperimentRuns) {
 TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoTool) {
   // A program folder of its own, so that the frames land there.
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "reactsim_frames";
+  const fs::path dir = own_temp_path("reactsim_frames");
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);

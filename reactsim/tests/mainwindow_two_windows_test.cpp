@@ -8,6 +8,7 @@
 
 #include "platform/vcl/fileutils.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -18,8 +19,8 @@ class TwoWindows : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    dir = fs::temp_directory_path() /
-          ("reactsim_two_windows_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = own_temp_path("reactsim_two_windows_" +
+                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     path = AnsiString((dir / "实验.cem").string());

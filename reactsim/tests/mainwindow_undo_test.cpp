@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -15,8 +16,8 @@ class MainWindowUndo : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("reactsim_undo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir =
+        own_temp_path("reactsim_undo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     click(700, 500);  // the start picture gives way to the empty bench

@@ -8,6 +8,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/gbk.h"
 #include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -47,8 +48,8 @@ class MainWindowUtf8Files : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    root = fs::temp_directory_path() /
-           ("reactsim_utf8_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root =
+        own_temp_path("reactsim_utf8_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root);
     folder = AnsiString(root.string());

@@ -6,6 +6,7 @@
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/bench_fixture.h"
+#include "reactsim/tests/own_temp_path.h"
 
 namespace reactsim::test {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(TickViews, TheOpenVesselDialogShowsTheLiveVessel) {
 }
 
 TEST_F(TickViews, RecordingWritesOneFramePerStepAndEndsAtAnUnwritableFolder) {
-  const auto dir = std::filesystem::temp_directory_path() / "reactsim_frames_test";
+  const auto dir = own_temp_path("reactsim_frames_test");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   w.program_folder = dir.string().c_str();
