@@ -259,7 +259,7 @@ YpRead read_yp_db(const AnsiString& path) {
     return r;
   }
   r.opened = true;
-  r.stamp = db_stamp(bytes);
+  r.stamp = common::content_stamp(bytes);
   // Only the file's records are held, not a whole table's worth.
   r.report = parse_yp_db(bytes, path, r.table);
   return r;
@@ -273,7 +273,7 @@ FcsRead read_fcs_db(const AnsiString& path) {
     return r;
   }
   r.opened = true;
-  r.stamp = db_stamp(bytes);
+  r.stamp = common::content_stamp(bytes);
   r.report = parse_fcs_db(bytes, path, r.table);
   return r;
 }
@@ -440,7 +440,7 @@ bool save_yp_db(World& w, const AnsiString& path, AnsiString& error, std::vector
   const std::string text = yp_db_text(w, bad_keys);
   resolve_all_keys(w);
   if (!write_db_file(path, text, error)) return false;
-  w.yp_db_stamp = db_stamp(text);
+  w.yp_db_stamp = common::content_stamp(text);
   return true;
 }
 
@@ -448,16 +448,14 @@ bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error) {
   const std::string text = fcs_db_text(w);
   resolve_all_keys(w);
   if (!write_db_file(path, text, error)) return false;
-  w.fcs_db_stamp = db_stamp(text);
+  w.fcs_db_stamp = common::content_stamp(text);
   return true;
 }
-
-uint64_t db_stamp(std::string_view bytes) { return common::content_stamp(bytes); }
 
 bool db_file_changed(const AnsiString& path, uint64_t stamp) {
   std::string bytes;
   if (!read_db_file(path, bytes)) return false;
-  return db_stamp(bytes) != stamp;
+  return common::content_stamp(bytes) != stamp;
 }
 
 }  // namespace reactsim

@@ -42,7 +42,7 @@ DbReport load_fcs_db(World& w, const AnsiString& path);
 template <class Record>
 struct DbRead {
   bool opened = false;  // the file could be read
-  uint64_t stamp = 0;   // db_stamp of the bytes read
+  uint64_t stamp = 0;   // common::content_stamp of the bytes read
   DbReport report;
   std::vector<Record> table;
 };
@@ -69,11 +69,10 @@ std::string fcs_db_text(World& w);
 // with `error` naming the file when it cannot be written (the old file stays).
 bool save_yp_db(World& w, const AnsiString& path, AnsiString& error, std::vector<AnsiString>* bad_keys = nullptr);
 bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error);
-// The fingerprint the world keeps of a database file's bytes.
-uint64_t db_stamp(std::string_view bytes);
-// Whether the file at `path` holds other bytes than those of `stamp` (what
-// the program last read or wrote): another program has saved it since. A
-// file that cannot be read has nothing to lose and counts as unchanged.
+// Whether the file at `path` holds other bytes than those of `stamp` (the
+// common::content_stamp of what the program last read or wrote): another
+// program has saved it since. A file that cannot be read has nothing to lose
+// and counts as unchanged.
 bool db_file_changed(const AnsiString& path, uint64_t stamp);
 
 // The writers' normalisation of one reagent record (what yp_db_text does to
