@@ -50,13 +50,16 @@ endfunction()
 # LAB_TEST_DATA names <dir>/data, LAB_RES_DIR the laboratory's res/ folder
 # (beside the CMakeLists.txt that calls lab_test) and LAB_FUZZ_CORPUS the seed
 # corpus of the fuzz harnesses (fuzz/corpus, one folder per harness).
+# Each test process's temporary folder is its own and goes with it
+# (platform/testing/environment/own_temp_folder.cpp).
 function(lab_test name dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  # Each test process writes its temporary files in a folder of its own.
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/platform/testing/environment/own_temp_folder.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE LAB_TEST_DATA="${dir}/data" LAB_RES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/res"

@@ -14,6 +14,7 @@
 #include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/tests/settings_folder.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
@@ -65,10 +66,8 @@ inline void select_by_presses(TForm1* f, const BASE_Transfer_LIST& objects) {
 class MainWindowFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    // The recent-document list goes to a settings folder of the test's own,
-    // empty at the start even when a process that crashed left one.
-    std::filesystem::remove_all(settings_folder());
-    setenv("XDG_CONFIG_HOME", settings_folder().c_str(), 1);
+    // The recent-document list starts empty.
+    std::filesystem::remove_all(test_settings_folder());
     set_command_line("");
     Application->Initialize();
     Application->CreateForm(Form1);
@@ -80,10 +79,8 @@ protected:
     f->Hide();
     Application->DestroyForms();
     Form1 = nullptr;
-    // None stay behind for a later process given the same number.
-    std::filesystem::remove_all(settings_folder());
+    std::filesystem::remove_all(test_settings_folder());
   }
-  static std::string settings_folder() { return "/tmp/geomsim_tests_settings_" + std::to_string(getpid()); }
   TForm1* f = nullptr;
 
   // The canvas's pixel of a world place.

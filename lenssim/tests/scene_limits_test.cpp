@@ -15,6 +15,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/canvas_record.h"
+#include "platform/vcl/fileutils.h"
 
 namespace lenssim {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(SceneLimits, TheLongestTextsAreKeptAndLongerOnesRefused) {
     };
     type(c.longest);
     EXPECT_EQ(messages, std::vector<AnsiString>{});
-    save_as_and_open_again("/tmp/lenssim_longest_text.exo");
+    save_as_and_open_again(TempFolder() + "lenssim_longest_text.exo");
     EXPECT_EQ(messages, std::vector<AnsiString>{});
     ASSERT_EQ(scene_count(), 2);
     f->ArrowBtnClick(nullptr);
