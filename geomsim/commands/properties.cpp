@@ -69,10 +69,23 @@ bool transformed_copy(World& w, Base_Transfer* c, int kind, int samples, int lin
   return sampling_only(w, c, samples, line_type, q);
 }
 
+// A derivative or integral is computed from its source graph, and its text
+// ("derive(...)", "ing1(...)") is no formula the editor takes: only its
+// sampling is edited, the dialog naming the graph it stands on.
+bool derived_graph(World& w, Standard_Curve* c) {
+  DerivedCurveRequest q;
+  q.caption = Translate(48, "曲线属性");
+  const AnsiString source = c->parents.empty() ? AnsiString() : c->parents[0]->name;
+  q.memo = Translate(49, "是") + source +
+           (c->type == CURVE_DERIVATIVE ? Translate(932, "的求导曲线") : Translate(933, "的积分曲线"));
+  return sampling_only(w, c, c->draw_dot_num, c->line_type, q);
+}
+
 bool function_curve(World& w, Standard_Curve* c) {
   // A transformed graph has no formula of its own: a formula typed over it
   // would take away its source and centre, and the graph with them.
   if (c->type >= 8 && c->type <= 11) return transformed_copy(w, c, c->type, c->draw_dot_num, c->line_type);
+  if (c->type == CURVE_DERIVATIVE || c->type == CURVE_INTEGRAL) return derived_graph(w, c);
   FormulaEditorRequest q;
   q.text = c->text;
   if (c->font) q.font = formula_font_of(*c->font);

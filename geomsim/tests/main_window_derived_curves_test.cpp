@@ -14,6 +14,7 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/win/keys.h"
 
 namespace geomsim {
@@ -146,6 +147,72 @@ TEST_F(MainWindowFixture, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) 
   EXPECT_EQ(copy->parents, (BASE_Transfer_LIST{graph, centre}));
   ASSERT_EQ(copy->values.size(), samples.size());
   EXPECT_NEAR(copy->values[0], samples[0], 1e-9);
+}
+
+// 属性 from the pop-up menu of a derivative or an integral: the curve is
+// worked out from its graph and its text is no formula the editor takes, so
+// the sampling dialog comes up naming the graph; 确定 with 绘点 chosen draws
+// the curve as points, still on its graph, and is one undo step.
+TEST_F(MainWindowFixture, ThePropertiesOfADerivativeOrIntegralKeepItOnItsGraph) {
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& e = static_cast<Tformularymain&>(form);
+      e.set_input("x*x");
+      e.BitBtn8Click(nullptr);
+    });
+    f->SpeedButton18->Click();  // 标准曲线
+  }
+  const BASE_Transfer_LIST& list = f->world->object_list;
+  Base_Transfer* graph = list[list.size() - 2];
+  const struct {
+    const char* command;
+    int kind;
+    const char* memo;
+  } cases[] = {{"N199", CURVE_DERIVATIVE, "的求导曲线"}, {"N200", CURVE_INTEGRAL, "的积分曲线"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.command);
+    pick({{1, 1}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+    seam::MouseClick(f->Image1, px(1), py(1), mbRight);
+    seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, k.command));
+    auto* curve = dynamic_cast<Standard_Curve*>(list[list.size() - 2]);
+    ASSERT_NE(curve, nullptr);
+    ASSERT_EQ(curve->type, k.kind);
+    const Values samples = curve->values;
+    // A press on the empty canvas, then the right button on the new curve
+    // at one of its samples.
+    ASSERT_GE(samples.size(), 60u);
+    seam::MouseClick(f->Image1, 5, 5);
+    seam::MouseClick(f->Image1, px(samples[40]), py(samples[41]), mbRight);
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{curve}));
+    f->restart_undo();
+    std::string shown;
+    AnsiString memo;
+    seam::MessageBoxResponder boxes;
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        if (auto* e = dynamic_cast<Tformularymain*>(&form)) {
+          shown = "formula editor";
+          e->BitBtn8Click(nullptr);
+        } else if (auto* d = dynamic_cast<TForm19*>(&form)) {
+          shown = "sampling";
+          memo = d->Memo1->Lines->Text();
+          d->ComboBox1->ItemIndex = 0;  // 绘点
+          seam::MouseClick(d->BitBtn1, 5, 5);
+        }
+      });
+      seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, "N58"));  // 属性
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    EXPECT_EQ(shown, "sampling");
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_NE(memo.Pos(graph->name + k.memo), 0) << memo.str();
+    EXPECT_EQ(curve->type, k.kind);
+    EXPECT_EQ(curve->parents, (BASE_Transfer_LIST{graph}));
+    EXPECT_EQ(curve->line_type, 0);
+    EXPECT_EQ(curve->values, samples);
+    EXPECT_TRUE(f->Undo1->Enabled);
+  }
 }
 
 }  // namespace
