@@ -167,6 +167,8 @@ public:
   void ViewMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void ViewMouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void ViewMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  // A right click in picking mode picks what is under the pointer.
+  void pick_under_popup(int X, int Y);
   void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
   void SpeedButton1Click(TObject* sender);   // picking mode
   void SpeedButton10Click(TObject* sender);  // zoom in

@@ -42,6 +42,7 @@ void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, in
     // the right button opens takes the left button's release, and the
     // pointer moved afterwards must not go on turning or carrying.
     if (RotateDragActive || BranchDragActive) ViewMouseUp(nullptr, mbLeft, TShiftState(), X, Y);
+    else if (button == mbRight) pick_under_popup(X, Y);
     return;
   }
   if (!RotationAxisOn(scene)) {
@@ -115,6 +116,25 @@ void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   }
   if (BranchDragActive) EndMoleculeDrag();
   else ReleaseTemplateButtons();
+}
+
+// The pop-up's commands (删除, 连接) take the pick: in picking mode a right
+// click on an atom, an end or a bond picks it first, as the left button
+// would, so the command acts on what the pointer was on and not on an
+// earlier pick elsewhere. A right click beside the molecules keeps the pick,
+// and so does one while a special rotation is armed or under way, whose
+// turn a new pick would drop.
+void TForm1::pick_under_popup(int X, int Y) {
+  if (!SelectMode || SpeedButtonTurn->Down || RotationAxisOn(scene)) return;
+  if (PickObject(scene, float(X), float(Y)) < 0) return;
+  PickAndMark(scene, float(X), float(Y));
+  ClearPickedSlots();
+  const PickResult r = FindPickedAtom(*world, scene);
+  world->SelectedAtom = r.row;
+  world->SelectedMolecule = r.row >= 0 ? r.molecule : -1;
+  AtomRowPicked = r.atom_picked;
+  AttachArmed = r.terminal;
+  RedrawPending = true;
 }
 
 void TForm1::ReleaseTemplateButtons() {
