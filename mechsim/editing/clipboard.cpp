@@ -24,6 +24,14 @@ void used_up(World& w, int id, const AnsiString& text) {
   w.ports.prompts->message_box(tr(w, id, text), tr(w, 2, "提示"), MsgButtons::ok);
 }
 
+// The pasted object becomes the selection, so that what the user does next
+// (删除, 属性, a drag) acts on it and not on the slot of that number of
+// whatever kind was selected before.
+void select_pasted(World& w, int kind, int slot) {
+  w.sel_kind = kind;
+  w.cur_index = slot;
+}
+
 // The small kinds the clipboard holds: their names and name words.
 struct PasteKind {
   AnsiString* names;
@@ -101,7 +109,7 @@ bool paste_moving(World& w, double px, double py) {
   w.gif_frame_clock[n] = w.operate.obj_gif_clock;
   if (w.obj_bitmaps[n] && w.clip_bitmap) w.obj_bitmaps[n]->Assign(w.clip_bitmap);
   if (w.obj_gifs[n] && w.clip_gif) w.obj_gifs[n]->Assign(w.clip_gif);
-  w.cur_index = n;
+  select_pasted(w, 1, n);
   static const int ids[] = {334, 335, 336, 337};
   static const char* words[] = {"运动对象", "滑块", "平板", "斜面"};
   const int sk = o.sub_kind >= 1 && o.sub_kind <= 4 ? o.sub_kind : 1;
@@ -113,6 +121,7 @@ bool paste_moving(World& w, double px, double py) {
   });
   run_dialog(
       w, 1, [&] { return w.s_obj_tab[n].sub_kind != 0; }, o.name);
+  if (w.s_obj_tab[n].sub_kind == 0) w.sel_kind = 0;
   set_link_length(w);
   return true;
 }
@@ -168,17 +177,19 @@ bool paste_small(World& w, int kind, double px, double py) {
     case 15: paste_centred(w.ct_tab[k], op.ct, px, py); break;
     default: return true;
   }
-  w.cur_index = k;
+  select_pasted(w, kind, k);
   const AnsiString name =
       next_name(w, *pk.counter, pk.id, pk.word, [&](const AnsiString& n) { return name_in_list(w, n); });
   pk.names[k] = name;
   if (!append_entry(w, name)) {
     // A full display list: the object could be neither drawn nor enabled.
     pk.names[k] = AnsiString();
+    w.sel_kind = 0;
     return true;
   }
   run_dialog(
       w, kind, [&] { return !pk.names[k].IsEmpty(); }, name);
+  if (pk.names[k].IsEmpty()) w.sel_kind = 0;
   return true;
 }
 
@@ -193,7 +204,7 @@ bool paste_nail_like(World& w, int kind, Rec* tab, int cap, int& counter, int id
   tab[k] = copied;
   tab[k].x = px;
   tab[k].y = py;
-  w.cur_index = k;
+  select_pasted(w, kind, k);
   tab[k].name = next_name(w, counter, id, word, [&](const AnsiString& n) {
     if (name_in_list(w, n)) return true;
     for (int j = 0; j < cap && tab[j].used != 0; ++j)
@@ -203,10 +214,12 @@ bool paste_nail_like(World& w, int kind, Rec* tab, int cap, int& counter, int id
   const AnsiString name = tab[k].name;
   if (!append_entry(w, name)) {
     tab[k] = Rec{};
+    w.sel_kind = 0;
     return true;
   }
   run_dialog(
       w, kind, [&] { return tab[k].used != 0; }, name);
+  if (tab[k].used == 0) w.sel_kind = 0;
   return true;
 }
 
@@ -315,7 +328,7 @@ bool paste_clipboard(World& w, int X, int Y) {
       g.name = tr(w, 333, "辅助点") + IntToStr(w.gu_ding_dian_count);
       g.x = px;
       g.y = py;
-      w.cur_index = k;
+      select_pasted(w, 51, k);
       return true;
     }
     case 62: {
@@ -328,7 +341,7 @@ bool paste_clipboard(World& w, int X, int Y) {
       z = op.zhu_shi;
       z.left = X;
       z.top = Y;
-      w.cur_index = k;
+      select_pasted(w, 62, k);
       // Program k+1 is the new note's click program; it starts empty rather
       // than with what an earlier note left in that slot.
       int notes = 0;
@@ -354,7 +367,7 @@ bool paste_clipboard(World& w, int X, int Y) {
       // Named as a placed note is, so that every note has a name.
       ++w.zhu_shi_s_count;
       z.name = AnsiString("多行注释") + IntToStr(w.zhu_shi_s_count);
-      w.cur_index = k;
+      select_pasted(w, 1000, k);
       return true;
     }
     default: return true;

@@ -21,8 +21,9 @@ bool copy_selection(World& w);
 // Creates a new object from the clipboard at canvas pixel (X, Y): a new
 // name, its own display entry, and for the kinds with a property dialog the
 // dialog run unshown with no placing in progress and the variables of its
-// grid. Returns false when the kind's table is full (the message has been
-// shown); true otherwise, also when there was nothing to paste.
+// grid. The new object becomes the selection. Returns false when the kind's
+// table is full (the message has been shown); true otherwise, also when
+// there was nothing to paste.
 bool paste_clipboard(World& w, int X, int Y);
 
 }  // namespace mechsim

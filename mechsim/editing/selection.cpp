@@ -10,6 +10,7 @@
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
+#include "platform/vcl/graphics.h"
 
 namespace mechsim {
 
@@ -352,12 +353,28 @@ bool note_box_hit(Hit& h) {
   return false;
 }
 
+// Row 26: inside a curve object's picture, the last placed first.
+bool curve_hit(Hit& h) {
+  World& w = h.w;
+  for (int k = FUN_GRAPH_USABLE - 1; k >= 0; --k) {
+    const FUN_GRAPH& g = w.fun_graph_tab[k];
+    const TBitmap* bm = w.fun_graph_bitmaps[k];
+    if (g.in_use == 0 || !bm) continue;
+    const int hw = bm->Width() / 2, hh = bm->Height() / 2;
+    if (g.centre_x - hw < h.X && h.X < g.centre_x + hw && g.centre_y - hh < h.Y && h.Y < g.centre_y + hh) {
+      h.set(300, k, 0, g.centre_x, g.centre_y, true);
+      return true;
+    }
+  }
+  return false;
+}
+
 // What the press selects, in the order of the rows above: the first hit wins.
 bool select_hits(World& w, EditingState& ed, int X, int Y) {
   Hit h{w, ed, X, Y};
   return support_handle_hit(h) || track_end_hit(h) || area_corner_hit(h) || fixed_point_hit(h) ||
          centre_hit(h, w.e_names, w.e_tab, 2) || centre_hit(h, w.m_names, w.m_tab, 6) || moving_object_hit(h) ||
-         connector_hit(h) || track_hit(h) || label_hit(h) || area_inside_hit(h) || note_box_hit(h);
+         connector_hit(h) || track_hit(h) || label_hit(h) || area_inside_hit(h) || note_box_hit(h) || curve_hit(h);
 }
 
 }  // namespace
@@ -552,6 +569,12 @@ void drag_to(World& w, EditingState& ed, int X, int Y) {
       w.zhu_shi_s_tab[i].top = ay;
       break;
     case 101: anchor(); break;
+    case 300:
+      if (i < 0 || i >= FUN_GRAPH_CAP) break;
+      anchor();
+      w.fun_graph_tab[i].centre_x = ax;
+      w.fun_graph_tab[i].centre_y = ay;
+      break;
     case -1:
       w.origin_x = X - ed.anchor_x;
       w.origin_y = Y - ed.anchor_y;

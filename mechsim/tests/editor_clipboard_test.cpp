@@ -211,6 +211,57 @@ TEST_F(ClipboardTest, CopyAndCutOnlyTakeWhatCanBePasted) {
   EXPECT_FALSE(f->N51->Enabled);
 }
 
+int charge_count(const World& w) {
+  int n = 0;
+  for (const AnsiString& name : w.e_names) n += name.IsEmpty() ? 0 : 1;
+  return n;
+}
+
+struct PasteThenDelete {
+  const char* what;
+  int copy_x, copy_y;      // the object copied
+  int select_x, select_y;  // clicked before pasting
+};
+void PrintTo(const PasteThenDelete& c, std::ostream* os) { *os << c.what; }
+
+class PasteSelectionTest : public ClipboardTest, public ::testing::WithParamInterface<PasteThenDelete> {};
+
+// What was pasted is what 删除 then takes, whatever was selected before:
+// another kind's object of the slot's number must not go in its place.
+TEST_P(PasteSelectionTest, DeleteAfterAPasteTakesThePastedObject) {
+  const PasteThenDelete& c = GetParam();
+  for (int x : {200, 260, 320}) place_ball(x, 150);
+  for (int x : {200, 260, 320, 380}) {
+    tool(2);
+    click(x, 300);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 3);
+  ASSERT_EQ(charge_count(*w), 4);
+  click(c.copy_x, c.copy_y);
+  copy();
+  click(c.select_x, c.select_y);
+  paste_at(500, 450);
+  ASSERT_EQ(used_s_obj_count(*w) + charge_count(*w), 8);
+  edit(f->N68);
+  EXPECT_EQ(used_s_obj_count(*w), 3);
+  EXPECT_EQ(charge_count(*w), 4);
+  // Every object placed at first is still there to be picked.
+  for (int x : {200, 260, 320}) {
+    click(x, 150);
+    EXPECT_EQ(w->sel_kind, 1) << "ball at " << x;
+  }
+  for (int x : {200, 260, 320, 380}) {
+    click(x, 300);
+    EXPECT_EQ(w->sel_kind, 2) << "charge at " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PasteSelectionTest,
+                         ::testing::Values(PasteThenDelete{"BallOverASelectedCharge", 200, 150, 260, 300},
+                                           PasteThenDelete{"ChargeOverASelectedBall", 200, 300, 260, 150},
+                                           PasteThenDelete{"BallAfterAClickOnTheEmptyCanvas", 200, 150, 600, 500}),
+                         [](const ::testing::TestParamInfo<PasteThenDelete>& i) { return std::string(i.param.what); });
+
 TEST_F(ClipboardTest, NothingIsCopiedOrPastedWhileARunIsUnderWay) {
   tool(2);
   click(300, 200);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
@@ -551,6 +552,44 @@ TEST_F(MainWindowTest, APlacingPressWhoseReleaseWentToItsDialogStartsNoDrag) {
   seam::MouseMove(f->Image1, 400, 350);
   EXPECT_EQ(w->origin_x, ox);
   EXPECT_EQ(w->origin_y, oy);
+}
+
+class CurveObjectEditingTest : public MainWindowTest {
+protected:
+  CurveObjectEditingTest() { with_dialogs = true; }
+};
+
+// A curve object put in the wrong place is picked with a press on its
+// picture, dragged where it belongs, and reached by the pop-up menu's
+// 属性 and 删除 like every other object.
+TEST_F(CurveObjectEditingTest, ACurveObjectIsPickedMovedAndDeletedFromItsMenu) {
+  int shown = 0;
+  seam::ModalDriver ok([&](TForm& form) {
+    ++shown;
+    seam::MouseClick(dynamic_cast<TF_fun_graph&>(form).BitBtn1, 5, 5);
+  });
+  tool(300);
+  click(200, 300);
+  ASSERT_EQ(shown, 1);
+  const FUN_GRAPH& g = w->fun_graph_tab[0];
+  ASSERT_NE(g.in_use, 0);
+  ASSERT_EQ(g.centre_x, 200);
+  ASSERT_EQ(g.centre_y, 300);
+
+  drag(210, 290, 410, 240);  // grabbed off its centre
+  EXPECT_EQ(g.centre_x, 400);
+  EXPECT_EQ(g.centre_y, 250);
+  // The picture is drawn where the frame now stands, with its selection box.
+  const TColor back = w->canvas_colour;
+  EXPECT_NE(f->Image1->Canvas->Pixel(400 - 20, 250 + 20), back);
+
+  click(420, 260, mbRight);
+  EXPECT_TRUE(f->N63->Enabled);
+  EXPECT_TRUE(f->N62->Enabled);
+  seam::ChooseMenuItem(f->N63);
+  EXPECT_EQ(shown, 2);  // its own dialog
+  seam::ChooseMenuItem(f->N62);
+  EXPECT_EQ(w->fun_graph_tab[0].in_use, 0);
 }
 
 TEST_F(MainWindowTest, TheProgramEditorKeepsTheNotesClickPrograms) {
