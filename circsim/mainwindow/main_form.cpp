@@ -428,6 +428,7 @@ void TForm1::redraw() {
   }
   fit_picture_to_image();
   draw_obj(*world);
+  draw_wire_in_progress();
   Image1->Invalidate();
 }
 
@@ -457,6 +458,7 @@ void TForm1::SpeedButton7Click(TObject*) {
   TBitmap* bm = Image1->Picture->Bitmap;
   world->editor.canvas = bm->Canvas;
   circsim::SpeedButton7Click(*world);
+  draw_wire_in_progress();
   Image1->Invalidate();
 }
 

@@ -209,6 +209,9 @@ public:
   bool save_data(int mode);
   // Redraws the canvas at the size of Image1.
   void redraw();
+  // The legs of a wire being drawn and its band to the pointer, drawn again
+  // over a fresh repaint where the view now puts them.
+  void draw_wire_in_progress();
   // Redraws it when Image1's size is no longer the picture's.
   void redraw_if_resized();
   // The redraw asked for between the first show and the first paint, done

@@ -9,6 +9,7 @@
 #include "circsim/editing/part_placement.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
+#include "circsim/engine/view.h"
 #include "circsim/mainwindow/board_host.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/mainwindow/magnifier_form.h"
@@ -70,6 +71,30 @@ private:
 };
 
 }  // namespace
+
+// A repaint (a zoom, the display mode, a window resized) wipes the XOR
+// bands of a wire being drawn: its fixed legs and the band to the pointer
+// go back on where the view now puts its terminal and bend points, so that
+// the next move takes off exactly the band it finds.
+void TForm1::draw_wire_in_progress() {
+  World& w = *world;
+  EditorState& ed = w.editor;
+  if (!ed.wire_drawing || ed.wire_slot < 0 || ed.wire_slot >= DIANXIAN_CAP) return;
+  const DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(ed.wire_slot)];
+  Pair start;
+  if (!terminal_point(w, d.end1, start)) return;
+  const View v(ed);
+  TCanvas& c = *Image1->Picture->Bitmap->Canvas;
+  TPoint from = v.P(start.x, start.y);
+  for (int j = 0; j < d.count && j < WIRE_POINTS; ++j) {
+    const TPoint to = v.P(d.pts[j].x, d.pts[j].y);
+    wire_band(c, from.x, from.y, to.x, to.y);
+    from = to;
+  }
+  ed.wire_x0 = from.x;
+  ed.wire_y0 = from.y;
+  wire_band(c, ed.wire_x0, ed.wire_y0, ed.drag_x, ed.drag_y);
+}
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   const SelectionShown shown(*this);

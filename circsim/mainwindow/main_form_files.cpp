@@ -87,6 +87,7 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
     // whatever kind: nothing of it stays selected.
     world->editor.select_nothing();
     world->editor.wire_selected = false;
+    reflect_selection();
     // Nor is a wire begun on the old experiment's terminals still drawn.
     cancel_wire(*world);
     // The document starts with the select tool, and the box shows it.
