@@ -272,15 +272,18 @@ void Editor::tool_up(bool left_release, int x, int y) {
   if (left_release && MousePressed) {
     MousePressed = false;
     if (x == PressPoint.x && y == PressPoint.y && prototype_->TypeName != "PointLampHouse") {
-      // A click without a drag makes nothing.
+      // A click without a drag makes nothing and uses the tool up. Its press
+      // emptied the selection: the redraw and the buttons below show that,
+      // and the arrow, or the old handles and an enabled 删除 would stay
+      // with nothing selected.
       prototype_.reset();
-      return;
+    } else {
+      DrawObjectUnit* o = prototype_.release();
+      w_.SceneList.Append(o);
+      selection.assign(1, o);
+      o->EndCreate(x, y);
+      PushUndo();
     }
-    DrawObjectUnit* o = prototype_.release();
-    w_.SceneList.Append(o);
-    selection.assign(1, o);
-    o->EndCreate(x, y);
-    PushUndo();
   }
   host_->arrow_down();
   host_->refresh();

@@ -103,6 +103,8 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   const bool angles = world->ShowAngles;
   editor->Reset();
   set_run_controls();
+  // The reset dropped an armed tool: the parts box shows the arrow again.
+  ArrowBtn->Down = true;
   world->Header = header;
   world->ShowAngles = angles;
   editor->PushUndo();

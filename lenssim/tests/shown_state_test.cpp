@@ -1,0 +1,80 @@
+// What the window shows once a command has changed the editing state behind
+// it: the parts box's buttons, the edit buttons and the handles of the
+// selection agree with what the next click will do.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/image_compare.h"
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
+
+namespace lenssim {
+namespace {
+
+using ShownState = LensWindowTest;
+
+// A tool chosen and then given up by a command shows the arrow down again,
+// and the next drag on empty canvas makes no part.
+TEST_F(ShownState, ACommandThatDropsTheChosenToolShowsTheArrowAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(TLensdeskNetworkFrm*)> command;
+  };
+  const AnsiString lesson = ::ProgramFolder() + "Optics example\\plane_mirror.exo";
+  ASSERT_TRUE(FileExists(lesson));
+  const std::vector<Case> cases = {
+      {"新建", [](TLensdeskNetworkFrm* f) { seam::ChooseMenuItem(f->FileNew); }},
+      {"打开",
+       [&](TLensdeskNetworkFrm* f) {
+         seam::DialogResponder dialogs;
+         dialogs.FileName(lesson);
+         seam::ChooseMenuItem(f->FileOpen);
+         ASSERT_EQ(f->world->Page.FileName, lesson);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSpeedButton* mirror = tool("平面镜");
+    mirror->Click();
+    ASSERT_TRUE(mirror->Down);
+    c.command(f);
+    EXPECT_TRUE(f->ArrowBtn->Down);
+    EXPECT_FALSE(mirror->Down);
+    const int parts = scene_count();
+    drag(900, 600, 1000, 650);
+    EXPECT_EQ(scene_count(), parts);
+  }
+}
+
+// A click with a drawing tool makes no part and uses the tool up; its press
+// took the selection away. The picture, the edit buttons and the parts box
+// then show nothing selected and the arrow, as a click on empty canvas does.
+TEST_F(ShownState, AClickWithADrawingToolShowsTheSelectionGone) {
+  place_mirror(100, 100, 300, 120);
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  ASSERT_TRUE(f->DeleteBtn->Enabled);
+  TSpeedButton* mirror = tool("平面镜");
+  mirror->Click();
+  seam::MouseClick(image(), 600, 500);
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_FALSE(f->editor->ToolArmed());
+  EXPECT_TRUE(f->ArrowBtn->Down);
+  EXPECT_FALSE(mirror->Down);
+  for (TSpeedButton* b : {f->CopyBtn, f->DeleteBtn, f->CutBtn}) EXPECT_FALSE(b->Enabled) << AnsiString(b->Name).c_str();
+  TBitmap after_tool;
+  after_tool.Assign(image()->Picture->Bitmap);
+  // The same click with the arrow: the picture without the handles.
+  seam::MouseClick(image(), 600, 500);
+  ImageCompareOptions o;
+  o.dumpName = "lenssim_tool_click_handles";
+  const ImageCompareResult r = CompareBitmaps(*image()->Picture->Bitmap, after_tool, o);
+  EXPECT_TRUE(r) << r.message;
+}
+
+}  // namespace
+}  // namespace lenssim
