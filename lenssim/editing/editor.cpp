@@ -394,20 +394,20 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
 
 namespace {
 
-// Whether a document holding the scene scaled by the factor could be opened
+// Whether a document holding the parts scaled by the factor could be opened
 // again: the scaled copies are written as the document writer writes them
 // and read back record by record, in a world of their own, so nothing of the
-// open scene changes.
-bool ScaledSceneReadsBack(World& w, TCanvas* canvas, float factor) {
+// parts changes. `each` gives every part to its argument.
+template <class EachPart>
+bool ScaledPartsReadBack(World& w, TCanvas* canvas, float factor, EachPart each) {
   TMemoryStream s;
   w.Page.SaveToStream(w, s);
-  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next) {
-    if (!n->Object) continue;
-    std::unique_ptr<DrawObjectUnit> c = n->Object->Clone();
-    if (!c) continue;
+  each([&](const DrawObjectUnit& o) {
+    std::unique_ptr<DrawObjectUnit> c = o.Clone();
+    if (!c) return;
     c->Scale(float(w.AxisOrigin.x), float(w.AxisOrigin.y), factor);
     c->SaveToStream(s);
-  }
+  });
   World scratch;
   TNewPage page;
   const std::vector<char>& bytes = s.Bytes();
@@ -420,10 +420,25 @@ bool ScaledSceneReadsBack(World& w, TCanvas* canvas, float factor) {
 void Editor::Zoom(float factor) {
   // Enlarging stops where a document could no longer hold the scene (an
   // object wider than any canvas, a coordinate beyond what the reader takes):
-  // what is shown can always be saved and opened again.
-  if (ScaledSceneReadsBack(w_, canvas_, factor))
+  // what is shown can always be saved and opened again. That holds for every
+  // state the history can bring back too: a zoom is no step of its own, so
+  // it changes the view of each of them, and 撤销 then takes back the step
+  // it names at the size shown, not the zoom with it.
+  const float cx = float(w_.AxisOrigin.x), cy = float(w_.AxisOrigin.y);
+  auto scene = [&](auto&& take) {
     for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
-      if (n->Object) n->Object->Scale(float(w_.AxisOrigin.x), float(w_.AxisOrigin.y), factor);
+      if (n->Object) take(*n->Object);
+  };
+  bool fits = ScaledPartsReadBack(w_, canvas_, factor, scene);
+  for (std::size_t i = 0; fits && i < undo_.size(); ++i)
+    fits = ScaledPartsReadBack(w_, canvas_, factor, [&](auto&& take) {
+      for (const auto& o : undo_[i]) take(*o);
+    });
+  if (fits) {
+    scene([&](DrawObjectUnit& o) { o.Scale(cx, cy, factor); });
+    for (auto& snap : undo_)
+      for (auto& o : snap) o->Scale(cx, cy, factor);
+  }
   host_->refresh();
 }
 

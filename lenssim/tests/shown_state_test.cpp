@@ -76,5 +76,26 @@ TEST_F(ShownState, AClickWithADrawingToolShowsTheSelectionGone) {
   EXPECT_TRUE(r) << r.message;
 }
 
+// 放大 is no step of the history: 撤销 after it takes back only the step it
+// names. The ruler deleted from its pop-up comes back at the size shown, the
+// mirror stays enlarged, and 重做 deletes the ruler again.
+TEST_F(ShownState, UndoAfterAZoomTakesBackOnlyItsStep) {
+  place_mirror(100, 100, 300, 120);
+  tool("直尺")->Click();
+  drag(300, 600, 700, 600);
+  for (int i = 0; i < 2; ++i) f->SpeedButton5->Click();
+  const std::string zoomed = DocumentContent(*f->world);
+  // The ruler's middle, moved away from the axis origin (20, 300) by 1.1 twice.
+  seam::MouseClick(image(), 20 + (500 - 20) * 121 / 100, 300 + (600 - 300) * 121 / 100, mbRight);
+  seam::ChooseMenuItem(f->PopupDelete);
+  ASSERT_EQ(scene_count(), 2);
+  EXPECT_EQ(f->world->SceneList.Tail()->Object->TypeName, AnsiString("FlatMirror"));
+  const std::string deleted = DocumentContent(*f->world);
+  seam::ChooseMenuItem(f->PopupUndo);
+  EXPECT_EQ(DocumentContent(*f->world), zoomed);
+  seam::ChooseMenuItem(f->PopupRedo);
+  EXPECT_EQ(DocumentContent(*f->world), deleted);
+}
+
 }  // namespace
 }  // namespace lenssim
