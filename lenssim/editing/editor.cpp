@@ -180,6 +180,11 @@ void Editor::PushUndo() {
   host_->edit_commands_changed();
 }
 
+void Editor::SetLineWidthOfHistory(int width) {
+  for (auto& snap : undo_)
+    for (auto& o : snap) o->LineWidth = width;
+}
+
 void Editor::Undo() {
   if (!CanUndo()) return;
   --position_;

@@ -84,6 +84,10 @@ public:
   void Undo();
   void Redo();
   int UndoCount() const { return int(undo_.size()); }
+  // The page's line width of every part reaches the states the history
+  // holds too: a page setting is no step of the history, so 撤销 must not
+  // bring the parts back in a width the page no longer says.
+  void SetLineWidthOfHistory(int width);
 
   // ---- tools ------------------------------------------------------------------
   // Arms a drag tool: the next press and drag on the image creates one object.

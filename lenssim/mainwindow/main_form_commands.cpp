@@ -297,7 +297,11 @@ bool ObjectChangedByForm(DrawObjectUnit& o, const TMemoryStream& before, const A
 void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
   if (editor->selection.size() > 1) return;
   if (editor->selection.empty()) {
-    properties_->Apply = [this] { return world->Page.ApplyProperties(*world); };
+    properties_->Apply = [this] {
+      if (!world->Page.ApplyProperties(*world)) return false;
+      editor->SetLineWidthOfHistory(world->ToolLineWidth);
+      return true;
+    };
     world->Page.ShowProperties(*world);
     properties_->Apply = nullptr;
     RefreshScene();

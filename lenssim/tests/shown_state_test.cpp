@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/objects/tools.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/image_compare.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 
@@ -95,6 +98,32 @@ TEST_F(ShownState, UndoAfterAZoomTakesBackOnlyItsStep) {
   EXPECT_EQ(DocumentContent(*f->world), zoomed);
   seam::ChooseMenuItem(f->PopupRedo);
   EXPECT_EQ(DocumentContent(*f->world), deleted);
+}
+
+// The page's 所有工具线的宽度 is no step of the history: 撤销 after it takes
+// back the drag before it and keeps the width the page now says.
+TEST_F(ShownState, UndoAfterThePagesLineWidthKeepsThatWidth) {
+  auto mirror = [&] { return dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object); };
+  place_mirror(100, 100, 300, 120);
+  ASSERT_NE(mirror(), nullptr);
+  const FloatPoint placed = mirror()->Points[0];
+  drag(200, 110, 400, 310);
+  ASSERT_NE(mirror()->Points[0].X, placed.X);
+  seam::MouseClick(image(), 900, 700);
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      g->TypeValue(g->FindRow("所有工具线的宽度"), "3");
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(mirror()->LineWidth, 3);
+  seam::ChooseMenuItem(f->EditUndo);
+  EXPECT_EQ(mirror()->Points[0].X, placed.X);
+  EXPECT_EQ(mirror()->Points[0].Y, placed.Y);
+  EXPECT_EQ(mirror()->LineWidth, 3);
 }
 
 }  // namespace
