@@ -326,8 +326,23 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
   pressed_records_ = HitCode != 0 ? selection_records() : std::string();
   PressPoint = {x, y};
   BandCorner = {x, y};
+  pan_to_ = {x, y};
   host_->refresh();
   host_->edit_commands_changed();
+}
+
+void Editor::pan_history() {
+  if (pan_to_.x == PressPoint.x && pan_to_.y == PressPoint.y) return;
+  // A pan is no step of the history: every state the history holds moves as
+  // the scene's parts did (pressed where none was hit, then dragged), so
+  // 撤销 then takes back the step it names where the parts are shown.
+  constexpr int nowhere = -1000000;
+  for (auto& snap : undo_)
+    for (auto& o : snap) {
+      o->HitTest(nowhere, nowhere);
+      o->SetMousePoint(float(PressPoint.x), float(PressPoint.y));
+      o->Move(2, pan_to_.x, pan_to_.y);
+    }
 }
 
 std::string Editor::selection_records() const {
@@ -357,6 +372,7 @@ void Editor::MouseMove(bool left_held, int x, int y) {
     if (MoveMode) {
       for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
         if (n->Object) n->Object->Move(2, x, y);
+      pan_to_ = {x, y};
       host_->refresh();
     } else {
       draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
@@ -382,11 +398,14 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
       // Any drag that changed the objects is recorded, also one straight
       // along one axis: otherwise Undo would step over it and lose it.
       if (selection_records() != pressed_records_) PushUndo();
-    } else if (moved) {
-      // The last band is drawn again (erasing it) before the redraw; a pan
-      // selects what then lies in the rectangle it swept.
-      if (!MoveMode) draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
-      if (SelectInRect(PressPoint.x, PressPoint.y, x, y)) HitCode = 100;
+    } else {
+      if (MoveMode) pan_history();
+      if (moved) {
+        // The last band is drawn again (erasing it) before the redraw; a pan
+        // selects what then lies in the rectangle it swept.
+        if (!MoveMode) draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
+        if (SelectInRect(PressPoint.x, PressPoint.y, x, y)) HitCode = 100;
+      }
     }
   }
   HitCode = 0;

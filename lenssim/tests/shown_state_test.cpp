@@ -126,5 +126,23 @@ TEST_F(ShownState, UndoAfterThePagesLineWidthKeepsThatWidth) {
   EXPECT_EQ(mirror()->LineWidth, 3);
 }
 
+// A pan in the move mode is no step of the history either: the mirror
+// deleted after it comes back where the pan put it, the other mirror stays
+// there, and the imaging bench with its panels too.
+TEST_F(ShownState, UndoAfterAPanTakesBackOnlyItsStep) {
+  tool("成像系统")->Click();
+  place_mirror(100, 600, 300, 620);
+  place_mirror(500, 600, 700, 620);
+  f->SpeedButton7->Click();
+  drag(900, 800, 960, 860);
+  const std::string panned = DocumentContent(*f->world);
+  f->SpeedButton7->Click();
+  seam::MouseClick(image(), 660, 670, mbRight);
+  seam::ChooseMenuItem(f->PopupDelete);
+  ASSERT_EQ(scene_count(), 3);
+  seam::ChooseMenuItem(f->PopupUndo);
+  EXPECT_EQ(DocumentContent(*f->world), panned);
+}
+
 }  // namespace
 }  // namespace lenssim
