@@ -1,6 +1,7 @@
 // What the window shows once a command has changed the editing state behind
 // it: the parts box's buttons, the edit buttons and the handles of the
-// selection agree with what the next click will do.
+// selection agree with what the next click will do, and 撤销 after a zoom,
+// a pan or the page's line width takes back its own step only.
 #include <functional>
 #include <string>
 #include <vector>
