@@ -180,6 +180,11 @@ void Editor::PushUndo() {
   host_->edit_commands_changed();
 }
 
+void Editor::SetLineWidthOfHistory(int width) {
+  for (auto& snap : undo_)
+    for (auto& o : snap) o->LineWidth = width;
+}
+
 void Editor::Undo() {
   if (!CanUndo()) return;
   --position_;
@@ -272,15 +277,18 @@ void Editor::tool_up(bool left_release, int x, int y) {
   if (left_release && MousePressed) {
     MousePressed = false;
     if (x == PressPoint.x && y == PressPoint.y && prototype_->TypeName != "PointLampHouse") {
-      // A click without a drag makes nothing.
+      // A click without a drag makes nothing and uses the tool up. Its press
+      // emptied the selection: the redraw and the buttons below show that,
+      // and the arrow, or the old handles and an enabled 删除 would stay
+      // with nothing selected.
       prototype_.reset();
-      return;
+    } else {
+      DrawObjectUnit* o = prototype_.release();
+      w_.SceneList.Append(o);
+      selection.assign(1, o);
+      o->EndCreate(x, y);
+      PushUndo();
     }
-    DrawObjectUnit* o = prototype_.release();
-    w_.SceneList.Append(o);
-    selection.assign(1, o);
-    o->EndCreate(x, y);
-    PushUndo();
   }
   host_->arrow_down();
   host_->refresh();
@@ -318,8 +326,23 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
   pressed_records_ = HitCode != 0 ? selection_records() : std::string();
   PressPoint = {x, y};
   BandCorner = {x, y};
+  pan_to_ = {x, y};
   host_->refresh();
   host_->edit_commands_changed();
+}
+
+void Editor::pan_history() {
+  if (pan_to_.x == PressPoint.x && pan_to_.y == PressPoint.y) return;
+  // A pan is no step of the history: every state the history holds moves as
+  // the scene's parts did (pressed where none was hit, then dragged), so
+  // 撤销 then takes back the step it names where the parts are shown.
+  constexpr int nowhere = -1000000;
+  for (auto& snap : undo_)
+    for (auto& o : snap) {
+      o->HitTest(nowhere, nowhere);
+      o->SetMousePoint(float(PressPoint.x), float(PressPoint.y));
+      o->Move(2, pan_to_.x, pan_to_.y);
+    }
 }
 
 std::string Editor::selection_records() const {
@@ -349,6 +372,7 @@ void Editor::MouseMove(bool left_held, int x, int y) {
     if (MoveMode) {
       for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
         if (n->Object) n->Object->Move(2, x, y);
+      pan_to_ = {x, y};
       host_->refresh();
     } else {
       draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
@@ -374,11 +398,14 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
       // Any drag that changed the objects is recorded, also one straight
       // along one axis: otherwise Undo would step over it and lose it.
       if (selection_records() != pressed_records_) PushUndo();
-    } else if (moved) {
-      // The last band is drawn again (erasing it) before the redraw; a pan
-      // selects what then lies in the rectangle it swept.
-      if (!MoveMode) draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
-      if (SelectInRect(PressPoint.x, PressPoint.y, x, y)) HitCode = 100;
+    } else {
+      if (MoveMode) pan_history();
+      if (moved) {
+        // The last band is drawn again (erasing it) before the redraw; a pan
+        // selects what then lies in the rectangle it swept.
+        if (!MoveMode) draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
+        if (SelectInRect(PressPoint.x, PressPoint.y, x, y)) HitCode = 100;
+      }
     }
   }
   HitCode = 0;
@@ -391,20 +418,20 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
 
 namespace {
 
-// Whether a document holding the scene scaled by the factor could be opened
+// Whether a document holding the parts scaled by the factor could be opened
 // again: the scaled copies are written as the document writer writes them
 // and read back record by record, in a world of their own, so nothing of the
-// open scene changes.
-bool ScaledSceneReadsBack(World& w, TCanvas* canvas, float factor) {
+// parts changes. `each` gives every part to its argument.
+template <class EachPart>
+bool ScaledPartsReadBack(World& w, TCanvas* canvas, float factor, EachPart each) {
   TMemoryStream s;
   w.Page.SaveToStream(w, s);
-  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next) {
-    if (!n->Object) continue;
-    std::unique_ptr<DrawObjectUnit> c = n->Object->Clone();
-    if (!c) continue;
+  each([&](const DrawObjectUnit& o) {
+    std::unique_ptr<DrawObjectUnit> c = o.Clone();
+    if (!c) return;
     c->Scale(float(w.AxisOrigin.x), float(w.AxisOrigin.y), factor);
     c->SaveToStream(s);
-  }
+  });
   World scratch;
   TNewPage page;
   const std::vector<char>& bytes = s.Bytes();
@@ -417,10 +444,25 @@ bool ScaledSceneReadsBack(World& w, TCanvas* canvas, float factor) {
 void Editor::Zoom(float factor) {
   // Enlarging stops where a document could no longer hold the scene (an
   // object wider than any canvas, a coordinate beyond what the reader takes):
-  // what is shown can always be saved and opened again.
-  if (ScaledSceneReadsBack(w_, canvas_, factor))
+  // what is shown can always be saved and opened again. That holds for every
+  // state the history can bring back too: a zoom is no step of its own, so
+  // it changes the view of each of them, and 撤销 then takes back the step
+  // it names at the size shown, not the zoom with it.
+  const float cx = float(w_.AxisOrigin.x), cy = float(w_.AxisOrigin.y);
+  auto scene = [&](auto&& take) {
     for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
-      if (n->Object) n->Object->Scale(float(w_.AxisOrigin.x), float(w_.AxisOrigin.y), factor);
+      if (n->Object) take(*n->Object);
+  };
+  bool fits = ScaledPartsReadBack(w_, canvas_, factor, scene);
+  for (std::size_t i = 0; fits && i < undo_.size(); ++i)
+    fits = ScaledPartsReadBack(w_, canvas_, factor, [&](auto&& take) {
+      for (const auto& o : undo_[i]) take(*o);
+    });
+  if (fits) {
+    scene([&](DrawObjectUnit& o) { o.Scale(cx, cy, factor); });
+    for (auto& snap : undo_)
+      for (auto& o : snap) o->Scale(cx, cy, factor);
+  }
   host_->refresh();
 }
 

@@ -84,6 +84,10 @@ public:
   void Undo();
   void Redo();
   int UndoCount() const { return int(undo_.size()); }
+  // The page's line width of every part reaches the states the history
+  // holds too: a page setting is no step of the history, so 撤销 must not
+  // bring the parts back in a width the page no longer says.
+  void SetLineWidthOfHistory(int width);
 
   // ---- tools ------------------------------------------------------------------
   // Arms a drag tool: the next press and drag on the image creates one object.
@@ -124,6 +128,8 @@ private:
   void tool_down(MouseButton b, int x, int y);
   void tool_move(bool left_held, int x, int y);
   void tool_up(bool left_release, int x, int y);
+  // A pan ended: the states the history holds take the same move.
+  void pan_history();
   // The records of the selected objects, to tell whether a drag changed them.
   std::string selection_records() const;
 
@@ -138,6 +144,8 @@ private:
   bool left_held_ = false;
   // The selection's records at the press that began a drag of it.
   std::string pressed_records_;
+  // Where a pan in the move mode last moved the scene to.
+  TPoint pan_to_{0, 0};
 };
 
 }  // namespace lenssim

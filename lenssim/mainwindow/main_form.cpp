@@ -169,7 +169,11 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   DrawUintWorkAroundImage->OnMouseUp = [this, button_of](TObject*, TMouseButton b, TShiftState, int x, int y) {
     editor->MouseUp(button_of(b), x, y);
   };
-  DrawUintWorkAroundImage->OnDblClick = [this](TObject* s) { ShowPropertiesMenuClick(s); };
+  // While the drawing board is shown the mouse draws on it: a quick double
+  // tap of the pen is a stroke, not a wish for the property form.
+  DrawUintWorkAroundImage->OnDblClick = [this](TObject* s) {
+    if (!host_->board_visible()) ShowPropertiesMenuClick(s);
+  };
 
   show_message = [](const AnsiString& t) { ShowMessage(t); };
   ask_unsaved = [] { return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL); };

@@ -103,6 +103,8 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   const bool angles = world->ShowAngles;
   editor->Reset();
   set_run_controls();
+  // The reset dropped an armed tool: the parts box shows the arrow again.
+  ArrowBtn->Down = true;
   world->Header = header;
   world->ShowAngles = angles;
   editor->PushUndo();
@@ -295,7 +297,11 @@ bool ObjectChangedByForm(DrawObjectUnit& o, const TMemoryStream& before, const A
 void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
   if (editor->selection.size() > 1) return;
   if (editor->selection.empty()) {
-    properties_->Apply = [this] { return world->Page.ApplyProperties(*world); };
+    properties_->Apply = [this] {
+      if (!world->Page.ApplyProperties(*world)) return false;
+      editor->SetLineWidthOfHistory(world->ToolLineWidth);
+      return true;
+    };
     world->Page.ShowProperties(*world);
     properties_->Apply = nullptr;
     RefreshScene();

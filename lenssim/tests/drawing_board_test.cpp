@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/properties_window.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/frame_buttons.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
@@ -198,6 +200,24 @@ TEST_F(DrawingBoardFromTheWindow, AnOpenThatDoesNotHappenKeepsTheStrokes) {
     EXPECT_EQ(pixel(400, 600), clRed);
   }
   DeleteFile(damaged);
+}
+
+// While the board is shown a double click on the drawing is the pen's and
+// opens no property form, of the page or of the selected part; once the
+// board is closed the double click opens the form again.
+TEST_F(DrawingBoardFromTheWindow, ADoubleClickWhileDrawingOpensNoPropertyForm) {
+  place_mirror(300, 300, 500, 320);
+  for (const bool on_the_part : {false, true}) {
+    SCOPED_TRACE(on_the_part ? "on the part" : "on empty canvas");
+    common::TForm43* board = open_board(f->PopupBoard);
+    const int x = on_the_part ? 400 : 700, y = on_the_part ? 310 : 600;
+    seam::ModalDriver driver([&](TForm&) { f->properties().CancelButton()->Click(); });
+    seam::MouseDoubleClick(image(), x, y);
+    EXPECT_EQ(driver.Count(), 0);
+    board->Close();
+    seam::MouseDoubleClick(image(), x, y);
+    EXPECT_EQ(driver.Count(), 1);
+  }
 }
 
 }  // namespace
