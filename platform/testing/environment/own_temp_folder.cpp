@@ -36,7 +36,6 @@ private:
   std::filesystem::path folder_;
 };
 
-[[maybe_unused]] ::testing::Environment* const own_temp_folder =
-    ::testing::AddGlobalTestEnvironment(new OwnTempFolder);
+[[maybe_unused]] ::testing::Environment* const own_temp_folder = ::testing::AddGlobalTestEnvironment(new OwnTempFolder);
 
 }  // namespace
