@@ -3,11 +3,15 @@
 // preview and the background colour picked from the colour dialog. Cancel
 // puts everything back; OK keeps it and the curve's picture is the preview.
 // Typed scales are checked by OK. A series given the time on both axes is
-// plotted while the experiment runs.
+// plotted while the experiment runs, and what it plotted stays through the
+// teacher's edits during the run.
+#include <functional>
+
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/win/keys.h"
+#include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -179,6 +183,86 @@ TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
   ASSERT_GT(w->sim_total, 2.0);
   // One grid cell a second on both axes: a diagonal of some 60 pixels.
   EXPECT_GT(plotted(), 60);
+}
+
+// A curve of the time on both axes plotting while the experiment runs.
+class PlottingCurve : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    click(700, 500);  // the start picture gives way to the empty bench
+    seam::MouseClick(part_button("曲线对象"), 5, 5);
+    click(400, 300);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TF_fun_graph&>(form);
+      d.XBox[0]->ItemIndex = 1;  // t
+      d.YBox[0]->ItemIndex = 1;
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    click(400, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->fun_graph_tab[0].y_bl[0], "t");
+  }
+  void run_for(int ticks) {
+    for (int k = 0; k < ticks; ++k) {
+      clock.Advance(50);
+      f->Timer1->OnTimer(f->Timer1);
+    }
+  }
+  // Pixels of the series' colour on the bench where the curve stands.
+  int plotted() const {
+    const FUN_GRAPH& g = w->fun_graph_tab[0];
+    const TColor line = static_cast<TColor>(g.series_colour[0]);
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int y = g.y - 120; y < g.y + 120; ++y)
+      for (int x = g.x - 120; x < g.x + 120; ++x)
+        if (b->Canvas->Pixel(x, y) == line) ++n;
+    return n;
+  }
+  seam::ManualClock clock{1000};
+};
+
+// What was plotted stays on the curve when the teacher adds a reagent from
+// the context menu or zooms the bench in and out again during the run.
+TEST_F(PlottingCurve, WhatARunPlottedStaysWhenAReagentIsAddedOrTheBenchIsZoomed) {
+  place_flask(700, 300);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } kActs[] = {
+      {"添加药品",
+       [&] {
+         seam::ModalDriver user([&](TForm& form) {
+           auto& a = dynamic_cast<TForm5&>(form);
+           a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+           a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+           seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+           a.Edit[5]->Text = "20";
+           seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
+           seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
+         });
+         click(700, 300, mbRight);
+         seam::ChooseMenuItem(f->menu_named("N16"));
+         ASSERT_EQ(user.Count(), 1);
+       }},
+      {"放大 and 缩小",
+       [&] {
+         seam::MouseClick(f->SpeedButton28, 5, 5);
+         seam::MouseClick(f->SpeedButton29, 5, 5);
+         ASSERT_DOUBLE_EQ(w->zoom, 1.0);
+       }},
+  };
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (const auto& a : kActs) {
+    run_for(30);
+    const int before = plotted();
+    ASSERT_GT(before, 20) << a.what;
+    a.act();
+    run_for(2);
+    EXPECT_GE(plotted(), before) << a.what;
+  }
 }
 
 // Eight curves fit on the bench; the ninth is refused with a message and the

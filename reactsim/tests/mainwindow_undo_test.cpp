@@ -6,6 +6,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/testing/modal.h"
+#include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 #include "reactsim/tests/own_temp_path.h"
 
@@ -151,6 +153,50 @@ TEST_F(MainWindowUndo, AStepTakenBackAfterASaveIsAskedForAndSaved) {
   EXPECT_EQ(w->rq_count, 0);
   restart(AnsiString(doc.string()));
   EXPECT_EQ(w->rq_count, 1) << "the document holds the bench as undone";
+}
+
+// Each command of a vessel's context menu that changes it, taken after a
+// save, is kept: New asks to save it, and it is one step of 撤销 and 重做.
+TEST_F(MainWindowUndo, AContextMenuEditAfterASaveIsAskedForAtNewAndUndone) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } kEdits[] = {
+      {"添加药品",
+       [&] {
+         seam::ModalDriver user([&](TForm& form) {
+           auto& a = dynamic_cast<TForm5&>(form);
+           a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+           a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+           seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+           a.Edit[5]->Text = "20";
+           seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
+           seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
+         });
+         seam::ChooseMenuItem(f->menu_named("N16"));
+         ASSERT_EQ(user.Count(), 1);
+       }},
+      {"倾倒", [&] { seam::ChooseMenuItem(f->menu_named("N18")); }},
+      {"橡皮塞", [&] { seam::ChooseMenuItem(f->menu_named("N2")); }},
+  };
+  for (const auto& e : kEdits) {
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));  // the last case ended saved
+    place_flask(300, 300);
+    const std::string before = saved();
+    click(300, 300, mbRight);
+    e.act();
+    const int asked = boxes.Count();
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    EXPECT_EQ(boxes.Count(), asked + 1) << e.what << ": New asks to save";
+    ASSERT_EQ(w->rq_count, 1) << e.what << ": Cancel keeps the bench";
+    const std::string after = saved();
+    ASSERT_NE(after, before) << e.what;
+    undo();
+    EXPECT_TRUE(saved() == before) << e.what << " undone";
+    redo();
+    EXPECT_TRUE(saved() == after) << e.what << " redone";
+  }
 }
 
 }  // namespace
