@@ -123,7 +123,7 @@ void paint_fun_graph_frame(TBitmap& bitmap, const FunGraphFrame& f) {
   const int pen_width = c.Pen->Width;
   c.Pen->Color = f.axis_colour;
   c.Pen->Width = 2;
-  if (0 <= oy && oy <= 240) {  // 240: the height of the plot bitmap
+  if (0 <= oy && oy <= h) {
     c.MoveTo(0, pixel(h - oy));
     c.LineTo(w, pixel(h - oy));
   }

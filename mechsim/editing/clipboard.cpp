@@ -4,6 +4,7 @@
 
 #include "mechsim/editing/free_slots.h"
 #include "mechsim/editing/object_creation.h"
+#include "mechsim/editing/object_deletion.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
@@ -298,6 +299,27 @@ bool copy_selection(World& w) {
     default: break;  // nothing to paste later
   }
   return true;
+}
+
+bool cut_selection(World& w) {
+  // What the clipboard holds, kept until the object is gone.
+  const OPERATE held = w.operate;
+  const LineList held_lines = w.clipboard_list;
+  TBitmap held_bitmap;
+  TGIFImage held_gif;
+  if (w.clip_bitmap) held_bitmap.Assign(w.clip_bitmap);
+  if (w.clip_gif) held_gif.Assign(w.clip_gif);
+  if (!copy_selection(w)) return false;
+  const int asked = w.del_confirmed;
+  w.del_confirmed = 1;  // the cut object goes without a question
+  const bool removed = delete_selection(w);
+  w.del_confirmed = asked;
+  if (removed) return true;
+  w.operate = held;
+  w.clipboard_list = held_lines;
+  if (w.clip_bitmap) w.clip_bitmap->Assign(&held_bitmap);
+  if (w.clip_gif) w.clip_gif->Assign(&held_gif);
+  return false;
 }
 
 bool paste_clipboard(World& w, int X, int Y) {

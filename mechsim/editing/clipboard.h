@@ -18,6 +18,12 @@ bool clipboard_copyable(int kind);
 // so a kind that cannot be copied leaves it holding nothing to paste.
 bool copy_selection(World& w);
 
+// Cuts the selection: copied, then deleted without a question. When the
+// deletion is refused (a ball tied to a connector, a plate with a slider on
+// it) the object stays and the clipboard keeps what it held before. True
+// when the object was removed.
+bool cut_selection(World& w);
+
 // Creates a new object from the clipboard at canvas pixel (X, Y): a new
 // name, its own display entry, and for the kinds with a property dialog the
 // dialog run unshown with no placing in progress and the variables of its

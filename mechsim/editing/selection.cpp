@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "mechsim/drawing/screen.h"
+#include "mechsim/editing/curve_frame.h"
 #include "mechsim/editing/resizing.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/track_arc.h"
@@ -78,7 +79,20 @@ const double* area_bounds(World& w, int kind, int k) {
   return kind == 3 ? &w.ea_tab[k].left : kind == 5 ? &w.ba_tab[k].left : &w.z_tab[k].left;
 }
 
-// Rows 3: plate corners and slope vertices.
+// Rows 1-2: the plot origin's handle inside a curve object's picture, then
+// the picture's corners; the first placed first.
+bool curve_handle_hit(Hit& h) {
+  World& w = h.w;
+  for (auto handle_at : {curve_origin_handle_at, curve_corner_handle_at})
+    for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k)
+      if (const int handle = handle_at(w, k, h.X, h.Y)) {
+        h.set(300, k, handle, h.X, h.Y, false);
+        return true;
+      }
+  return false;
+}
+
+// Row 3: plate corners and slope vertices.
 bool support_handle_hit(Hit& h) {
   World& w = h.w;
   const int X = h.X, Y = h.Y;
@@ -372,7 +386,7 @@ bool curve_hit(Hit& h) {
 // What the press selects, in the order of the rows above: the first hit wins.
 bool select_hits(World& w, EditingState& ed, int X, int Y) {
   Hit h{w, ed, X, Y};
-  return support_handle_hit(h) || track_end_hit(h) || area_corner_hit(h) || fixed_point_hit(h) ||
+  return curve_handle_hit(h) || support_handle_hit(h) || track_end_hit(h) || area_corner_hit(h) || fixed_point_hit(h) ||
          centre_hit(h, w.e_names, w.e_tab, 2) || centre_hit(h, w.m_names, w.m_tab, 6) || moving_object_hit(h) ||
          connector_hit(h) || track_hit(h) || label_hit(h) || area_inside_hit(h) || note_box_hit(h) || curve_hit(h);
 }
@@ -571,6 +585,10 @@ void drag_to(World& w, EditingState& ed, int X, int Y) {
     case 101: anchor(); break;
     case 300:
       if (i < 0 || i >= FUN_GRAPH_CAP) break;
+      if (ed.drag_handle != 0) {
+        curve_frame_step(w, ed, X, Y);
+        break;
+      }
       anchor();
       w.fun_graph_tab[i].centre_x = ax;
       w.fun_graph_tab[i].centre_y = ay;

@@ -243,11 +243,10 @@ void TForm1::N66Click(TObject*) {
   // Kinds that cannot be copied are not cut either: cutting would delete
   // them and leave nothing to paste.
   if (!N66->Enabled || !clipboard_copyable(w.sel_kind)) return;
-  copy_selection(w);
-  const int asked = w.del_confirmed;
-  w.del_confirmed = 1;  // the cut object goes without a question
-  N68Click(this);
-  w.del_confirmed = asked;
+  if (cut_selection(w)) {
+    w.sel_kind = 0;
+    prepar_obj(w);
+  }
   update_edit_commands();
 }
 

@@ -217,6 +217,32 @@ int charge_count(const World& w) {
   return n;
 }
 
+// A ball tied to a rope cannot be deleted, so it cannot be cut either: the
+// refusal is shown and the clipboard still holds what was copied before.
+TEST_F(ClipboardTest, ARefusedCutLeavesTheClipboardAsItWas) {
+  tool(2);
+  click(500, 200);
+  click(500, 200);
+  copy();
+  place_ball(200, 300);
+  place_ball(320, 300);
+  tool(17);
+  click(200, 300);
+  click(320, 300);
+  ASSERT_FALSE(w->e_sh_names[0].IsEmpty());
+  click(200, 300);
+  ASSERT_EQ(w->sel_kind, 1);
+  boxes.Clear();
+  cut();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "请先删除与这个对象相连的弹簧(细绳或刚杆)。");
+  EXPECT_EQ(used_s_obj_count(*w), 2);
+
+  paste_at(500, 400);
+  EXPECT_EQ(charge_count(*w), 2);
+  EXPECT_EQ(used_s_obj_count(*w), 2);
+}
+
 struct PasteThenDelete {
   const char* what;
   int copy_x, copy_y;      // the object copied
