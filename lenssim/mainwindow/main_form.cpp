@@ -77,12 +77,9 @@ private:
 // through the world.
 class TLensdeskNetworkFrm::WindowPorts : public MessageBox, public FolderPictures {
 public:
-  explicit WindowPorts(TLensdeskNetworkFrm& f) : FolderPictures(::ProgramFolder()), f_(f) {}
-  void Show(const AnsiString& text) override { f_.show_message(text); }
+  WindowPorts() : FolderPictures(::ProgramFolder()) {}
+  void Show(const AnsiString& text) override { ShowMessage(text); }
   AnsiString Path() const override { return ::ProgramFolder(); }
-
-private:
-  TLensdeskNetworkFrm& f_;
 };
 
 namespace {
@@ -143,7 +140,7 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   editor->set_host(host_.get());
   properties_ = std::make_unique<PropertiesWindow>();
   world->ports.PropertiesForm = properties_.get();
-  ports_ = std::make_unique<WindowPorts>(*this);
+  ports_ = std::make_unique<WindowPorts>();
   world->ports.Messages = ports_.get();
   world->ports.Folder = ports_.get();
   world->ports.Images = ports_.get();
@@ -173,12 +170,6 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   // tap of the pen is a stroke, not a wish for the property form.
   DrawUintWorkAroundImage->OnDblClick = [this](TObject* s) {
     if (!host_->board_visible()) ShowPropertiesMenuClick(s);
-  };
-
-  show_message = [](const AnsiString& t) { ShowMessage(t); };
-  ask_unsaved = [] { return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL); };
-  ask_older = [] {
-    return ShowMessageBox(Translate(12, "发现一个较低版本的文件是否仍然打开?"), Translate(13, "提示"), MB_YESNO);
   };
 
   // The pop-up's 属性 shows Ctrl+P, but its drawing image never holds the
@@ -470,7 +461,7 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   AnsiString damage;
   const bool packed =
       ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program, &damage);
-  if (!damage.IsEmpty()) show_message(damage);
+  if (!damage.IsEmpty()) ShowMessage(damage);
   if (packed) {
     editor->PushUndo();
     world->Page.Saved = true;
@@ -494,7 +485,7 @@ bool TLensdeskNetworkFrm::Unsaved() { return DocumentContent(*world) != saved_co
 
 bool TLensdeskNetworkFrm::SettleUnsaved(bool* discarded) {
   if (!Unsaved()) return true;
-  const int answer = ask_unsaved();
+  const int answer = ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL);
   if (answer == IDCANCEL) return false;
   if (answer == IDYES) {
     SavePageClick(nullptr);

@@ -118,12 +118,6 @@ public:
   // when the command may go on; `discarded` tells a No.
   bool SettleUnsaved(bool* discarded = nullptr);
   bool Unsaved();
-  // The question's answer (IDYES, IDNO, IDCANCEL); tests replace it.
-  std::function<int()> ask_unsaved;
-  // Messages the commands show; tests replace it.
-  std::function<void(const AnsiString&)> show_message;
-  // Whether a document of an earlier version is opened (IDYES); tests replace it.
-  std::function<int()> ask_older;
 
   bool UseOnScreenKeyboard = false;
   // The splash box at the first show (tests turn it off).

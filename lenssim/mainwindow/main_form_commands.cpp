@@ -93,12 +93,15 @@ void TLensdeskNetworkFrm::NewPageClick(TObject*) {
 bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   // The document is read into scratch copies first; only a whole one
   // replaces the open scene, so a refusal keeps everything as it was.
-  OpenOutcome r = OpenDocumentFile(*world, SceneCanvas(), path, [this] { return ask_older() == IDYES; });
+  OpenOutcome r = OpenDocumentFile(*world, SceneCanvas(), path, [] {
+    return ShowMessageBox(Translate(12, "发现一个较低版本的文件是否仍然打开?"), Translate(13, "提示"), MB_YESNO) ==
+           IDYES;
+  });
   if (!r.opened) {
-    for (const AnsiString& m : r.messages) show_message(m);
+    for (const AnsiString& m : r.messages) ShowMessage(m);
     return false;
   }
-  for (const AnsiString& m : r.notices) show_message(m);
+  for (const AnsiString& m : r.notices) ShowMessage(m);
   const OpticsFileHeader header = world->Header;
   const bool angles = world->ShowAngles;
   editor->Reset();
@@ -140,7 +143,7 @@ void TLensdeskNetworkFrm::OpenPageClick(TObject*) {
 bool TLensdeskNetworkFrm::SaveTo(const AnsiString& path) {
   AnsiString error;
   if (!SaveDocumentFile(*world, path, error)) {
-    show_message(error);
+    ShowMessage(error);
     return false;
   }
   saved_content = DocumentContent(*world);
@@ -178,7 +181,7 @@ void TLensdeskNetworkFrm::N7Click(TObject*) {
   dialog.Options << ofOverwritePrompt;
   if (!dialog.Execute()) return;
   AnsiString message;
-  if (!SaveDrawingPicture(*DrawUintWorkAroundImage->Picture->Bitmap, dialog.FileName, message)) show_message(message);
+  if (!SaveDrawingPicture(*DrawUintWorkAroundImage->Picture->Bitmap, dialog.FileName, message)) ShowMessage(message);
 }
 
 void TLensdeskNetworkFrm::N16Click(TObject*) {
@@ -199,7 +202,7 @@ void TLensdeskNetworkFrm::N16Click(TObject*) {
     printer->EndDoc();
   } catch (const std::exception&) {
     if (printer->Printing()) printer->Abort();
-    show_message(Translate("PrintFailed", "打印失败,没有打印任何内容."));
+    ShowMessage(Translate("PrintFailed", "打印失败,没有打印任何内容."));
   }
 }
 
@@ -208,7 +211,7 @@ void TLensdeskNetworkFrm::ExecutableClick(TObject*) {
   AnsiString message;
   if (!FileExists(stub)) {
     WriteExecutable(*world, stub, AnsiString(), message);
-    show_message(message);
+    ShowMessage(message);
     return;
   }
   TSaveDialog dialog(this);
@@ -218,10 +221,10 @@ void TLensdeskNetworkFrm::ExecutableClick(TObject*) {
   dialog.Options << ofOverwritePrompt;
   if (!dialog.Execute()) return;
   if (!WriteExecutable(*world, stub, dialog.FileName, message)) {
-    show_message(message);
+    ShowMessage(message);
     return;
   }
-  show_message(Translate(51, "生成完成"));
+  ShowMessage(Translate(51, "生成完成"));
 }
 
 void TLensdeskNetworkFrm::N20Click(TObject*) {
@@ -236,10 +239,10 @@ void TLensdeskNetworkFrm::N20Click(TObject*) {
     return;
   AnsiString message;
   if (!WriteCourseware(*world, settings, Screen->Width, Screen->Height, message)) {
-    show_message(message);
+    ShowMessage(message);
     return;
   }
-  show_message(Translate(53, "生成网络课件成功"));
+  ShowMessage(Translate(53, "生成网络课件成功"));
 }
 
 void TLensdeskNetworkFrm::N11Click(TObject*) {

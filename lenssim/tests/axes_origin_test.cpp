@@ -63,14 +63,18 @@ TEST_F(AxesOrigin, DialogsCountFromTheAxesShownAfterUndoRedoNewAndOpen) {
 
   const std::string path = std::string(TempFolder().c_str()) + "lens_axes_origin.exo";
   ASSERT_TRUE(f->SaveTo(path.c_str()));
-  seam::ChooseMenuItem(f->FileNew);  // a new page's axes stand at (20, 300)
+  new_page();  // a new page's axes stand at (20, 300)
   show_axes();
   place_mirror(100, 100, 200, 120);
   EXPECT_EQ(rows_at(150, 110), (Rows{"80", "200"}));
 
   drag(20, 300, 220, 250);  // away from where the document keeps them
-  answer = IDNO;
-  ASSERT_TRUE(f->OpenFile(path.c_str()));  // the document's axes at (120, 200)
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path.c_str());
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->FileOpen);  // the document's axes at (120, 200)
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
   EXPECT_EQ(rows_at(150, 110), (Rows{"-20", "100"}));
   std::remove(path.c_str());
 }

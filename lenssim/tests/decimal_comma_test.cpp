@@ -40,8 +40,8 @@ TEST_F(DecimalComma, TypedIndicesMeanTheSameUnderEitherSeparator) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.separator) + " " + c.typed);
     DecimalSeparatorScope machine(c.separator);
-    f->NewPageClick(nullptr);
-    messages.clear();
+    new_page();
+    boxes.Clear();
     tool("光导纤维")->Click();
     drag(400, 300, 500, 301);
     auto* fibre = dynamic_cast<RayFibre*>(f->world->SceneList.Tail()->Object);
@@ -55,10 +55,10 @@ TEST_F(DecimalComma, TypedIndicesMeanTheSameUnderEitherSeparator) {
     });
     seam::ChooseMenuItem(f->EditProperties);
     if (c.index == 0) {
-      EXPECT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages().size(), 1u);
       EXPECT_FLOAT_EQ(fibre->Index, before);
     } else {
-      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{});
       EXPECT_FLOAT_EQ(fibre->Index, c.index);
     }
   }
@@ -80,11 +80,11 @@ TEST_F(DecimalComma, AnOlderDocumentOpensTheSameUnderEitherSeparator) {
   auto open = [&](char separator) {
     DecimalSeparatorScope machine(separator);
     seam::DialogResponder dialogs;
-    seam::MessageBoxResponder boxes;
+    boxes.Clear();
     boxes.Answer(IDYES);
     dialogs.FileName(path.c_str());
     seam::ChooseMenuItem(f->FileOpen);
-    EXPECT_EQ(messages, std::vector<AnsiString>{"点光源,物体,白屏,等工具已过时,在此版本中不能用."});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{"点光源,物体,白屏,等工具已过时,在此版本中不能用."});
     EXPECT_EQ(scene_count(), 16);
     return DocumentContent(*f->world);
   };

@@ -159,7 +159,7 @@ TEST_F(DrawingBoardFromTheWindow, StrokesOutliveTheBoardsClosingAndComeBackWithI
   EXPECT_EQ(pixel(400, 700), clRed);
   EXPECT_EQ(pixel(400, 600), clRed);
   EXPECT_EQ(scene_count(), 2);
-  seam::ChooseMenuItem(f->FileNew);  // a new document starts with a clean board
+  new_page();  // a new document starts with a clean board
   EXPECT_NE(pixel(400, 600), clRed);
   EXPECT_NE(pixel(400, 700), clRed);
 }
@@ -190,12 +190,12 @@ TEST_F(DrawingBoardFromTheWindow, AnOpenThatDoesNotHappenKeepsTheStrokes) {
                {"damaged", damaged, {"文件格已经损,不能打开."}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.clear();
+    boxes.Clear();
     seam::DialogResponder dialogs;
     if (c.file.IsEmpty()) dialogs.Cancel();
     else dialogs.FileName(c.file);
     seam::ChooseMenuItem(f->FileOpen);
-    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(messages(), c.messages);
     EXPECT_EQ(scene_count(), 2);
     EXPECT_EQ(pixel(400, 600), clRed);
   }

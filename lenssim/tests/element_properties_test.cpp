@@ -38,7 +38,7 @@ TEST_F(ElementProperties, OkWithoutEditsKeepsAPartDrawnInAnyDirection) {
   for (const char* t : tools)
     for (const auto& d : drags) {
       SCOPED_TRACE(std::string(t) + " from " + std::to_string(d.x0) + "," + std::to_string(d.y0));
-      f->NewPageClick(nullptr);
+      new_page();
       tool(t)->Click();
       drag(d.x0, d.y0, d.x1, d.y1);
       ASSERT_EQ(scene_count(), 2);
@@ -47,14 +47,14 @@ TEST_F(ElementProperties, OkWithoutEditsKeepsAPartDrawnInAnyDirection) {
       seam::ChooseMenuItem(f->EditProperties);
       EXPECT_EQ(driver.Count(), 1);
       EXPECT_EQ(DocumentContent(*f->world), before);
-      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{});
     }
 }
 
 // Values typed into the rows take effect on OK.
 TEST_F(ElementProperties, TypedValuesShapeThePart) {
   const auto edit = [&](const char* t, std::vector<std::pair<AnsiString, AnsiString>> rows) {
-    f->NewPageClick(nullptr);
+    new_page();
     tool(t)->Click();
     drag(400, 300, 500, 300 + 1);
     seam::ModalDriver driver([&](TForm&) {
@@ -63,7 +63,7 @@ TEST_F(ElementProperties, TypedValuesShapeThePart) {
       f->properties().OkButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
-    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{});
     return f->world->SceneList.Tail()->Object;
   };
   {
@@ -304,16 +304,16 @@ TEST_F(ElementProperties, AnAnnotationFontTooLargeToSaveIsRefused) {
     return stayed_open;
   };
   EXPECT_TRUE(choose_size(999, false));
-  EXPECT_EQ(messages, std::vector<AnsiString>{"字体大小应在1到512之间,请重新选择字体."});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{"字体大小应在1到512之间,请重新选择字体."});
   EXPECT_EQ(a->TextFont.Size(), 8);
   EXPECT_EQ(DocumentContent(*f->world), before);
 
-  messages.clear();
+  boxes.Clear();
   EXPECT_FALSE(choose_size(512, true));
-  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
   const AnsiString path = (std::string(::testing::TempDir()) + "lenssim_large_font.exo").c_str();
   save_as_and_open_again(path);
-  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
   a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->TextFont.Size(), 512);
@@ -350,7 +350,7 @@ TEST_F(ElementProperties, AnAnnotationTakesItsLinesFromTheTextEditorAndAnEmptyRo
     });
     seam::ChooseMenuItem(f->EditProperties);
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(a->TextLines, std::vector<AnsiString>{"在此输入文字"});
 }
 
@@ -405,7 +405,7 @@ TEST_F(ElementProperties, TheTextEditorShowsAnAnnotationsTextReadablyInAnyColour
 TEST_F(ElementProperties, ASelectedBoxShowsARedOutline) {
   for (const char* t : {"注释", "插入图片"}) {
     SCOPED_TRACE(t);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(t)->Click();
     drag(100, 100, 300, 200);
     ASSERT_EQ(f->editor->selection.size(), 1u);
@@ -420,17 +420,23 @@ TEST_F(ElementProperties, ASelectedBoxShowsARedOutline) {
 // part: the drag ends as drawn, the object is placed with its 500 points,
 // and the message comes once, after the release.
 TEST_F(ElementProperties, AFullOutlineIsPlacedAndSaidOnceAfterTheDrag) {
-  for (const char* t : {"不规则物体", "光导纤维"}) {
+  const struct {
+    const char* t;
+    const char* said;
+  } cases[] = {{"不规则物体", "不规则物体已达最大!"}, {"光导纤维", "光导纤维已达最大长度!"}};
+  for (const auto& [t, said] : cases) {
     SCOPED_TRACE(t);
-    f->NewPageClick(nullptr);
+    new_page();
     std::vector<int> objects_when_shown;
-    f->show_message = [&](const AnsiString&) { objects_when_shown.push_back(scene_count()); };
+    seam::MessageBoxResponder full;
+    full.WhileShown([&](const seam::ShownMessage&) { objects_when_shown.push_back(scene_count()); });
     tool(t)->Click();
     seam::MousePress(image(), 100, 300);
     for (int k = 1; k <= 520; ++k) seam::MouseMove(image(), 100 + k, 300 + (k % 20), ssLeft);
     EXPECT_EQ(objects_when_shown, std::vector<int>{});
     seam::MouseRelease(image(), 620, 300);
     EXPECT_EQ(objects_when_shown, std::vector<int>{2});
+    if (full.Count() > 0) EXPECT_EQ(full.Last().text, AnsiString(said));
     ASSERT_EQ(scene_count(), 2);
     DrawObjectUnit* o = f->world->SceneList.Tail()->Object;
     ASSERT_EQ(f->editor->selection, std::vector<DrawObjectUnit*>{o});
@@ -458,13 +464,13 @@ TEST_F(ElementProperties, AConcaveLensKeepsItsShapeAfterRefusedAngles) {
     seam::ChooseMenuItem(f->EditProperties);
   }
   EXPECT_TRUE(stayed_open);
-  EXPECT_EQ(messages, std::vector<AnsiString>{"两角度的差不能大于180,请入正确的角度1和角度2"});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{"两角度的差不能大于180,请入正确的角度1和角度2"});
   EXPECT_EQ(DocumentContent(*f->world), before);
-  messages.clear();
+  boxes.Clear();
   seam::ModalDriver driver([&](TForm&) { f->properties().OkButton()->Click(); });
   seam::ChooseMenuItem(f->EditProperties);
   EXPECT_EQ(driver.Count(), 1);
-  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
   EXPECT_EQ(DocumentContent(*f->world), before);
 }
 
@@ -480,7 +486,7 @@ TEST_F(ElementProperties, AConcaveLensAngleOutOfTheCircleIsSaidSo) {
   drag(400, 300, 500, 300 + 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a1) + " " + c.a2);
-    messages.clear();
+    boxes.Clear();
     bool stayed_open = false;
     seam::ModalDriver driver([&](TForm& form) {
       TValueListEditor* g = f->properties().Grid();
@@ -492,7 +498,7 @@ TEST_F(ElementProperties, AConcaveLensAngleOutOfTheCircleIsSaidSo) {
     });
     seam::ChooseMenuItem(f->EditProperties);
     EXPECT_TRUE(stayed_open);
-    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{c.message});
   }
 }
 
@@ -501,7 +507,7 @@ TEST_F(ElementProperties, AConcaveLensAngleOutOfTheCircleIsSaidSo) {
 // parts turn about their centre and keep their sweep.
 TEST_F(ElementProperties, HandlesDraggedWithTheMouseReshapeThePart) {
   const auto placed = [&](const char* t, int x1, int y1) {
-    f->NewPageClick(nullptr);
+    new_page();
     tool(t)->Click();
     drag(400, 300, x1, y1);
     return f->world->SceneList.Tail()->Object;
@@ -593,7 +599,7 @@ TEST_F(ElementProperties, TheFillRowsFillThePartsInside) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.tool);
-    f->NewPageClick(nullptr);
+    new_page();
     const TColor page = c->Pixels[700][600];
     tool(k.tool)->Click();
     seam::MousePress(image(), k.path[0].x, k.path[0].y);
@@ -604,7 +610,7 @@ TEST_F(ElementProperties, TheFillRowsFillThePartsInside) {
     EXPECT_EQ(c->Pixels[k.inside.x][k.inside.y], green);
     fill("否", false);
     EXPECT_EQ(c->Pixels[k.inside.x][k.inside.y], page);
-    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{});
   }
 }
 
@@ -614,7 +620,7 @@ TEST_F(ElementProperties, ABandRoundAPartSelectsIt) {
                                "凹面镜",   "凸面镜",   "不规则物体", "光导纤维",   "注释",       "插入图片"};
   for (const char* t : tools) {
     SCOPED_TRACE(t);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(t)->Click();
     drag(400, 300, 460, 380);
     ASSERT_EQ(scene_count(), 2);
@@ -697,7 +703,7 @@ TEST_F(ElementProperties, AColourChosenForAPartIsUndoneAndRedone) {
   };
   for (const char* hint : tools) {
     SCOPED_TRACE(hint);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(hint)->Click();
     drag(400, 250, 460, 330);
     const std::string before = DocumentContent(*f->world);

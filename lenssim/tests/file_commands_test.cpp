@@ -54,7 +54,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksFirst) {
   const std::string content = DocumentContent(*f->world);
 
   seam::DialogResponder dialogs;
-  seam::MessageBoxResponder boxes;
+  boxes.Clear();
   dialogs.FileName(target);
   boxes.Answer(IDNO);
   seam::ChooseMenuItem(f->FileSaveAs);
@@ -72,7 +72,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksFirst) {
   EXPECT_EQ(boxes.Count(), 2);
   EXPECT_NE(ReadFileBytes(target), old_bytes);
   EXPECT_FALSE(f->Unsaved());
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 // Saved as "光路 实验.exo" in a folder named "光学 文件夹": the document opens
@@ -89,21 +89,21 @@ TEST_F(FileCommands, ChineseNamesReopenFromTheMenuAndTheCommandLine) {
     seam::ChooseMenuItem(f->FileSaveAs);
   }
   ASSERT_TRUE(FileExists(path));
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 
-  seam::ChooseMenuItem(f->FileNew);
+  new_page();
   ASSERT_EQ(scene_count(), 1);
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileOpen);
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(scene_count(), 3);
   EXPECT_EQ(DocumentContent(*f->world), content);
 
   restart(path);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(scene_count(), 3);
   EXPECT_EQ(DocumentContent(*f->world), content);
   EXPECT_EQ(f->world->Page.FileName, path);
@@ -130,13 +130,13 @@ TEST_F(FileCommands, AnOpenedDocumentIsUnchangedUntilEdited) {
   seam::DialogResponder dialogs;
   dialogs.FileName(path);
   seam::ChooseMenuItem(f->FileOpen);
-  ASSERT_TRUE(messages.empty());
+  ASSERT_TRUE(messages().empty());
   ASSERT_EQ(scene_count(), 3);
   EXPECT_FALSE(f->Unsaved());
   bool can_close = true;
   f->FormCloseQuery(nullptr, can_close);
   EXPECT_TRUE(can_close);
-  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(questions(), 0);
   // An edit still counts.
   place_mirror(100, 500, 300, 520);
   EXPECT_TRUE(f->Unsaved());
@@ -163,17 +163,18 @@ TEST_F(FileCommands, AProgramFolderWithAChineseNameFindsItsFiles) {
   restart("");
   tool("成像系统")->Click();
   f->RefreshScene();
-  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].c_str());
+  EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0].c_str());
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(to + "Optics example\\plane_mirror.exo");
+    boxes.Answer(IDNO);
     seam::ChooseMenuItem(f->FileOpen);
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     EXPECT_EQ(NativePath(dialogs.Requests()[0].initial_dir), NativePath(to + "Optics example"));
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(f->world->Page.FileName, to + "Optics example\\plane_mirror.exo");
-  seam::MessageBoxResponder boxes;
+  boxes.Clear();
   seam::ShellOpened().clear();
   seam::ChooseMenuItem(f->HelpItem);
   SetProgramFolder(from);
@@ -199,9 +200,10 @@ TEST_F(FileCommands, ADamagedRecordIsReportedInChinese) {
   const std::string content = DocumentContent(*f->world);
   seam::DialogResponder dialogs;
   dialogs.FileName(path);
+  boxes.Answer(IDNO);
   seam::ChooseMenuItem(f->FileOpen);
-  ASSERT_EQ(messages.size(), 1u);
-  const std::string text = messages[0].str();
+  ASSERT_EQ(messages().size(), 1u);
+  const std::string text = messages()[0].str();
   EXPECT_EQ(text.rfind("文件格已经损,不能打开.\n出错位置: 第", 0), 0u) << text;
   for (const char c : text) EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << text;
   EXPECT_EQ(DocumentContent(*f->world), content);
@@ -220,12 +222,13 @@ TEST_F(FileCommands, AForeignFileIsOnlyInTheWrongFormat) {
   } cases[] = {{"notes.exo", "光路图的说明\r\n第二行\r\n"}, {"empty.exo", ""}, {"short.exo", "VQM"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.clear();
+    boxes.Clear();
     WriteFileAtomically(folder + c.name, c.bytes);
     seam::DialogResponder dialogs;
     dialogs.FileName(folder + c.name);
+    boxes.Answer(IDNO);
     seam::ChooseMenuItem(f->FileOpen);
-    EXPECT_EQ(messages, std::vector<AnsiString>{"格式不对,不能打开."});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{"格式不对,不能打开."});
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
   }
@@ -257,7 +260,7 @@ TEST_F(FileCommands, AHugeFileThatCannotBeADocumentIsRefusedUnread) {
   } cases[] = {{"film.exo", "", "格式不对,不能打开."}, {"grown.exo", lesson, "文件格已经损,不能打开."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.clear();
+    boxes.Clear();
     const std::string native = NativePath(folder + c.name);
     std::ofstream(native, std::ios::binary).write(c.head.data(), std::streamsize(c.head.size()));
     std::filesystem::resize_file(native, std::uintmax_t(1) << 30);  // sparse: no disk taken
@@ -274,7 +277,7 @@ TEST_F(FileCommands, AHugeFileThatCannotBeADocumentIsRefusedUnread) {
     }
     setrlimit(RLIMIT_AS, &before);
     DeleteFile(folder + c.name);
-    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{c.message});
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_EQ(f->world->Page.FileName, folder + "lesson.exo");
   }
@@ -297,7 +300,7 @@ TEST_F(FileCommands, TheVersionInTheHeaderDecidesWhetherADocumentOpens) {
   } cases[] = {{6.01f, false}, {7.0f, false}, {6.009f, true}, {5.0f, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
-    messages.clear();
+    boxes.Clear();
     std::string bytes = good;
     std::memcpy(bytes.data(), &c.version, 4);
     const AnsiString path = folder + "版本 " + FloatToStr(c.version) + ".exo";
@@ -306,12 +309,12 @@ TEST_F(FileCommands, TheVersionInTheHeaderDecidesWhetherADocumentOpens) {
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileOpen);
     if (c.opens) {
-      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{});
       EXPECT_EQ(scene_count(), 2);
       EXPECT_EQ(f->world->Page.FileName, path);
-      seam::ChooseMenuItem(f->FileNew);
+      new_page();
     } else {
-      EXPECT_EQ(messages, std::vector<AnsiString>{"不能打开此版本，应在一个高版本中打开"});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{"不能打开此版本，应在一个高版本中打开"});
       EXPECT_EQ(DocumentContent(*f->world), content);
       EXPECT_EQ(f->world->Page.FileName, saved);
     }
@@ -328,30 +331,29 @@ TEST_F(FileCommands, ChangesKeptAfterAnOpenThatDidNotHappenAreAskedAboutAgain) {
   WriteFileAtomically(damaged, "VQM");
   place_mirror(100, 100, 300, 140);
   const std::string content = DocumentContent(*f->world);
-  answer = IDNO;
   for (const bool cancelled : {true, false}) {
     SCOPED_TRACE(cancelled ? "open dialog cancelled" : "file refused");
-    const int asked = questions;
+    const int asked = questions();
+    boxes.Answer(IDNO);
     {
       seam::DialogResponder dialogs;
       if (cancelled) dialogs.Cancel();
       else dialogs.FileName(damaged);
       seam::ChooseMenuItem(f->FileOpen);
     }
-    EXPECT_EQ(questions, asked + 1);
+    EXPECT_EQ(questions(), asked + 1);
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->Unsaved());
-    answer = IDCANCEL;
+    boxes.Answer(IDCANCEL);
     bool can_close = true;
     f->FormCloseQuery(nullptr, can_close);
-    EXPECT_EQ(questions, asked + 2);
+    EXPECT_EQ(questions(), asked + 2);
     EXPECT_FALSE(can_close);
-    answer = IDNO;
   }
   // A 是 that saved the changes first leaves nothing to ask about.
   const AnsiString path = folder + "已存.exo";
   DeleteFile(path);
-  answer = IDYES;
+  boxes.Answer(IDYES);
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);  // 另存为 for the unnamed document
@@ -382,7 +384,7 @@ TEST_F(FileCommands, WritingIntoAMissingFolderSaysWhyInChinese) {
                {"生成网络课件", f->FileCourseware, "光路.htm", "不能写入文件: "}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    messages.clear();
+    boxes.Clear();
     seam::DialogResponder dialogs;
     dialogs.FileName(missing + "\\" + c.leaf);
     seam::ModalDriver courseware([&](TForm& form) {
@@ -392,7 +394,7 @@ TEST_F(FileCommands, WritingIntoAMissingFolderSaysWhyInChinese) {
     });
     seam::ChooseMenuItem(c.item);
     const AnsiString written = missing + "\\" + (c.item == f->FileCourseware ? "光路.exo" : c.leaf);
-    EXPECT_EQ(messages, std::vector<AnsiString>{c.first_line + written + "\n" + why});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{c.first_line + written + "\n" + why});
     EXPECT_FALSE(DirectoryExists(missing));
     EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
     EXPECT_EQ(DocumentContent(*f->world), content);
@@ -422,7 +424,7 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
     seam::DialogResponder dialogs;
     dialogs.FileName(dir + c.typed, c.filter_index);
     seam::ChooseMenuItem(f->FilePicture);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
     ASSERT_TRUE(FileExists(dir + c.written));
     EXPECT_EQ(ReadFileBytes(dir + c.written).substr(0, c.magic.size()), c.magic);
   }
@@ -432,8 +434,8 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
   seam::DialogResponder dialogs;
   dialogs.FileName(dir + "别的.png", 1);
   seam::ChooseMenuItem(f->FilePicture);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].Pos("图片只能保存为 bmp 或 jpg 文件"), 0) << messages[0].c_str();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].Pos("图片只能保存为 bmp 或 jpg 文件"), 0) << messages()[0].c_str();
   EXPECT_FALSE(FileExists(dir + "别的.png"));
 }
 
@@ -447,7 +449,7 @@ TEST_F(FileCommands, APictureOntoAnExistingFileAsksFirst) {
   place_mirror(100, 100, 300, 140);
 
   seam::DialogResponder dialogs;
-  seam::MessageBoxResponder boxes;
+  boxes.Clear();
   dialogs.FileName(target, 1);
   boxes.Answer(IDNO);
   seam::ChooseMenuItem(f->FilePicture);
@@ -461,7 +463,7 @@ TEST_F(FileCommands, APictureOntoAnExistingFileAsksFirst) {
   EXPECT_EQ(boxes.Count(), 2);
   const std::vector<std::uint8_t> shown = image()->Picture->Bitmap->SaveToBytes();
   EXPECT_EQ(ReadFileBytes(target), std::string(shown.begin(), shown.end()));
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 // 放大 pressed many times enlarges the scene only as far as a document can
@@ -473,7 +475,7 @@ TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {
   for (const char* t : tools) {
     SCOPED_TRACE(t);
     DeleteFile(path);
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     tool(t)->Click();
     if (scene_count() == 1) drag(300, 200, 400, 260);
     const std::string unzoomed = DocumentContent(*f->world);
@@ -485,16 +487,16 @@ TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {
       dialogs.FileName(path);
       seam::ChooseMenuItem(f->FileSaveAs);
     }
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     {
       seam::DialogResponder dialogs;
       dialogs.FileName(path);
       seam::ChooseMenuItem(f->FileOpen);
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
     EXPECT_EQ(scene_count(), 2);
     EXPECT_EQ(DocumentContent(*f->world), shown);
-    messages.clear();
+    boxes.Clear();
   }
   DeleteFile(path);
 }
@@ -518,7 +520,7 @@ TEST_F(FileCommands, AReopenedSceneLooksAsItDidWhenSaved) {
     seam::ChooseMenuItem(f->FileSaveAs);
   }
   restart(path);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   seam::MouseClick(image(), 1000, 900);
   EXPECT_TRUE(image()->Picture->Bitmap->SaveToBytes() == saved);
   DeleteFile(path);
@@ -555,14 +557,14 @@ TEST_F(FileCommands, HighQualityPicturesAndAnglesChosenForThePageAreSaved) {
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileSaveAs);
   }
-  seam::ChooseMenuItem(f->FileNew);
+  new_page();
   place_mirror(100, 100, 300, 171);
   seam::MouseClick(image(), 900, 650);
   EXPECT_LT(shades(), 6u);  // a new page draws plainly again
   // The angles outlast a new page; the program started afresh with the
   // document takes both from it.
   restart(path);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(f->world->Page.HighQuality, 1);
   EXPECT_TRUE(f->world->ShowAngles);
   EXPECT_GT(shades(), 20u);
@@ -582,7 +584,7 @@ TEST_F(FileCommands, HighQualityPicturesSmoothTheCurvedParts) {
   };
   for (const char* hint : tools) {
     SCOPED_TRACE(hint);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(hint)->Click();
     drag(300, 200, 420, 330);
     seam::MouseClick(image(), 900, 700);  // nothing selected: the page's rows
@@ -639,15 +641,15 @@ TEST_F(FileCommands, APictureChangedAfterOpeningIsTheOneSaved) {
   drag(100, 100, 300, 200);
   choose(dir + "red.bmp");
   ASSERT_TRUE(f->SaveTo(lesson));
-  f->NewPageClick(nullptr);
+  new_page();
   open();
   EXPECT_EQ(shown(), clRed);
   choose(dir + "blue.bmp");
   EXPECT_EQ(shown(), clBlue);
   seam::ChooseMenuItem(f->FileSave);
-  f->NewPageClick(nullptr);
+  new_page();
   open();
-  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
   EXPECT_EQ(shown(), clBlue);
 
   // Undo and Redo step between the two pictures and back over a drag of the

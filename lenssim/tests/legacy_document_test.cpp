@@ -235,39 +235,45 @@ TEST(LegacyDocument, OpenAsksBeforeReadingAndNeverWritesTheFile) {
 
 using LegacyWindow = LensWindowTest;
 
-// An older document opened from 打开: the question comes first, the notice of
-// the kinds this version drops after; a damaged
-// one is refused with its message and the scene stays as it was.
+// An older document opened from 打开: the question about unsaved changes
+// first, then whether the older version opens, the notice of the kinds this
+// version drops after; a damaged one is refused with its message and the
+// scene stays as it was.
 TEST_F(LegacyWindow, AnOlderDocumentOpensFromTheMenuAfterTheQuestion) {
   const std::string path = std::string(TempFolder().c_str()) + "lenssim_legacy_window.exo";
-  auto open = [&](const char* seed, int answer) {
+  auto open = [&](const char* seed, int answer, bool unsaved) {
     {
       std::ofstream out(path, std::ios::binary);
       out << corpus("lenssim_legacy", seed);
     }
     seam::DialogResponder dialogs;
-    seam::MessageBoxResponder boxes;
+    boxes.Clear();
+    if (unsaved) boxes.Answer(IDNO);
     boxes.Answer(answer);
     dialogs.FileName(path.c_str());
     seam::ChooseMenuItem(f->FileOpen);
-    EXPECT_EQ(boxes.Count(), 1);
-    if (boxes.Count() > 0) EXPECT_EQ(boxes.Last().text, AnsiString("发现一个较低版本的文件是否仍然打开?"));
+    EXPECT_EQ(questions(), unsaved ? 1 : 0);
+    const std::size_t older = unsaved ? 1 : 0;  // the older version's question
+    ASSERT_GT(boxes.Shown().size(), older);
+    EXPECT_EQ(boxes.Shown()[older].text, AnsiString("发现一个较低版本的文件是否仍然打开?"));
+    EXPECT_EQ(boxes.Shown()[older].caption, AnsiString("提示"));
+    EXPECT_EQ(boxes.Shown()[older].flags & 0xF, MB_YESNO);
   };
   place_mirror(100, 100, 300, 120);
-  open("seed_every_kind", IDNO);
+  open("seed_every_kind", IDNO, true);
   EXPECT_EQ(scene_count(), 2);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 
-  open("seed_every_kind", IDYES);
-  EXPECT_EQ(messages, std::vector<AnsiString>{"点光源,物体,白屏,等工具已过时,在此版本中不能用."});
+  open("seed_every_kind", IDYES, true);
+  EXPECT_EQ(boxes.Count(), 3);
+  EXPECT_EQ(messages(), std::vector<AnsiString>{"点光源,物体,白屏,等工具已过时,在此版本中不能用."});
   ASSERT_EQ(scene_count(), 16);
   EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
   EXPECT_FALSE(f->Unsaved());
   const std::string shown = DocumentContent(*f->world);
 
-  messages.clear();
-  open("seed_picture_cut", IDYES);
-  EXPECT_EQ(messages, std::vector<AnsiString>{"打开文件时出错."});
+  open("seed_picture_cut", IDYES, false);
+  EXPECT_EQ(messages(), std::vector<AnsiString>{"打开文件时出错."});
   EXPECT_EQ(DocumentContent(*f->world), shown);
   std::remove(path.c_str());
 }

@@ -41,10 +41,10 @@ std::string corpus(const std::string& name) {
 TEST_F(LegacyLineEnds, AnyLineEndOpensTheSameBenchAndSavesAsThisVersion) {
   const AnsiString folder = TempFolder() + "lenssim_line_ends\\";
   ForceDirectories(folder);
-  auto open = [&](const AnsiString& path) {
+  // An older document is opened (是) when asked.
+  auto open = [&](const AnsiString& path, bool older) {
     seam::DialogResponder dialogs;
-    seam::MessageBoxResponder boxes;
-    boxes.Answer(IDYES);
+    if (older) boxes.Answer(IDYES);
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileOpen);
   };
@@ -52,7 +52,7 @@ TEST_F(LegacyLineEnds, AnyLineEndOpensTheSameBenchAndSavesAsThisVersion) {
     SCOPED_TRACE(seed);
     const AnsiString crlf = folder + "旧课件.exo";
     WriteFileAtomically(crlf, corpus(seed));
-    open(crlf);
+    open(crlf, true);
     const int objects = scene_count();
     ASSERT_GT(objects, 2);
     const std::string want = bench_summary(*f->world);
@@ -60,11 +60,11 @@ TEST_F(LegacyLineEnds, AnyLineEndOpensTheSameBenchAndSavesAsThisVersion) {
     if (std::string(seed) == "seed_every_kind") ASSERT_NE(want.find("[A][B][][C]"), std::string::npos) << want;
     for (const char* tag : {"_lf", "_cr"}) {
       SCOPED_TRACE(tag);
-      seam::ChooseMenuItem(f->FileNew);
-      messages.clear();
+      new_page();
+      boxes.Clear();
       const AnsiString path = folder + "旧课件" + tag + ".exo";
       WriteFileAtomically(path, corpus(std::string(seed) + tag));
-      open(path);
+      open(path, true);
       EXPECT_EQ(scene_count(), objects);
       EXPECT_EQ(bench_summary(*f->world), want);
       // Saved, it is this version's document and opens as it was.
@@ -73,10 +73,10 @@ TEST_F(LegacyLineEnds, AnyLineEndOpensTheSameBenchAndSavesAsThisVersion) {
       const std::string bytes = ReadFileBytes(saved);
       ASSERT_GE(bytes.size(), std::size_t(EMPTY_DOCUMENT_SIZE));
       EXPECT_EQ(bytes.substr(bytes.size() - 10), std::string("VQMEXE\0\0\0\0", 10));
-      seam::ChooseMenuItem(f->FileNew);
-      messages.clear();
-      open(saved);
-      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      new_page();
+      boxes.Clear();
+      open(saved, false);
+      EXPECT_EQ(messages(), std::vector<AnsiString>{});
       EXPECT_EQ(bench_summary(*f->world), want);
       DeleteFile(path);
       DeleteFile(saved);

@@ -64,7 +64,7 @@ TEST_F(LessonExports, TheExecutableKeepsTheStubsModeAndHoldsTheExperiment) {
   const AnsiString exe = folder + "lesson.exe";
   make_executable(exe);
   SetProgramFolder(saved_folder);
-  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{"生成完成"});
   ASSERT_TRUE(FileExists(exe));
   const fs::perms mode = fs::status(native(exe)).permissions();
   EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none);
@@ -96,12 +96,11 @@ TEST_F(LessonExports, ALessonPackedFromAReadOnlyInstallationCanBePackedAgain) {
   const std::string content = DocumentContent(*f->world);
   seam::DialogResponder dialogs;
   dialogs.FileName(exe);
-  seam::MessageBoxResponder boxes;
   boxes.Answer(IDYES);  // 替换 the lesson packed before
   seam::ChooseMenuItem(f->FileExecutable);
   SetProgramFolder(saved_folder);
   fs::permissions(native(stub), fs::perms(0755));
-  EXPECT_EQ(messages, (std::vector<AnsiString>{"生成完成", "生成完成"}));
+  EXPECT_EQ(messages(), (std::vector<AnsiString>{"生成完成", "生成完成"}));
   EXPECT_EQ(fs::status(native(exe)).permissions(), fs::perms(0755));
   testing::Bench started;
   ASSERT_TRUE(ReadAppendedDocument(started.world, started.image.Canvas, exe));
@@ -125,11 +124,11 @@ TEST_F(LessonExports, ALessonThatCannotBeWrittenSaysWhy) {
       {folder + "a folder.exe", "保存失败。“" + folder + "a folder.exe”是一个文件夹，请另取一个文件名。"},
   };
   for (const auto& c : cases) {
-    messages.clear();
+    boxes.Clear();
     seam::DialogResponder dialogs;
     dialogs.FileName(c.target);
     seam::ChooseMenuItem(f->FileExecutable);
-    EXPECT_EQ(messages, std::vector<AnsiString>{"不能生成EXE\n" + c.target + "\n" + c.reason}) << c.target.c_str();
+    EXPECT_EQ(messages(), std::vector<AnsiString>{"不能生成EXE\n" + c.target + "\n" + c.reason}) << c.target.c_str();
   }
   SetProgramFolder(saved_folder);
   EXPECT_TRUE(DirectoryExists(folder + "a folder.exe"));
@@ -154,7 +153,7 @@ TEST_F(LessonExports, ThePackedLessonStartedElsewhereShowsItsExperiment) {
   const AnsiString exe = folder + "lesson.exe";
   make_executable(exe);
   SetProgramFolder(saved_folder);
-  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{"生成完成"});
   const AnsiString elsewhere = TempFolder() + "lenssim_lesson_copy\\";
   ForceDirectories(elsewhere);
   const AnsiString copy = elsewhere + "lesson.exe";
@@ -198,7 +197,7 @@ TEST_F(LessonExports, ThePackedLessonShowsTheAxesItsPageShows) {
   const AnsiString exe = folder + "lesson.exe";
   make_executable(exe);
   SetProgramFolder(saved_folder);
-  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{"生成完成"});
 
   started_program = exe;
   restart("");
@@ -223,7 +222,7 @@ TEST_F(LessonExports, ADamagedPackedLessonSaysSoWhenStarted) {
   const AnsiString exe = folder + "lesson.exe";
   make_executable(exe);
   SetProgramFolder(saved_folder);
-  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{"生成完成"});
   const std::string whole = ReadFileBytes(exe);
   const std::size_t document = 4096;
   std::string changed = whole, shortened = whole;
@@ -240,7 +239,6 @@ TEST_F(LessonExports, ADamagedPackedLessonSaysSoWhenStarted) {
     SCOPED_TRACE(c.name);
     const AnsiString copy = folder + "damaged.exe";
     WriteFileAtomically(copy, c.bytes);
-    seam::MessageBoxResponder boxes;
     started_program = copy;
     restart("");
     started_program = "";
@@ -275,7 +273,7 @@ TEST_F(LessonExports, TheRealPackedProgramStartedElsewhereShowsTheExperiment) {
   const AnsiString exe = folder + "lesson.exe";
   make_executable(exe);
   SetProgramFolder(saved_folder);
-  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{"生成完成"});
   ASSERT_NE(fs::status(native(exe)).permissions() & fs::perms::owner_exec, fs::perms::none);
   const TPoint at = image()->ClientToScreen(TPoint(0, 0)), window = f->ClientToScreen(TPoint(0, 0));
   const TPoint scene(at.x - window.x, at.y - window.y);
@@ -360,10 +358,10 @@ TEST_F(LessonExports, CoursewareWithTheOfferedPath) {
   if (saved) setenv("HOME", saved_home.c_str(), 1);
   else unsetenv("HOME");
   EXPECT_EQ(offered, home + "/test.htm");
-  ASSERT_EQ(messages, std::vector<AnsiString>{"生成网络课件成功"});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{"生成网络课件成功"});
   ASSERT_TRUE(FileExists(home + "/test.htm"));
   ASSERT_TRUE(FileExists(home + "/test.exo"));
-  seam::ChooseMenuItem(f->FileNew);
+  new_page();
   ASSERT_TRUE(f->OpenFile(home + "/test.exo"));
   EXPECT_EQ(DocumentContent(*f->world), content);
 }
@@ -380,8 +378,7 @@ TEST_F(LessonExports, APageThatCannotBeWrittenLeavesNoCoursewareHalfMade) {
     fs::remove_all(native(folder));
     ForceDirectories(page);  // the page's name is a folder's
     if (document_there) WriteFileAtomically(document, "earlier lesson");
-    messages.clear();
-    seam::MessageBoxResponder boxes;
+    boxes.Clear();
     boxes.Answer(IDYES);  // replace the document that is there
     {
       seam::ModalDriver driver([&](TForm& form) {
@@ -391,8 +388,8 @@ TEST_F(LessonExports, APageThatCannotBeWrittenLeavesNoCoursewareHalfMade) {
       });
       seam::ChooseMenuItem(f->FileCourseware);
     }
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].Pos("不能写入文件: " + page), 1);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].Pos("不能写入文件: " + page), 1);
     EXPECT_EQ(FileExists(document), document_there);
     if (document_there) { EXPECT_EQ(ReadFileBytes(document), "earlier lesson"); }
   }
@@ -413,7 +410,7 @@ TEST_F(LessonExports, ThePagesDialogOpensAtThePathAndAsksBeforeAnExistingPage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer == IDYES ? "是" : "否");
     seam::DialogResponder dialogs;
-    seam::MessageBoxResponder boxes;
+    boxes.Clear();
     dialogs.FileName(page).FileName(existing);
     boxes.Answer(c.answer);
     AnsiString chosen;
@@ -448,7 +445,7 @@ TEST_F(LessonExports, CoursewareSettingsLeftByEnterOrEsc) {
     SCOPED_TRACE(c.key == VK_RETURN ? "Enter" : "Esc");
     const AnsiString page = folder + "lesson.htm";
     DeleteFile(page);
-    messages.clear();
+    boxes.Clear();
     bool closed = false;
     {
       seam::ModalDriver driver([&](TForm& form) {
@@ -464,12 +461,12 @@ TEST_F(LessonExports, CoursewareSettingsLeftByEnterOrEsc) {
     EXPECT_TRUE(closed) << "the key leaves the dialog";
     EXPECT_EQ(FileExists(page), c.written);
     if (c.written) {
-      ASSERT_EQ(messages, std::vector<AnsiString>{"生成网络课件成功"});
+      ASSERT_EQ(messages(), std::vector<AnsiString>{"生成网络课件成功"});
       std::ifstream in(native(page), std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       EXPECT_NE(text.find("<H1 align=center>Lens lesson</H1>"), std::string::npos);
     } else {
-      EXPECT_TRUE(messages.empty());
+      EXPECT_TRUE(messages().empty());
     }
   }
 }
@@ -535,7 +532,7 @@ TEST_F(LessonExports, PrintingGoesToThePrinterTheDialogSetUp) {
     seam::ChooseMenuItem(f->FilePrint);
   }
   Printer()->SetOutputFile("");
-  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].c_str());
+  EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0].c_str());
   ASSERT_TRUE(FileExists(pdf));
   const std::string bytes = ReadFileBytes(pdf);
   int pages = 0;
@@ -584,7 +581,7 @@ TEST_F(LessonExports, ThePrinterSetUpIsWhatTheNextPrintUses) {
     dialogs.Confirm();
     seam::ChooseMenuItem(f->FilePrint);
   }
-  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].c_str());
+  EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0].c_str());
   ASSERT_TRUE(FileExists(pdf));
   const std::string bytes = ReadFileBytes(pdf);
   std::smatch box;
@@ -607,7 +604,7 @@ TEST_F(LessonExports, ACancelledPrintDialogPrintsNothing) {
     EXPECT_EQ(dialogs.Requests().size(), 1u);
   }
   Printer()->SetOutputFile("");
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(FileExists(pdf));
   EXPECT_FALSE(Printer()->Printing());
 }

@@ -48,7 +48,7 @@ TEST_F(LensWindowTest, TheSceneCanvasKeepsThePensAndFontTheFrameDrawsWith) {
   expect_as_drawn(*f->SceneCanvas());
   f->SceneCanvas()->Font->Name = "Times New Roman";
   f->SceneCanvas()->Pen->Color = clYellow;
-  f->NewPageClick(nullptr);
+  new_page();
   expect_as_drawn(*f->SceneCanvas());
 }
 
@@ -123,7 +123,7 @@ TEST_F(LensWindowTest, EachDragToolCreatesOneSelectedObject) {
               {"注释", "DrawString"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.hint);
-    f->NewPageClick(nullptr);
+    new_page();
     const int entries = f->editor->UndoCount();
     tool(r.hint)->Click();
     drag(100, 100, 200, 160);
@@ -225,27 +225,27 @@ TEST_F(LensWindowTest, RunTracesAndStopClears) {
   f->stopbtn->Click();
   EXPECT_FALSE(f->editor->RunMode);
   f->runbtn->Click();
-  f->NewPageClick(nullptr);
+  new_page();
   EXPECT_FALSE(f->editor->RunMode);
   EXPECT_TRUE(f->runbtn->Enabled);
 }
 
 TEST_F(LensWindowTest, UnsavedChangesAreAskedAbout) {
-  f->NewPageClick(nullptr);
-  EXPECT_EQ(questions, 0);
+  seam::ChooseMenuItem(f->FileNew);
+  EXPECT_EQ(questions(), 0);
   place_mirror(100, 100, 200, 120);
-  answer = IDCANCEL;
-  f->NewPageClick(nullptr);
-  EXPECT_EQ(questions, 1);
+  boxes.Answer(IDCANCEL);
+  seam::ChooseMenuItem(f->FileNew);
+  EXPECT_EQ(questions(), 1);
   EXPECT_EQ(scene_count(), 2);
-  answer = IDNO;
-  f->NewPageClick(nullptr);
-  EXPECT_EQ(questions, 2);
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->FileNew);
+  EXPECT_EQ(questions(), 2);
   EXPECT_EQ(scene_count(), 1);
-  bool can_close = false;
-  f->FormCloseQuery(nullptr, can_close);
-  EXPECT_TRUE(can_close);
-  EXPECT_EQ(questions, 2);
+  f->Close();
+  EXPECT_FALSE(seam::IsOnScreen(f));
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(boxes.Count(), 2);
 }
 
 TEST_F(LensWindowTest, SaveThenOpenAndARefusedOpenKeepsTheScene) {
@@ -253,7 +253,7 @@ TEST_F(LensWindowTest, SaveThenOpenAndARefusedOpenKeepsTheScene) {
   const std::string path = std::string(TempFolder().c_str()) + "lens_window_doc.exo";
   ASSERT_TRUE(f->SaveTo(path.c_str()));
   EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
-  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(questions(), 0);
   f->NewPageClick(nullptr);
   ASSERT_TRUE(f->OpenFile(path.c_str()));
   EXPECT_EQ(scene_count(), 2);
@@ -269,14 +269,13 @@ TEST_F(LensWindowTest, SaveThenOpenAndARefusedOpenKeepsTheScene) {
   place_mirror(300, 300, 400, 320);
   const int entries = f->editor->UndoCount();
   f->world->HighQualityDrawing = true;  // a refusal changes nothing of the open page
-  answer = IDNO;
   EXPECT_FALSE(f->OpenFile(bad.c_str()));
-  EXPECT_EQ(messages, std::vector<AnsiString>{"文件格已经损,不能打开."});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{"文件格已经损,不能打开."});
   EXPECT_EQ(scene_count(), 3);
   EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
   EXPECT_EQ(f->editor->UndoCount(), entries);
   EXPECT_TRUE(f->world->HighQualityDrawing);
-  f->NewPageClick(nullptr);
+  new_page();
   EXPECT_FALSE(f->world->HighQualityDrawing);
   std::remove(path.c_str());
   std::remove(bad.c_str());
@@ -355,7 +354,7 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
   });
   f->ShowPropertiesMenuClick(nullptr);
   EXPECT_TRUE(stayed_open);
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages().size(), 1u);
   EXPECT_EQ(DocumentContent(*f->world), before);
   EXPECT_EQ(f->world->SceneList.Tail()->Object, m);
   EXPECT_EQ(f->editor->UndoCount(), entries);  // a Cancel changed nothing: no entry
@@ -387,7 +386,7 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkKeepsTheImagingFrame) {
   });
   seam::ChooseMenuItem(f->EditProperties);
   EXPECT_TRUE(stayed_open);
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages().size(), 1u);
   EXPECT_TRUE(frame_shown());
 }
 
@@ -445,7 +444,7 @@ TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
   f->DrawingBoard->Close();
   f->RefreshScene();
   EXPECT_EQ(c->Pixels[350][200], clRed);
-  f->NewPageClick(nullptr);
+  new_page();
   EXPECT_NE(c->Pixels[350][200], clRed);
 }
 
@@ -520,11 +519,11 @@ TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
                {"真实凹透镜", "厚度", "-40", thickness_range}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + c.typed);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(c.tool)->Click();
     if (f->world->SceneList.Count() == 1) drag(400, 300, 420, 300);
     const std::string before = DocumentContent(*f->world);
-    messages.clear();
+    boxes.Clear();
     bool stayed_open = false;
     AnsiString row_after;
     seam::ModalDriver driver([&](TForm& form) {
@@ -538,7 +537,7 @@ TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
     seam::ChooseMenuItem(f->EditProperties);
     EXPECT_TRUE(stayed_open);
     EXPECT_EQ(row_after, AnsiString(c.typed));
-    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{c.message});
     EXPECT_EQ(DocumentContent(*f->world), before);
   }
 }
@@ -563,17 +562,17 @@ TEST_F(LensWindowTest, RangeMessagesComeFromTheLanguageFile) {
                {"点光源", "折射率倍", "-2", "Index factor above 0."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(c.tool)->Click();
     if (f->world->SceneList.Count() == 1) drag(400, 300, 420, 300);
-    messages.clear();
+    boxes.Clear();
     seam::ModalDriver driver([&](TForm&) {
       f->properties().Grid()->SetValues(c.key, c.typed);
       f->properties().OkButton()->Click();
       f->properties().CancelButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
-    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{c.message});
   }
 }
 
@@ -598,12 +597,12 @@ TEST_F(LensWindowTest, APictureThatCannotBeReadIsRefusedInChinese) {
       std::fputs(c.bytes, out);
       std::fclose(out);
     }
-    f->NewPageClick(nullptr);
+    new_page();
     tool("插入图片")->Click();
     drag(100, 100, 300, 250);
     auto* picture = dynamic_cast<DrawImage*>(f->world->SceneList.Tail()->Object);
     ASSERT_NE(picture, nullptr);
-    messages.clear();
+    boxes.Clear();
     seam::DialogResponder dialogs;
     dialogs.FileName(path.c_str());
     bool stayed_open = false;
@@ -619,7 +618,7 @@ TEST_F(LensWindowTest, APictureThatCannotBeReadIsRefusedInChinese) {
     EXPECT_EQ(picture->HasPicture != 0, c.taken);
     EXPECT_EQ(stayed_open, !c.taken);
     const std::vector<AnsiString> refused{"不能读取图片文件,它不是有用的BMP或JPG图片:" + AnsiString(path.c_str())};
-    EXPECT_EQ(messages, c.taken ? std::vector<AnsiString>{} : refused);
+    EXPECT_EQ(messages(), c.taken ? std::vector<AnsiString>{} : refused);
   }
 }
 

@@ -130,16 +130,16 @@ TEST_F(MenuKeys, ZoomOutShrinksTowardsTheAxisOrigin) {
 // without another question.
 TEST_F(MenuKeys, ExitAsksFirstAndClosesOnNo) {
   place_mirror(100, 100, 200, 140);
-  answer = IDCANCEL;
+  boxes.Answer(IDCANCEL);
   seam::ChooseMenuItem(f->FileExit);
   seam::ProcessEvents();
-  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(questions(), 1);
   EXPECT_TRUE(seam::IsOnScreen(f));
   EXPECT_EQ(scene_count(), 2);
-  answer = IDNO;
+  boxes.Answer(IDNO);
   seam::ChooseMenuItem(f->FileExit);
   seam::ProcessEvents();
-  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(questions(), 2);
   EXPECT_FALSE(seam::IsOnScreen(f));
 }
 
@@ -147,7 +147,7 @@ TEST_F(MenuKeys, ExitAsksFirstAndClosesOnNo) {
 TEST_F(MenuKeys, AMissingCommandLineFileStartsEmptyAndQuietly) {
   restart("/tmp/lenssim_no_such_lesson.exo");
   EXPECT_EQ(scene_count(), 1);
-  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
   EXPECT_FALSE(f->Unsaved());
 }
@@ -161,8 +161,8 @@ TEST_F(MenuKeys, SaveAfterARefusedOpenWritesTheOpenLessonsFile) {
   place_mirror(100, 100, 200, 120);
   {
     seam::DialogResponder dialogs;
-    seam::MessageBoxResponder boxes;
-    boxes.Answer(IDYES);
+    seam::MessageBoxResponder overwrite;  // a lesson an earlier run left there
+    overwrite.Answer(IDYES);
     dialogs.FileName(lesson);
     f->SaveBtn->Click();
   }
@@ -176,13 +176,13 @@ TEST_F(MenuKeys, SaveAfterARefusedOpenWritesTheOpenLessonsFile) {
     dialogs.FileName(bad);
     f->SpeedButton9->Click();
   }
-  EXPECT_EQ(messages, std::vector<AnsiString>{"文件格已经损,不能打开."});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{"文件格已经损,不能打开."});
   EXPECT_EQ(f->world->Page.FileName, lesson);
   place_mirror(300, 300, 400, 320);
   seam::PressKeyWhereFocused(f, 'S', ssCtrl);
   EXPECT_FALSE(f->Unsaved());
   EXPECT_EQ(ReadFileBytes(bad), bytes);
-  f->NewPageClick(nullptr);
+  new_page();
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(lesson);
@@ -201,7 +201,7 @@ TEST_F(MenuKeys, ACancelledExecutableExportDoesNothing) {
   seam::ChooseMenuItem(f->FileExecutable);
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
-  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
 }
 

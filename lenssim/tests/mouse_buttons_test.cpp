@@ -37,7 +37,7 @@ void DragWithOtherButton(TImage* image, TMouseButton other) {
 TEST_F(MouseButtons, AMoveEndedByAnotherButtonIsOneStepOfTheHistory) {
   for (TMouseButton other : {mbRight, mbMiddle}) {
     SCOPED_TRACE(other == mbRight ? "right" : "middle");
-    f->NewPageClick(nullptr);
+    new_page();
     place_mirror(300, 300, 400, 400);
     const std::string placed = DocumentContent(*f->world);
     DragWithOtherButton(image(), other);

@@ -61,22 +61,24 @@ TEST_F(PageRecordLimits, ARayWidthNoPenCanDrawIsADamagedLesson) {
   } cases[] = {{0, true}, {3, true}, {100, true}, {101, false}, {-1, false}, {2147483647, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     place_mirror(100, 100, 300, 140);
     const std::string content = DocumentContent(*f->world);
-    messages.clear();
+    boxes.Clear();
     const AnsiString path = folder + "光线 " + IntToStr(c.width) + ".exo";
     WriteFileAtomically(path, lesson_with_ray_width(c.width));
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
+    boxes.Answer(IDNO);
     seam::ChooseMenuItem(f->FileOpen);
+    EXPECT_EQ(questions(), 1);
     if (c.opens) {
-      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{});
       EXPECT_EQ(f->world->Page.RayWidth, c.width);
       EXPECT_EQ(f->world->Page.FileName, path);
       EXPECT_EQ(scene_count(), 0);
     } else {
-      EXPECT_EQ(messages, std::vector<AnsiString>{"文件格已经损,不能打开."});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{"文件格已经损,不能打开."});
       EXPECT_EQ(scene_count(), 2);
       EXPECT_EQ(DocumentContent(*f->world), content);
     }

@@ -121,7 +121,6 @@ TEST_F(PartsBox, EachButtonShowsItsClassDrawnWithOrWithoutTheBuildsStrip) {
   for (const auto& s : starts) {
     DeleteFile(copy + TOOL_STRIP_FILE);
     if (!s.strip.empty()) WriteFileAtomically(copy + TOOL_STRIP_FILE, s.strip);
-    seam::MessageBoxResponder boxes;
     SetProgramFolder(copy);
     restart("");
     SetProgramFolder("");

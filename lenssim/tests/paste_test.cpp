@@ -21,7 +21,7 @@ TEST_F(Paste, EveryPartIsPastedWhereTheSameDragBelowWouldPutIt) {
     SCOPED_TRACE(row.hint);
     // Copied at the creating press (100, 100), pasted after a click 300 px
     // lower on empty canvas.
-    f->NewPageClick(nullptr);
+    new_page();
     tool(row.hint)->Click();
     drag(100, 100, 200, 160);
     seam::PressKeyWhereFocused(f, 'C', ssCtrl);
@@ -32,7 +32,7 @@ TEST_F(Paste, EveryPartIsPastedWhereTheSameDragBelowWouldPutIt) {
     TBitmap actual;
     actual.Assign(image()->Picture->Bitmap);
 
-    f->NewPageClick(nullptr);
+    new_page();
     tool(row.hint)->Click();
     drag(100, 100, 200, 160);
     tool(row.hint)->Click();
@@ -77,14 +77,14 @@ TEST_F(Paste, EnlargingIsTheSameAsDrawingBetweenTheMovedPoints) {
     const std::string type = row.type_name;
     if (row.immediate || type == "Concave" || type == "PointLampHouse" || type == "RealObject") continue;
     SCOPED_TRACE(row.hint);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(row.hint)->Click();
     drag(120, 200, 220, 260);
     f->SpeedButton5->Click();
     TBitmap actual;
     actual.Assign(image()->Picture->Bitmap);
 
-    f->NewPageClick(nullptr);
+    new_page();
     tool(row.hint)->Click();
     drag(130, 190, 240, 256);
     f->RefreshScene();

@@ -21,7 +21,7 @@ TEST_F(PropertyFormUse, TheButtonsNeverOverlap) {
   } cases[] = {{"mirror", true}, {"page", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    f->NewPageClick(nullptr);
+    new_page();
     if (c.mirror) place_mirror(300, 300, 500, 320);
     seam::ModalDriver driver([&](TForm& form) {
       const TButton* ok = f->properties().OkButton();

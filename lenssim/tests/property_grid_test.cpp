@@ -140,11 +140,11 @@ TEST_F(PropertyGrid, ValuesBeyondWhatADocumentHoldsAreRefused) {
   const AnsiString path = TempFolder() + "lenssim_values.exo";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bad);
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     tool(c.tool)->Click();
     drag(300, 200, 420, 320);
     ASSERT_EQ(scene_count(), 2);
-    messages.clear();
+    boxes.Clear();
     const AnsiString key = Translate(c.key_id, c.key);
     AnsiString shown;
     bool stayed_open = false;
@@ -160,8 +160,8 @@ TEST_F(PropertyGrid, ValuesBeyondWhatADocumentHoldsAreRefused) {
     const std::string before = DocumentContent(*f->world);
     seam::ChooseMenuItem(f->EditProperties);
     EXPECT_TRUE(stayed_open);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].Pos(c.message), 0) << messages[0].c_str();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].Pos(c.message), 0) << messages()[0].c_str();
     EXPECT_EQ(DocumentContent(*f->world), before);
 
     seam::ModalDriver accept([&](TForm&) {
@@ -171,13 +171,13 @@ TEST_F(PropertyGrid, ValuesBeyondWhatADocumentHoldsAreRefused) {
       f->properties().OkButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages().size(), 1u);
     const std::string accepted = DocumentContent(*f->world);
     ASSERT_NE(accepted, before);
     ASSERT_TRUE(f->SaveTo(path));
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     ASSERT_TRUE(f->OpenFile(path));
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages().size(), 1u);
     EXPECT_EQ(scene_count(), 2);
   }
 }

@@ -177,13 +177,14 @@ TEST_F(RunMode, AFocalLengthTypedWhileRunningIsTracedAndOpenEndsTheRun) {
     });
     seam::ChooseMenuItem(f->EditProperties);
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_TRUE(RayNear(f, 700, 300));
   EXPECT_FALSE(RayNear(f, 600, 300));
 
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(lesson);
+    boxes.Answer(IDNO);
     seam::ChooseMenuItem(f->FileOpen);
   }
   EXPECT_EQ(f->world->Page.FileName, lesson);
@@ -248,7 +249,7 @@ TEST_F(RunMode, EachPartPlacedWithItsToolTurnsTheBeam) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     tool("平行光源")->Click();
     drag(100, 300, 200, 300);
     if (r.hint) {
@@ -305,7 +306,7 @@ TEST_F(RunMode, AnIdealLensOfFocalLengthZeroBendsTheBeamThroughItsCentre) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     {
       seam::ModalDriver driver([&](TForm&) {
         TValueListEditor* g = f->properties().Grid();
@@ -326,7 +327,7 @@ TEST_F(RunMode, AnIdealLensOfFocalLengthZeroBendsTheBeamThroughItsCentre) {
       });
       seam::ChooseMenuItem(f->EditProperties);
     }
-    ASSERT_TRUE(messages.empty());
+    ASSERT_TRUE(messages().empty());
     seam::ChooseMenuItem(f->RunItem);
     EXPECT_TRUE(RayNear(f, 300, r.beam_y));  // the beam on its way
     EXPECT_EQ(RayNear(f, 501, 360), r.below);
@@ -353,7 +354,7 @@ TEST_F(RunMode, AFlatBlockLetsTheBeamThroughUnbent) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     tool(r.hint)->Click();
     drag(r.from.x, r.from.y, r.to.x, r.to.y);
     ASSERT_EQ(scene_count(), 2);
@@ -364,7 +365,7 @@ TEST_F(RunMode, AFlatBlockLetsTheBeamThroughUnbent) {
         f->properties().OkButton()->Click();
       });
       seam::ChooseMenuItem(f->EditProperties);
-      ASSERT_TRUE(messages.empty());
+      ASSERT_TRUE(messages().empty());
     }
     tool("平行光源")->Click();
     drag(300, 500, 320, 420);  // up and to the right, 1 across for 4 up
@@ -380,7 +381,7 @@ TEST_F(RunMode, AFlatBlockLetsTheBeamThroughUnbent) {
 // (no glass at all) too, instead of being bent into it for good.
 TEST_F(RunMode, AFibreOfNegativeDiameterGuidesAndOneOfNoneIsCrossedStraight) {
   auto lesson = [&](const char* diameter, TPoint from, TPoint to) {
-    seam::ChooseMenuItem(f->FileNew);
+    new_page();
     tool("光导纤维")->Click();
     seam::MousePress(image(), 300, 400);
     for (int x = 350; x <= 800; x += 50) seam::MouseMove(image(), x, 400, ssLeft);
@@ -391,7 +392,7 @@ TEST_F(RunMode, AFibreOfNegativeDiameterGuidesAndOneOfNoneIsCrossedStraight) {
       f->properties().OkButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
     tool("平行光源")->Click();
     drag(from.x, from.y, to.x, to.y);
     seam::ChooseMenuItem(f->RunItem);
@@ -445,7 +446,7 @@ TEST_F(RunMode, ABeamLeavesAGlassBlockAtTheAngleItCameInAt) {
   });
   seam::ChooseMenuItem(f->EditProperties);
   seam::ChooseMenuItem(f->RunItem);
-  ASSERT_TRUE(messages.empty());
+  ASSERT_TRUE(messages().empty());
   EXPECT_TRUE(RayNear(f, 400, 197));  // refracted to 28.1 degrees inside
   const TPoint in = TextSize(f, clWhite, {180, 150, 300, 350});
   const TPoint out = TextSize(f, clYellow, {501, 20, 660, 260});

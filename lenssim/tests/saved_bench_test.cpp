@@ -82,21 +82,21 @@ TEST_F(SavedBench, EveryToolsObjectAndThePagesSettingsComeBackFromTheFile) {
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileSaveAs);
   }
-  ASSERT_TRUE(messages.empty()) << messages[0].c_str();
+  ASSERT_TRUE(messages().empty()) << messages()[0].c_str();
   const std::string bytes = ReadFileBytes(path);
   ASSERT_GT(bytes.size(), 242u);
   EXPECT_EQ(int_at(bytes, 4), std::int32_t(bytes.size()));  // the header's total size
   EXPECT_EQ(int_at(bytes, bytes.size() - 14), 0);           // where the document starts
   EXPECT_EQ(bytes.substr(bytes.size() - 10), std::string("VQMEXE\0\0\0\0", 10));
 
-  seam::ChooseMenuItem(f->FileNew);
+  new_page();
   ASSERT_EQ(scene_count(), 1);
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileOpen);
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(type_names(*f->world), placed);
   EXPECT_EQ(DocumentContent(*f->world), content);
   EXPECT_EQ(image()->Picture->Bitmap->Canvas->Pixels[760][760], surroundings);
@@ -138,15 +138,15 @@ TEST_F(SavedBench, AnEarlierVersionSavedAgainBecomesTheCurrentOne) {
   std::memcpy(older.data() + 28, "2001-1-1 8:00:00", 17);
   WriteFileAtomically(path, older);
 
-  seam::ChooseMenuItem(f->FileNew);
+  new_page();
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileOpen);
   }
-  ASSERT_TRUE(messages.empty()) << messages[0].c_str();
+  ASSERT_TRUE(messages().empty()) << messages()[0].c_str();
   place_mirror(100, 300, 300, 340);
-  seam::MessageBoxResponder boxes;
+  boxes.Clear();
   seam::ChooseMenuItem(f->FileSave);
   EXPECT_EQ(boxes.Count(), 0);
   const std::string bytes = ReadFileBytes(path);
@@ -196,14 +196,14 @@ TEST_F(SavedBench, AnInsertedPictureIsKeptInTheDocument) {
     seam::ChooseMenuItem(f->FileSaveAs);
   }
   DeleteFile(picture);
-  seam::ChooseMenuItem(f->FileNew);
+  new_page();
   EXPECT_NE(c->Pixels[250][200], clRed);
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
     seam::ChooseMenuItem(f->FileOpen);
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(c->Pixels[150][200], clWhite);
   EXPECT_EQ(c->Pixels[250][200], clRed);
   DeleteFile(path);

@@ -95,8 +95,8 @@ TEST_F(SceneLimits, TheLongestTextsAreKeptAndLongerOnesRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + std::to_string(c.longest.size()));
-    f->NewPageClick(nullptr);
-    messages.clear();
+    new_page();
+    boxes.Clear();
     tool(c.tool)->Click();
     drag(300, 300, 400, 360);
     const auto type = [&](const std::string& text) {
@@ -104,7 +104,7 @@ TEST_F(SceneLimits, TheLongestTextsAreKeptAndLongerOnesRefused) {
         TValueListEditor* g = f->properties().Grid();
         EXPECT_TRUE(g->TypeValue(g->FindRow(c.key), AnsiString(text)));
         f->properties().OkButton()->Click();
-        if (!messages.empty()) f->properties().CancelButton()->Click();
+        if (!messages().empty()) f->properties().CancelButton()->Click();
       });
       seam::ChooseMenuItem(f->EditProperties);
     };
@@ -118,17 +118,17 @@ TEST_F(SceneLimits, TheLongestTextsAreKeptAndLongerOnesRefused) {
       return v.str();
     };
     type(c.longest);
-    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{});
     save_as_and_open_again(TempFolder() + "lenssim_longest_text.exo");
-    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{});
     ASSERT_EQ(scene_count(), 2);
     f->ArrowBtnClick(nullptr);
     drag(5, 5, 1000, 700);
     EXPECT_EQ(shown(), c.longest);
 
     type(c.longest + "x");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].Pos(c.refused) > 0) << messages[0].c_str();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].Pos(c.refused) > 0) << messages()[0].c_str();
     EXPECT_EQ(shown(), c.longest);
   }
 }
@@ -149,7 +149,7 @@ TEST_F(SceneLimits, ExtremeValuesShowAsTheValuesTheyAre) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
-    f->NewPageClick(nullptr);
+    new_page();
     tool(c.tool)->Click();
     drag(300, 300, 400, 360);
     seam::ModalDriver typing([&](TForm&) {
@@ -158,7 +158,7 @@ TEST_F(SceneLimits, ExtremeValuesShowAsTheValuesTheyAre) {
       f->properties().OkButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
-    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{});
     AnsiString shown;
     seam::ModalDriver looking([&](TForm&) {
       shown = f->properties().Grid()->Values(c.shown_key);
@@ -199,7 +199,7 @@ TEST_F(SceneLimits, ARulerFarLongerThanTheWindowDrawsOnlyTheTicksInIt) {
     f->properties().OkButton()->Click();
   });
   seam::ChooseMenuItem(f->EditProperties);
-  ASSERT_EQ(messages, std::vector<AnsiString>{});
+  ASSERT_EQ(messages(), std::vector<AnsiString>{});
   WrittenNumbers written(f->SceneCanvas());
   seam::MouseClick(image(), 600, 600);  // a click beside it draws the scene again
   const int width = image()->Width;

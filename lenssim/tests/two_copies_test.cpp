@@ -27,7 +27,6 @@ protected:
     g->show_splash = false;
     g->Show();
     seam::ProcessEvents();
-    g->show_message = [this](const AnsiString& t) { second_messages.push_back(t); };
   }
   void TearDown() override {
     if (g) g->Hide();
@@ -59,7 +58,6 @@ protected:
   }
 
   std::unique_ptr<TLensdeskNetworkFrm> g;
-  std::vector<AnsiString> second_messages;
 };
 
 TEST_F(TwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
@@ -81,10 +79,10 @@ TEST_F(TwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
     // Both copies open the lesson; the teacher's adds a mirror and saves.
     restart(lesson);
     start_second(lesson);
-    ASSERT_TRUE(second_messages.empty());
+    ASSERT_TRUE(messages().empty());
     place_mirror(100, 300, 300, 320);
     {
-      seam::MessageBoxResponder boxes;
+      boxes.Clear();
       seam::ChooseMenuItem(f->FileSave);
       EXPECT_EQ(boxes.Count(), 0) << "the copy's first save of its own opening";
     }
@@ -92,7 +90,7 @@ TEST_F(TwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
     // The pupil's adds another mirror and saves too.
     place_mirror_in(*g, 400, 500, 600, 520);
     const std::string pupils = DocumentContent(*g->world);
-    seam::MessageBoxResponder boxes;
+    boxes.Clear();
     seam::DialogResponder dialogs;
     boxes.Answer(c.answer);
     if (c.answer == IDNO) dialogs.FileName(mine);
@@ -122,7 +120,7 @@ TEST_F(TwoCopies, SavingOverWhatTheOtherCopySavedAsksFirst) {
 TEST_F(TwoCopies, ACopysOwnSavesAndAnUntouchedFileAskNothing) {
   const AnsiString lesson = shared_lesson();
   start_second(lesson);
-  seam::MessageBoxResponder boxes;
+  boxes.Clear();
   for (int i = 0; i < 2; ++i) {
     place_mirror_in(*g, 400, 200 + 100 * i, 600, 220 + 100 * i);
     seam::ChooseMenuItem(g->FileSave);
@@ -150,15 +148,16 @@ TEST_F(TwoCopies, AnotherLaboratorysDocumentIsRefusedInChinese) {
     restart("");
     place_mirror(100, 100, 300, 140);
     const std::string content = DocumentContent(*f->world);
-    messages.clear();
+    boxes.Clear();
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
+    boxes.Answer(IDNO);
     seam::ChooseMenuItem(f->FileOpen);
-    EXPECT_EQ(messages, std::vector<AnsiString>{"格式不对,不能打开."});
+    EXPECT_EQ(messages(), std::vector<AnsiString>{"格式不对,不能打开."});
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
 
-    seam::MessageBoxResponder boxes;
+    boxes.Clear();
     start_second(path);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, "格式不对,不能打开.");

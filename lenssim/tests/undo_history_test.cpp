@@ -57,7 +57,7 @@ TEST_F(LensWindowTest, ThePropertyFormTakesAStepOnlyWhenItChangesTheObject) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool imaging_system = std::string(c.part) == "成像系统";
-    f->NewPageClick(nullptr);
+    new_page();
     tool(c.part)->Click();
     if (!imaging_system) drag(100, 100, 200, 120);
     place_mirror(600, 600, 700, 650);
@@ -167,7 +167,7 @@ TEST_F(LensWindowTest, PressingAPartOfTheImagingSystemChangesNothing) {
   bool can_close = true;
   f->FormCloseQuery(nullptr, can_close);
   EXPECT_TRUE(can_close);
-  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(questions(), 0);
   EXPECT_EQ(DocumentContent(*f->world), saved);
   // The step before the imaging system is the mirror alone; Redo brings back
   // the scene as saved.

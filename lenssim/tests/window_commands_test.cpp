@@ -32,14 +32,14 @@ TEST_F(WindowCommands, HelpOpensTheShippedPageOrSaysItIsMissing) {
   f->SpeedButton30->Click();
   ASSERT_EQ(seam::ShellOpened().size(), 2u);
   EXPECT_NE(seam::ShellOpened()[0].Pos("Optics help.htm"), 0);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 
   // A copy of the program without its page says so.
   const AnsiString saved = ::ProgramFolder();
   const AnsiString bare = TempFolder() + "lenssim_no_help\\";
   ForceDirectories(bare);
   SetProgramFolder(bare);
-  seam::MessageBoxResponder boxes;
+  boxes.Clear();
   f->SpeedButton30->Click();
   SetProgramFolder(saved);
   ASSERT_EQ(boxes.Count(), 1);
@@ -150,7 +150,7 @@ TEST_F(WindowCommands, TheBoardsEraserClearAndAnOpenedDocumentWipeStrokes) {
     dialogs.FileName(::ProgramFolder() + "Optics example\\plane_mirror.exo");
     seam::ChooseMenuItem(f->FileOpen);
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_GT(scene_count(), 1);
   EXPECT_NE(c->Pixels[400][600], clRed);
 }

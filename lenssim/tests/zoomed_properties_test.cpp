@@ -25,7 +25,7 @@ TEST_F(ZoomedProperties, OkWithoutEditsKeepsAZoomedPartWhereItIs) {
   for (const char* t : tools)
     for (TSpeedButton* zoom : {f->SpeedButton5, f->SpeedButton6}) {
       SCOPED_TRACE(std::string(t) + (zoom == f->SpeedButton5 ? " enlarged" : " reduced"));
-      f->NewPageClick(nullptr);
+      new_page();
       tool(t)->Click();
       drag(303, 251, 507, 397);
       ASSERT_EQ(scene_count(), 2);
@@ -36,7 +36,7 @@ TEST_F(ZoomedProperties, OkWithoutEditsKeepsAZoomedPartWhereItIs) {
       seam::ChooseMenuItem(f->EditProperties);
       EXPECT_EQ(driver.Count(), 1);
       EXPECT_EQ(DocumentContent(*f->world), before);
-      EXPECT_EQ(messages, std::vector<AnsiString>{});
+      EXPECT_EQ(messages(), std::vector<AnsiString>{});
       // The zoom is no step either: 撤销 takes back the drawing of the part.
       f->UndoBtn->Click();
       EXPECT_EQ(scene_count(), 1);
