@@ -43,16 +43,18 @@ inline AnsiString write_lesson(const std::string& path, const std::function<void
 }
 
 struct Window {
+  // Every box the window shows is written out; the save question before an
+  // open over changes is answered 否.
+  seam::MessageBoxResponder boxes;
   TLensdeskNetworkFrm* f = nullptr;
   explicit Window(int width = 1280, int height = 1024) {
+    boxes.WhileShown([](const seam::ShownMessage& m) { std::fprintf(stderr, "message: %s\n", m.text.c_str()); });
     command_line_document = "";
     SetProgramFolder(LENSSIM_RES_DIR);
     Application->Initialize();
     Application->CreateForm(LensdeskNetworkFrm);
     f = LensdeskNetworkFrm;
     f->show_splash = false;
-    f->show_message = [](const AnsiString& t) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
-    f->ask_unsaved = [] { return IDNO; };
     f->SetBounds(0, 0, width, height);
     f->Show();
     seam::ProcessEvents();
@@ -64,9 +66,10 @@ struct Window {
   }
   TImage* image() const { return f->DrawUintWorkAroundImage; }
   // 文件 > 打开 with the file chosen in the open dialog.
-  bool open(const AnsiString& path) const {
+  bool open(const AnsiString& path) {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
+    if (f->Unsaved()) boxes.Answer(IDNO);
     seam::ChooseMenuItem(f->FileOpen);
     seam::ProcessEvents();
     return f->world->Page.FileName == path;
