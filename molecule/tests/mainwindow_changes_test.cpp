@@ -382,7 +382,8 @@ TEST(MainWindowChanges, ButtonsShowTheModeTheyArm) {
 }
 
 // A ring carbon cannot be deleted: the molecule stays drawn while the
-// message is on screen, and afterwards nothing has changed.
+// message is on screen, and afterwards nothing has changed and nothing is
+// picked.
 TEST(MainWindowChanges, ARingCarbonRefusedKeepsTheRingDrawnUnderTheMessage) {
   auto w = main_window();
   seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
@@ -407,7 +408,10 @@ TEST(MainWindowChanges, ARingCarbonRefusedKeepsTheRingDrawnUnderTheMessage) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
   EXPECT_EQ(spheres_under_box, shown);
-  w->world->SelectedAtom = w->world->SelectedMolecule = -1;  // the pick, as before it
+  EXPECT_EQ(document_of(*w), before);
+  // The refusal takes the pick away: 删除 again finds nothing to delete.
+  seam::MouseClick(w->SpeedButton20, 5, 5);
+  EXPECT_EQ(boxes.Count(), 1);
   EXPECT_EQ(document_of(*w), before);
 }
 
@@ -447,6 +451,26 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
     EXPECT_STREQ(boxes.Last().caption.c_str(), "三维分子模型") << "the program's title";
     EXPECT_EQ(document_of(*w), picked);
   }
+}
+
+// A carbon deleted from a saved ethane is a change: 新建 asks before the
+// methane left goes, and 取消 keeps it.
+TEST(MainWindowChanges, ADeletionFromASavedDocumentIsAChangeNewAsksAbout) {
+  ProgramCopy folder("delete");
+  auto w = main_window();
+  build_ethane(*w);
+  save_as(*w, folder.at("ethane.mzd"));
+  seam::MessageBoxResponder boxes;
+  const Atom& c = w->world->Molecules[0].Rows[1];
+  click_on(*w, c.X, c.Y, c.Z);
+  seam::MouseClick(w->SpeedButton20, 5, 5);  // 删除
+  ASSERT_EQ(w->world->Molecules[0].Rows[1].Id, -1);
+  ASSERT_EQ(boxes.Count(), 0);
+  boxes.Answer(IDCANCEL);
+  seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "当前文档已经改变，是否保存？");
+  EXPECT_EQ(molecules(*w), 1);
 }
 
 // A pick made before 撤消 or 重做 went with the document it was made in:
