@@ -201,13 +201,20 @@ TEST(MainWindowChanges, WhatIsBuiltAfterUndoIsAsWhatIsBuiltAfresh) {
 TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
   ProgramCopy folder("light");
   {
-    // A document whose light differs from a new window's.
+    // A document whose light, set in 环境设置, differs from a new window's.
     auto maker = main_window();
     place_methane(*maker);
-    maker->scene.light.diffuse[0] = maker->scene.light.diffuse[1] = maker->scene.light.diffuse[2] = 0.2f;
-    maker->scene.light.position[0] = -3;
-    maker->scene.ambient[0] = maker->scene.ambient[1] = maker->scene.ambient[2] = 0.7f;
-    put(folder.on_disk("light.mzd"), document_of(*maker));
+    seam::ModalDriver settings([](TForm& form) {
+      auto* d = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(d, nullptr);
+      for (int bar : {6, 7, 8}) d->ScrollBar[bar]->Position = 20;  // the light's colour
+      for (int bar : {3, 4, 5}) d->ScrollBar[bar]->Position = 70;  // the ambient light
+      d->TrackBar[0]->Position = 2;                                // the light from the left
+      seam::MouseClick(d->SpeedButton1, 5, 5);                     // 确定
+    });
+    seam::PressKey(maker.get(), 'E', ssCtrl);  // 环境设置
+    ASSERT_EQ(settings.Count(), 1);
+    save_as(*maker, folder.at("light.mzd"));
   }
   auto w = main_window();
   {
