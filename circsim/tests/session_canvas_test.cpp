@@ -300,6 +300,41 @@ TEST_F(Session, TheBlackBoxsBandIsDrawnInXorAndTheReleaseMakesTheBox) {
   EXPECT_EQ(w().tool, 0);
 }
 
+// The colour chosen on the settings' swatch fills the box on the canvas; a
+// second box whose settings are cancelled goes, and the first stays as it
+// was set.
+TEST_F(Session, ABlackBoxIsFilledWithItsColourAndACancelledOneLeavesTheFirst) {
+  const TColor green = static_cast<TColor>(0x00FF00);
+  {
+    seam::ModalDriver settings([](TForm& form) {
+      auto& box = dynamic_cast<TForm30&>(form);
+      box.Edit1->Text = "Ohm";
+      seam::MouseClick(box.Shape1, 5, 5);  // the swatch opens the colour dialog
+      box.BitBtn1->Click();
+    });
+    dialogs.Color(green);
+    f->SpeedButton_box->Click();
+    drag(200, 200, 300, 280);
+    ASSERT_EQ(settings.Count(), 1);
+  }
+  const TColor outside = pixel(450, 440);
+  EXPECT_EQ(pixel(250, 240), green);
+  {
+    seam::ModalDriver settings([](TForm& form) { dynamic_cast<TForm30&>(form).BitBtn3->Click(); });
+    f->SpeedButton_box->Click();
+    drag(400, 400, 500, 480);
+    ASSERT_EQ(settings.Count(), 1);
+  }
+  EXPECT_EQ(w().heihezi_tab[1].in_use, 0);
+  ASSERT_EQ(w().heihezi_tab[0].in_use, 1);
+  EXPECT_EQ(w().heihezi_tab[0].w, 100);
+  EXPECT_EQ(w().heihezi_tab[0].password.str(), "Ohm");
+  EXPECT_EQ(w().heihezi_tab[0].color, green);
+  EXPECT_EQ(pixel(250, 240), green);
+  EXPECT_EQ(pixel(450, 440), outside);
+  EXPECT_EQ(w().tool, 0);
+}
+
 }  // namespace
 }  // namespace circsim::testing
 

@@ -201,13 +201,20 @@ TEST(MainWindowChanges, WhatIsBuiltAfterUndoIsAsWhatIsBuiltAfresh) {
 TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
   ProgramCopy folder("light");
   {
-    // A document whose light differs from a new window's.
+    // A document whose light, set in 环境设置, differs from a new window's.
     auto maker = main_window();
     place_methane(*maker);
-    maker->scene.light.diffuse[0] = maker->scene.light.diffuse[1] = maker->scene.light.diffuse[2] = 0.2f;
-    maker->scene.light.position[0] = -3;
-    maker->scene.ambient[0] = maker->scene.ambient[1] = maker->scene.ambient[2] = 0.7f;
-    put(folder.on_disk("light.mzd"), document_of(*maker));
+    seam::ModalDriver settings([](TForm& form) {
+      auto* d = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(d, nullptr);
+      for (int bar : {6, 7, 8}) d->ScrollBar[bar]->Position = 20;  // the light's colour
+      for (int bar : {3, 4, 5}) d->ScrollBar[bar]->Position = 70;  // the ambient light
+      d->TrackBar[0]->Position = 2;                                // the light from the left
+      seam::MouseClick(d->SpeedButton1, 5, 5);                     // 确定
+    });
+    seam::PressKey(maker.get(), 'E', ssCtrl);  // 环境设置
+    ASSERT_EQ(settings.Count(), 1);
+    save_as(*maker, folder.at("light.mzd"));
   }
   auto w = main_window();
   {
@@ -382,7 +389,8 @@ TEST(MainWindowChanges, ButtonsShowTheModeTheyArm) {
 }
 
 // A ring carbon cannot be deleted: the molecule stays drawn while the
-// message is on screen, and afterwards nothing has changed.
+// message is on screen, and afterwards nothing has changed and nothing is
+// picked.
 TEST(MainWindowChanges, ARingCarbonRefusedKeepsTheRingDrawnUnderTheMessage) {
   auto w = main_window();
   seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
@@ -407,7 +415,10 @@ TEST(MainWindowChanges, ARingCarbonRefusedKeepsTheRingDrawnUnderTheMessage) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
   EXPECT_EQ(spheres_under_box, shown);
-  w->world->SelectedAtom = w->world->SelectedMolecule = -1;  // the pick, as before it
+  EXPECT_EQ(document_of(*w), before);
+  // The refusal takes the pick away: 删除 again finds nothing to delete.
+  seam::MouseClick(w->SpeedButton20, 5, 5);
+  EXPECT_EQ(boxes.Count(), 1);
   EXPECT_EQ(document_of(*w), before);
 }
 
@@ -447,6 +458,26 @@ TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
     EXPECT_STREQ(boxes.Last().caption.c_str(), "三维分子模型") << "the program's title";
     EXPECT_EQ(document_of(*w), picked);
   }
+}
+
+// A carbon deleted from a saved ethane is a change: 新建 asks before the
+// methane left goes, and 取消 keeps it.
+TEST(MainWindowChanges, ADeletionFromASavedDocumentIsAChangeNewAsksAbout) {
+  ProgramCopy folder("delete");
+  auto w = main_window();
+  build_ethane(*w);
+  save_as(*w, folder.at("ethane.mzd"));
+  seam::MessageBoxResponder boxes;
+  const Atom& c = w->world->Molecules[0].Rows[1];
+  click_on(*w, c.X, c.Y, c.Z);
+  seam::MouseClick(w->SpeedButton20, 5, 5);  // 删除
+  ASSERT_EQ(w->world->Molecules[0].Rows[1].Id, -1);
+  ASSERT_EQ(boxes.Count(), 0);
+  boxes.Answer(IDCANCEL);
+  seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "当前文档已经改变，是否保存？");
+  EXPECT_EQ(molecules(*w), 1);
 }
 
 // A pick made before 撤消 or 重做 went with the document it was made in:

@@ -149,7 +149,13 @@ TEST(MainWindowPacked, TheViewerMadeFromTheMenuShowsTheMoleculeItWasMadeFrom) {
     seam::ChooseMenuItem(menu(*w, "C1"));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_STREQ(boxes.Last().text.c_str(), "编译已经完成。");
-    w->ChangeCount = 0;
+    // The viewer is no save of the document: 退出 still asks, and 否 lets
+    // the ethane go.
+    boxes.Answer(IDNO);
+    seam::ChooseMenuItem(menu(*w, "N9"));
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "当前文档已经改变，是否保存？");
+    EXPECT_EQ(dialogs.Requests().size(), 1u) << "no save dialog after 否";
   }
   ASSERT_TRUE(open_payload_of(folder.at("乙烷.exe")));
   auto viewer = main_window();

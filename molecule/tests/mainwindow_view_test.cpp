@@ -386,6 +386,27 @@ TEST(MainWindowView, AGroupChosenWithoutAPickWaitsForItsButton) {
   EXPECT_EQ(w->world->Molecules[0].Rows[1].Name[0], 'O');
 }
 
+// A group's button with a skeleton carbon picked, not an end, attaches
+// nothing and says nothing: the ethane keeps its formula.
+TEST(MainWindowView, AGroupButtonWithACarbonPickedAttachesNothing) {
+  for (const char* button : {"SpeedButton3", "SpeedButton7", "SpeedButton6"}) {  // -CH3, -OH, 苯环
+    SCOPED_TRACE(button);
+    auto w = main_window();
+    build_ethane(*w);
+    const Atom& c = w->world->Molecules[0].Rows[1];
+    click_on(*w, c.X, c.Y, c.Z);
+    ASSERT_EQ(w->world->SelectedAtom, 1);
+    ASSERT_FALSE(w->AttachArmed);
+    seam::MessageBoxResponder boxes;
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(button)), 5, 5);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(molecules(*w), 1);
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：C2H6");
+  }
+}
+
 // F9 gives the same formula in every model style, the frame and letter
 // models (which draw no atom objects) included: ethanol and a second
 // methane, chosen from the 模型 menu after they were built.
@@ -431,6 +452,27 @@ TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {
     EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
     EXPECT_FALSE(b->Down);
     EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  }
+}
+
+// Neither may a double or triple bond take the hydrogen of a hydroxyl
+// group: one message each, and the methanol stays as it was.
+TEST(MainWindowView, ADoubleBondOnAHydroxylsHydrogenIsRefused) {
+  auto w = main_window();
+  place_methane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+  ASSERT_EQ(w->world->Molecules[0].Rows[1].Name[0], 'O');
+  const std::string before = document_text(*w->world, w->settings, w->scene, w->structures);
+  for (TSpeedButton* b : {w->SpeedButton4, w->SpeedButton5}) {  // =CH2, ≡CH
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+    seam::MessageBoxResponder boxes;
+    seam::MouseClick(b, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：COH4");
   }
 }
 

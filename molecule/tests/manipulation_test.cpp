@@ -365,7 +365,7 @@ TEST(SpecialRotation, ATemplateSpinResetOrGroupButtonKeepsTheTurnAndEndsTheRotat
       ASSERT_NE(button, nullptr);
       seam::MouseClick(button, 5, 5);
     }
-    f.Timer1->Enabled = false;  // a spin's turns of the view are not the point here
+    seam::ChooseMenuItem(menu(f, "N65"));  // 停止: the spin's turns of the view are not the point here
     idle(f);
     EXPECT_FALSE(f.ScrollBar1->Visible);
     EXPECT_FALSE(f.SpeedButtonTurn->Down);

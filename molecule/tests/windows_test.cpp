@@ -398,7 +398,9 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   std::ofstream(f.path / "res" / "3d model" / "water.txt", std::ios::binary) << water;
   std::unique_ptr<TForm1> w(new TForm1(nullptr));
   w->ProgramFolder = f.path.string();
-  w->DocumentPath = "old.mzd";
+  const std::string saved = (f.path / "old.mzd").string();
+  save_as(*w, saved.c_str());  // the document on show has a name
+  ASSERT_EQ(w->DocumentPath.str(), saved);
   seam::ModalDriver driver([](TForm& form) {
     auto* d = dynamic_cast<TForm8*>(&form);
     if (!d) return;
@@ -714,12 +716,22 @@ std::string head_of(const fs::path& p, std::size_t n) {
 TEST(MainWindowExports, TheFrameKeepsItsColours) {
   std::unique_ptr<TForm1> w = drawn_window();
   if (!w) GTEST_SKIP() << "no GL context here";
+  // The background's bars of 环境设置 (red, green, blue), then 确定.
   const struct {
-    float r, g, b;
+    int r, g, b;
     std::uint8_t blue, green, red;
-  } cases[] = {{1, 0, 0, 0, 0, 255}, {0, 1, 0, 0, 255, 0}, {0, 0, 1, 255, 0, 0}, {0.2f, 0.4f, 0.6f, 153, 102, 51}};
+  } cases[] = {{255, 0, 0, 0, 0, 255}, {0, 255, 0, 0, 255, 0}, {0, 0, 255, 255, 0, 0}, {51, 102, 153, 153, 102, 51}};
   for (const auto& c : cases) {
-    w->settings.BackgroundColor = {c.r, c.g, c.b};
+    seam::ModalDriver driver([&c](TForm& form) {
+      auto* d = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(d, nullptr);
+      d->ScrollBar[0]->Position = c.r;
+      d->ScrollBar[1]->Position = c.g;
+      d->ScrollBar[2]->Position = c.b;
+      seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+    });
+    seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
+    ASSERT_EQ(driver.Count(), 1);
     w->RedrawPending = true;
     bool done = true;
     w->AppIdle(nullptr, done);
@@ -746,7 +758,8 @@ TEST(MainWindowExports, PicturesByTheirExtension) {
     seam::DialogResponder dialogs;
     dialogs.FileName((f.path / c.name).string().c_str());
     seam::MessageBoxResponder boxes;
-    w->Timer1->Enabled = true;
+    seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N18"));  // 水平旋转
+    ASSERT_TRUE(w->Timer1->Enabled);
     seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N6"));  // 另存为图片
     EXPECT_FALSE(w->Timer1->Enabled);
     const std::string magic = c.magic;
@@ -765,13 +778,13 @@ TEST(MainWindowExports, PrintsTheViewOnConfirmationOnly) {
   {
     seam::DialogResponder dialogs;
     dialogs.Cancel();
-    w->SpeedButton9Click(nullptr);
+    seam::MouseClick(w->SpeedButton9, 5, 5);  // 打印
     EXPECT_FALSE(fs::exists(pdf));
   }
   {
     seam::DialogResponder dialogs;
     dialogs.Confirm();
-    w->SpeedButton9Click(nullptr);
+    seam::MouseClick(w->SpeedButton9, 5, 5);
   }
   Printer()->SetOutputFile("");
   ASSERT_TRUE(fs::exists(pdf));
