@@ -280,8 +280,8 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   seam::MouseMove(f->Image1, 10, 10);
   EXPECT_EQ(f->input_playback->recording.events.size(), recorded);
 
-  // Played back from a new page: the same construction again.
-  f->world->document_modified = false;
+  // Saved, then played back from a new page: the same construction again.
+  save_unchanged();
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(saved.string().c_str());
@@ -353,11 +353,12 @@ TEST_F(RecordingWindowTest, EventsWithoutAWaitGoOneATickAndATimeGoingBackWaitsNo
   EXPECT_EQ(ticks, int(r.events.size()));
   EXPECT_EQ(objects(), blank + 41);
 
-  // Stopped between two ticks, the rest is not played.
+  // Saved, played again and stopped between two ticks: the rest is not
+  // played.
+  save_unchanged();
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path.c_str());
-    f->world->document_modified = false;
     seam::ChooseMenuItem(f->N265);
   }
   ASSERT_TRUE(f->input_playback->playing());
@@ -395,8 +396,10 @@ TEST_F(RecordingWindowTest, RefusedRecordingPlaysNothing) {
 }
 
 TEST_F(RecordingWindowTest, RecordingStopsAtItsCapacityAndKeepsUnsavedWork) {
-  // Unsaved work kept (Cancel) starts no recording.
-  f->world->document_modified = true;
+  // Unsaved work (a point placed) kept (Cancel) starts no recording.
+  seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+  seam::MouseClick(f->Image1, 100, 100);
+  ASSERT_EQ(objects(), 6);
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
@@ -405,8 +408,9 @@ TEST_F(RecordingWindowTest, RecordingStopsAtItsCapacityAndKeepsUnsavedWork) {
   }
   EXPECT_FALSE(f->input_playback->is_recording());
   EXPECT_FALSE(f->N264->Enabled);
+  EXPECT_EQ(objects(), 6);
 
-  f->world->document_modified = false;
+  save_unchanged();
   seam::ChooseMenuItem(f->N263);
   ASSERT_TRUE(f->input_playback->is_recording());
   for (int i = 0; i < kMaxRecordedEvents + 5; ++i) f->input_playback->record(kMsgMouseMove, 1, 2, kCanvasWindow);

@@ -17,6 +17,7 @@
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 
 namespace geomsim {
@@ -224,6 +225,33 @@ TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
   ASSERT_TRUE(popup_item("N181")->Visible);
   seam::ChooseMenuItem(popup_item("N181"));
   EXPECT_EQ(p->type, DOT_FREE);
+}
+
+// 束缚 on a point made before the segment is refused with a message: the
+// point stays free and the saved page unchanged.
+TEST_F(MainWindowCurvesTest, BindingAPointMadeBeforeTheSegmentIsRefusedAndChangesNothing) {
+  seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+  click(200, 300);
+  auto* p = dynamic_cast<Dot*>(f->world->object_list.back());
+  ASSERT_NE(p, nullptr);
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
+  click(100, 100);
+  click(300, 100);
+  Base_Transfer* segment = nullptr;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_SEGMENT) segment = o;
+  ASSERT_NE(segment, nullptr);
+  save_unchanged();
+  select_by_presses(f, {p, segment});
+  f->N16->Click();
+  ASSERT_TRUE(f->N173->Enabled);
+  seam::MessageBoxResponder boxes;
+  seam::ChooseMenuItem(f->N173);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("选择的点在选择的线之前创建，不能进行束缚操作！"));
+  EXPECT_EQ(p->type, DOT_FREE);
+  EXPECT_TRUE(p->parents.empty());
+  EXPECT_FALSE(f->world->document_modified);
 }
 
 TEST_F(MainWindowCurvesTest, PageTabsShowEveryPageAndSwitchBetweenThem) {

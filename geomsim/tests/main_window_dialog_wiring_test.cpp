@@ -245,8 +245,8 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   f->world->ports.main_window->refresh_selection_manager();
   EXPECT_EQ(manager.StringGrid1->RowCount, 2);
   EXPECT_EQ(manager.StringGrid1->Cells(0, 1), w.object_list[6]->name);
-  // New (nothing to save) closes it.
-  f->world->document_modified = false;
+  // New (nothing to save once saved) closes it.
+  save_unchanged();
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_TRUE(manager.manager_closed);
   EXPECT_FALSE(manager.Visible);

@@ -16,6 +16,7 @@
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/tests/settings_folder.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
 
@@ -80,6 +81,7 @@ protected:
     Application->DestroyForms();
     Form1 = nullptr;
     std::filesystem::remove_all(test_settings_folder());
+    std::filesystem::remove_all(saved_folder());
   }
   TForm1* f = nullptr;
 
@@ -93,6 +95,34 @@ protected:
     seam::MouseClick(f->Image1, px(x), py(y));
     f->select_tool(TOOL_SELECT);
     return f->world->object_list.back();
+  }
+  // The page saved as a user saves it: 另存为, the dialog answered with a
+  // new name in a folder of the test's own. The page shown is then
+  // unchanged; the file's path is returned.
+  std::string save_unchanged() {
+    std::filesystem::create_directories(saved_folder());
+    const std::string path = (saved_folder() / ("saved" + std::to_string(++saves) + ".jvq")).string();
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    open_and_choose(menu_item(f->MainMenu1->Items, "A1"));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(f->world->document_modified);
+    return path;
+  }
+  // The page saved, then opened again with 打开 as a user starts afresh on
+  // it: unchanged, with no step to undo.
+  void save_and_reopen() {
+    const std::string path = save_unchanged();
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    open_and_choose(menu_item(f->MainMenu1->Items, "O1"));
+    EXPECT_EQ(f->world->page_list.current_file_name, AnsiString(path.c_str()));
+    EXPECT_FALSE(f->world->document_modified);
+    EXPECT_FALSE(f->SpeedButton4->Enabled);
+  }
+  int saves = 0;
+  static std::filesystem::path saved_folder() {
+    return std::filesystem::temp_directory_path() / ("geomsim_saved_" + std::to_string(getpid()));
   }
   // Presses at the world places after a press on the empty canvas, Shift
   // held after the first.

@@ -153,7 +153,7 @@ TEST_F(MainWindowRecordingTest, ALessonOfMenusKeysCanvasAndADialogPlaysBackToThe
   EXPECT_TRUE(key);
 
   // Saved, then played back from 打开录制文件: the document is built again.
-  f->world->document_modified = false;
+  save_unchanged();
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(saved.string().c_str());
@@ -203,7 +203,7 @@ TEST_F(MainWindowRecordingTest, ALessonThatStartsOverWithNewPlaysOnPastIt) {
     dialogs.FileName((dir / "again").string().c_str());
     seam::ChooseMenuItem(f->N264);  // 结束录制
   }
-  f->world->document_modified = false;
+  save_unchanged();
   {
     seam::DialogResponder dialogs;
     dialogs.FileName((dir / "again.mdem").string().c_str());

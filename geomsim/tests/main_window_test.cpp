@@ -160,13 +160,24 @@ TEST_F(MainWindowTest, SaveOpenAndRefuse) {
   seam::MousePress(f->Image1, 150, 150, mbLeft);
   seam::MouseRelease(f->Image1, 200, 150, mbLeft);
   ASSERT_EQ(objects(), 8);
-  ASSERT_TRUE(f->save_document(good));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(good);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "A1"));  // 另存为
+  }
+  ASSERT_TRUE(FileExists(good));
   EXPECT_FALSE(f->world->document_modified);
 
-  f->world->document_modified = false;
-  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));  // New
+  seam::MessageBoxResponder quiet;
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));  // New: saved, nothing asked
+  EXPECT_EQ(quiet.Count(), 0);
   EXPECT_EQ(objects(), 5);
-  ASSERT_TRUE(f->open_document(good));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(good);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "O1"));  // 打开
+  }
+  EXPECT_EQ(quiet.Count(), 0);
   EXPECT_EQ(objects(), 8);
   EXPECT_FALSE(f->SpeedButton4->Enabled);  // the opened state cannot be undone
 
@@ -183,12 +194,15 @@ TEST_F(MainWindowTest, SaveOpenAndRefuse) {
   EXPECT_EQ(f->world.get(), before);
   EXPECT_EQ(objects(), 8);
 
-  // New on a modified page asks first; Cancel keeps the page.
-  f->world->document_modified = true;
+  // New on a page changed since (a point placed) asks first; Cancel keeps
+  // the page.
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(300, 300);
+  ASSERT_EQ(objects(), 9);
   boxes.Answer(IDCANCEL);
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(boxes.Count(), 2);
-  EXPECT_EQ(objects(), 8);
+  EXPECT_EQ(objects(), 9);
   boxes.Answer(IDNO);
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(objects(), 5);

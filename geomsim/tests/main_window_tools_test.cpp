@@ -240,7 +240,12 @@ TEST_F(MainWindowToolsTest, APhotographAsLargeAsAllowedIsBandSelectedAndALargerO
     });
     click(60, 70);
   }
-  ASSERT_TRUE(f->save_document(page.c_str()));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(page.c_str());
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "A1"));  // 另存为
+  }
+  ASSERT_FALSE(f->world->document_modified);
   // The saved size made as large as a page allows, or one pixel more.
   auto saved_with_side = [&](const char* side) {
     TStringList l;
@@ -256,8 +261,14 @@ TEST_F(MainWindowToolsTest, APhotographAsLargeAsAllowedIsBandSelectedAndALargerO
   };
   saved_with_side("32768");
   saved_with_side("32769");
-  f->world->document_modified = false;
-  ASSERT_TRUE(f->open_document((stem + "_32768.jvq").c_str()));
+  {
+    // Opened with 打开: the saved page is left without a question.
+    seam::MessageBoxResponder quiet;
+    seam::DialogResponder dialogs;
+    dialogs.FileName((stem + "_32768.jvq").c_str());
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "O1"));
+    EXPECT_EQ(quiet.Count(), 0);
+  }
   auto* p = dynamic_cast<Photograph*>(f->world->object_list.back());
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(p->width, 32768);

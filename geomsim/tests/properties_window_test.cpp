@@ -61,8 +61,7 @@ protected:
 TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSomething) {
   const Base_Transfer* made = point_at(100, 100);
   const AnsiString name = made->name, before = made->text;
-  f->restart_undo();
-  f->world->document_modified = false;
+  save_and_reopen();
   click(100, 100);
   // OK with nothing changed: no step.
   properties([](TForm15& d) { d.BitBtn1->Click(); });
@@ -77,8 +76,8 @@ TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSome
                  {"flag", [](TForm15& d) { d.CheckBox1->Checked = !d.CheckBox1->Checked; }}};
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
-    f->restart_undo();
-    f->world->document_modified = false;
+    save_and_reopen();
+    click(100, 100);
     properties([&](TForm15& d) {
       c.change(d);
       d.BitBtn1->Click();
@@ -102,8 +101,8 @@ TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSome
   ASSERT_NE(named(name), nullptr);
   EXPECT_EQ(named(name)->text, "Cz");
   EXPECT_FALSE(f->SpeedButton4->Enabled);
-  // 新建 on the changed page asks first.
-  f->world->document_modified = false;
+  // 新建 on the page changed since it was saved asks first.
+  save_unchanged();
   click(5, 5);
   click(100, 100);
   properties([](TForm15& d) {
@@ -120,7 +119,7 @@ TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSome
 TEST_F(PropertiesWindowTest, TheLabelFontCommandSetsThePagesFontAndTheSelectedPointsAndAsksOnNew) {
   Base_Transfer* a = point_at(100, 100);
   Base_Transfer* b = point_at(200, 100);
-  f->world->document_modified = false;
+  save_unchanged();
   click(100, 100);
   TFont chosen;
   chosen.Name = "宋体";

@@ -157,16 +157,16 @@ TEST_F(RunWindowTest, APageSavedInSingleStepModeReopensWithTheModeCheckedAndF7En
   EXPECT_TRUE(mode->Checked);
   const AnsiString page = (folder() / "single.jvq").string();
   ASSERT_TRUE(f->save_document(page));
-  seam::ChooseMenuItem(mode);  // off again, then a new page
-  f->world->document_modified = false;
+  seam::ChooseMenuItem(mode);  // off again, saved, then a new page
+  save_unchanged();
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_FALSE(mode->Checked);
   ASSERT_TRUE(f->open_document(page));
   EXPECT_EQ(f->world->clock_single_step, 1);
   EXPECT_TRUE(mode->Checked);
   EXPECT_TRUE(step->Enabled);
-  // A new page is back in the ordinary mode.
-  f->world->document_modified = false;
+  // A new page is back in the ordinary mode; the page opened is unchanged.
+  ASSERT_FALSE(f->world->document_modified);
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_FALSE(mode->Checked);
   EXPECT_FALSE(step->Enabled);
