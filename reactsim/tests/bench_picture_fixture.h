@@ -37,7 +37,7 @@ protected:
     click(x, y);
   }
   void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
+    pick_part(type, variant);
     click(x, y);
   }
   const TBitmap& bench() const { return *f->Image1->Picture->Bitmap; }

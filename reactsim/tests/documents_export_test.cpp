@@ -17,6 +17,7 @@
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
 #include "platform/zip/zip_archive.h"
+#include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/documents/courseware.h"
 #include "reactsim/documents/decimal_point.h"
 #include "reactsim/documents/experiment_text.h"
@@ -71,7 +72,7 @@ std::vector<std::string> crlf_lines(const std::string& text) {
 }
 
 // The main window over a program folder of our own: the player stub of 1000
-// bytes and the two resource archives, with one beaker on the bench.
+// bytes and the two resource archives, with one condenser on the bench.
 class MainWindowExport : public MainWindowTest {
 protected:
   void SetUp() override {
@@ -83,26 +84,39 @@ protected:
     write_file(dir / "lab/res/res001.obj", shaded);
     write_file(dir / "lab/res/res002.obj", plain);
     w->program_folder = (dir / "lab").string();
-    beaker(42.5);
-    f->save_to_list();
+    condenser(12.5);
   }
   void TearDown() override {
     fs::remove_all(dir);
     MainWindowTest::TearDown();
   }
-  void beaker(double t) {
-    const int n = w->rq_count++;
-    init_rq(*w, n);
-    RONGQI& r = w->rq[n];
-    r.in_use = 1;
-    r.name = AnsiString("容器") + AnsiString(w->rq_next_number++);
-    r.type = 102;
-    r.variant = 100;
-    r.capacity = 100;
-    r.x = 200;
-    r.y = 200;
-    r.temperature = t;
-    w->bitmap[static_cast<std::size_t>(BMP_RQ_WORK + n)] = std::make_shared<TBitmap>(40, 80);
+  // A condenser chosen in the parts box, set on the bench and given the
+  // temperature t through its 设置温度 command.
+  void condenser(double t) {
+    pick_part(203, 10);
+    click(200, 200);
+    ASSERT_EQ(w->rq_count, 1);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm13&>(form);
+      d.Edit1->Text = FloatToStr(t);
+      d.BitBtn1Click(nullptr);
+    });
+    click(w->rq[0].x, w->rq[0].y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N46"));
+    ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->rq[0].temperature, t);
+  }
+  // 设置底色, its colour dialog answered: white is the bench of the shaded
+  // pictures (mode 1), any other colour the plain ones (mode 0). The stand-in
+  // program folder holds no pictures, which the program says.
+  void bench_colour(int mode) {
+    seam::MessageBoxResponder pictures;
+    seam::DialogResponder colours;
+    colours.Color(static_cast<TColor>(mode == 1 ? 0xffffff : 0x00c0c0));
+    seam::ChooseMenuItem(f->menu_named("Menu_set_ground_color"));
+    ASSERT_EQ(w->background_mode, mode);
+    const std::string missing = AnsiString("缺少器件图片：").str();
+    for (const seam::ShownMessage& m : pictures.Shown()) EXPECT_EQ(m.text.str().substr(0, missing.size()), missing);
   }
   AnsiString out(const char* name) const { return (dir / "out" / name).string(); }
   // The experiment read back from text, as the player reads it.
@@ -128,7 +142,7 @@ TEST_F(MainWindowExport, PackingAppendsTheArchiveOfTheModeAndTheExperimentAndRea
     SCOPED_TRACE(c.mode);
     seam::MessageBoxResponder boxes;
     seam::DialogResponder dialogs;
-    w->background_mode = c.mode;
+    bench_colour(c.mode);
     const AnsiString name_before = w->file_name;
     const std::string text_before = f->doc_list.doc_list;
     const int undo_before = f->undo_list.count();
@@ -156,7 +170,7 @@ TEST_F(MainWindowExport, PackingAppendsTheArchiveOfTheModeAndTheExperimentAndRea
     PlayerPayload p;
     ASSERT_TRUE(read_player_payload(packed, p));
     EXPECT_EQ(p.stub_size, 1000);
-    EXPECT_EQ(temperature_in(std::string(p.experiment)), 42.5);
+    EXPECT_EQ(temperature_in(std::string(p.experiment)), 12.5);
     EXPECT_NE(fs::status(dir / "out/lesson.exe").permissions() & fs::perms::owner_exec, fs::perms::none);
     // The document's path, the text in memory and the undo history stay.
     EXPECT_EQ(w->file_name, name_before);
@@ -180,7 +194,7 @@ TEST_F(MainWindowExport, PackingCarriesTheDatabasesAsEditedBesideTheProgram) {
   const std::string archive = read_file(dir / "lab/res/res001.obj");
   write_file(dir / "lab/res/allyp.txt", edited_yp);
   write_file(dir / "lab/res/allfcs.txt", fcs);
-  w->background_mode = 1;
+  ASSERT_EQ(w->background_mode, 1) << "the white bench the program starts with";
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
   dialogs.FileName(out("lesson.exe"));
@@ -193,7 +207,7 @@ TEST_F(MainWindowExport, PackingCarriesTheDatabasesAsEditedBesideTheProgram) {
   EXPECT_EQ(read_file(dir / "player/res/allyp.txt"), edited_yp);
   EXPECT_EQ(read_file(dir / "player/res/allfcs.txt"), fcs);
   EXPECT_EQ(read_file(dir / "player/res/a.bmp"), "BM12");
-  EXPECT_EQ(temperature_in(std::string(p.experiment)), 42.5);
+  EXPECT_EQ(temperature_in(std::string(p.experiment)), 12.5);
   EXPECT_EQ(read_file(dir / "lab/res/res001.obj"), archive);
 }
 
@@ -222,7 +236,7 @@ TEST_F(MainWindowExport, PackingNeedsNoTemporaryFolder) {
   const std::string edited_yp = "Na(固体)\r\n教师的药品(固体)\r\n";
   write_file(dir / "lab/res/allyp.txt", edited_yp);
   write_file(dir / "a file", "not a folder");
-  w->background_mode = 1;
+  ASSERT_EQ(w->background_mode, 1) << "the white bench the program starts with";
   for (const fs::path tmp : {dir / "a file" / "tmp", dir / "a file"}) {
     SCOPED_TRACE(tmp.string());
     const TempDirAs room(tmp);
@@ -249,7 +263,7 @@ TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
     const char* removed;  // under the program folder
     const char* named;
   } cases[] = {{"res/reactplay.tm", "reactplay.tm"}, {"res/res001.obj", "res001.obj"}};
-  w->background_mode = 1;
+  ASSERT_EQ(w->background_mode, 1) << "the white bench the program starts with";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.removed);
     const std::string kept = read_file(dir / "lab" / c.removed);
@@ -332,7 +346,7 @@ TEST_F(MainWindowExport, CoursewareWritesTheDocumentWithTheModeAndItsPage) {
     seam::MessageBoxResponder boxes;
     seam::DialogResponder dialogs;
     seam::ModalDriver user(fill_settings(true));
-    w->background_mode = mode;
+    bench_colour(mode);
     const std::string experiment = write_experiment(*w);
     dialogs.FileName(out("a.nem"));
     f->menu_named("N29")->Click();
@@ -342,7 +356,7 @@ TEST_F(MainWindowExport, CoursewareWritesTheDocumentWithTheModeAndItsPage) {
     const std::string nem = read_file(dir / "out/a.nem");
     ASSERT_EQ(nem.size(), experiment.size() + 8);
     EXPECT_EQ(nem.substr(0, 4), le32(static_cast<std::uint32_t>(experiment.size())));
-    EXPECT_EQ(temperature_in(nem.substr(4, experiment.size())), 42.5);
+    EXPECT_EQ(temperature_in(nem.substr(4, experiment.size())), 12.5);
     EXPECT_EQ(nem.substr(nem.size() - 4), le32(static_cast<std::uint32_t>(mode)));
     const std::vector<std::string> page = crlf_lines(read_file(dir / "out/a.htm"));
     ASSERT_EQ(page.size(), 22u);

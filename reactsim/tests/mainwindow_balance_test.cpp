@@ -8,6 +8,7 @@
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/win/keys.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
@@ -240,6 +241,31 @@ TEST_F(MainWindowBalance, ABeakerOfWaterWeighedAgainstWeightsDuringARunBringsThe
   EXPECT_GT(bal.mouth2_y1, bal.mouth2_y2) << "the left pan drawn lower";
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A band around the balance and a tube, then Del: the balance goes with its
+// box of weights, which lay outside the band, and the rest of the bench stays.
+TEST_F(MainWindowBalance, DeletingABandedBalanceTakesItsBoxOfWeightsToo) {
+  pick_part(102, 100);
+  click(150, 200);
+  place("天平", 400, 250);
+  place("圆底烧瓶 100ml", 150, 450);
+  pick_part(1001, 1);
+  click(300, 140);
+  click(340, 170);
+  ASSERT_EQ(w->rq_count, 4);
+  ASSERT_EQ(w->dg_count, 1);
+  ASSERT_EQ(w->rq[1].type, 306);
+  ASSERT_GT(w->rq[1].x, 520) << "the box lies outside the band";
+  drag(280, 120, 520, 380);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDOK);
+  seam::PressKey(f, VK_DELETE);
+  ASSERT_EQ(boxes.Count(), 1);
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[0].type, 102);
+  EXPECT_EQ(w->rq[1].type, 104);
+  EXPECT_EQ(w->dg_count, 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     MainWindowTest::TearDown();
   }
   void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
+    pick_part(type, variant);
     click(x, y);
   }
   // Stand (100 x 200) at (300, 300), round-bottom flask (64 x 100) let go
@@ -43,7 +43,7 @@ protected:
     make(301, 0, 300, 300);
     make(104, 100, 304, 290);
     make(302, 0, 310, 372);
-    choose_part(*w, 1001, 1);
+    pick_part(1001, 1);
     click(306, 260);
     click(450, 200);
     ASSERT_EQ(w->rq_count, 3);
@@ -338,7 +338,9 @@ namespace {
 
 TEST_F(MainWindowBench, ANonWhiteBenchReadsTheBlackAndWhitePicturesAndKeepsTheHistory) {
   set_up();
-  w->clip_type = 102;
+  click(w->rq[1].x, w->rq[1].y);  // the flask, copied
+  seam::ChooseMenuItem(f->menu_named("Menu_copy"));
+  ASSERT_EQ(w->clip_type, 104);
   const int undo = f->undo_list.count();
   const auto shaded = w->bitmap[BMP_RQ + 1];
   f->set_bench_colour(static_cast<TColor>(0x00c0c0));
@@ -366,7 +368,7 @@ namespace {
 
 TEST_F(MainWindowBench, TheBandsPictureIsItsInsideAndTheEditMenuFollowsTheSelection) {
   set_up();
-  f->editing.rubber_band = {340, 420, 290, 230};  // drawn from the lower right
+  drag(340, 420, 290, 230);  // a band drawn from the lower right
   auto pic = f->band_picture();
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->Width(), 48);
@@ -377,7 +379,7 @@ TEST_F(MainWindowBench, TheBandsPictureIsItsInsideAndTheEditMenuFollowsTheSelect
   for (int y = 0; y < pic->Height() && !drawn; ++y)
     for (int x = 0; x < pic->Width() && !drawn; ++x) drawn = pic->Canvas->Pixels[x][y] != static_cast<TColor>(0xffffff);
   EXPECT_TRUE(drawn);
-  f->editing.rubber_band = {100, 100, 101, 300};
+  drag(100, 100, 101, 300);  // a band one pixel wide
   EXPECT_FALSE(f->band_picture());
   // The edit menu as the user opens it. Nothing selected: delete asks
   // nothing, copy copies nothing, property opens nothing.

@@ -23,7 +23,7 @@ namespace {
 class MainWindowConfirm : public MainWindowTest {
 protected:
   void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
+    pick_part(type, variant);
     click(x, y);
   }
   // A right click on the object, as the user opens its context menu.
@@ -68,7 +68,7 @@ TEST_F(MainWindowConfirm, OnlyAConfirmedPropertyDialogMarksTheDocumentChanged) {
   };
   for (const Case& c : cases) {
     for (const bool ok : {false, true}) {
-      w->document_modified = 0;
+      save_as_from_menu();
       seam::ModalDriver user([&](TForm& f) { c.answer(f, ok); });
       select(c.slot);
       seam::ChooseMenuItem(f->menu_named(c.command));
@@ -86,7 +86,7 @@ TEST_F(MainWindowConfirm, TheValveDialogsCloseBoxPutsTheOpeningBack) {
   make(289, 2, 650, 300);
   ASSERT_EQ(w->rq_count, 1);
   const double before = w->rq[0].valve;
-  w->document_modified = 0;
+  save_as_from_menu();
   seam::ModalDriver user([&](TForm& f) {
     auto& d = dynamic_cast<TForm14&>(f);
     d.TrackBar1->Position = 37;
@@ -134,8 +134,8 @@ TEST_F(MainWindowConfirm, ACancelledTemperatureKeepsTheOldValue) {
     d.Edit1->Text = "77";
     d.BitBtn2Click(nullptr);
   });
+  save_as_from_menu();
   select(0);
-  w->document_modified = 0;
   seam::ChooseMenuItem(f->menu_named("N46"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, before);
@@ -187,7 +187,7 @@ TEST_F(MainWindowConfirm, TheProgramAndVariableEditorsMarkTheDocumentChanged) {
       ASSERT_EQ(boxes.Count(), 1) << c.item;
       EXPECT_EQ(boxes.Last().text, AnsiString("您是否保存当前的实验？")) << c.item;
       EXPECT_NE(f->doc_list.bench_text(*w), before) << c.item << ": the edit is still there";
-      w->document_modified = 0;
+      save_as_from_menu();
     }
   }
 }

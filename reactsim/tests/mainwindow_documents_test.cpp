@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <tuple>
 
+#include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 #include "reactsim/tests/own_temp_path.h"
 
@@ -25,26 +27,28 @@ protected:
     MainWindowTest::TearDown();
   }
   AnsiString path(const char* name) const { return (dir / name).string(); }
-  // A beaker of water on the bench at temperature t.
-  void beaker(double t) {
-    const int n = w->rq_count++;
-    init_rq(*w, n);
-    RONGQI& r = w->rq[n];
-    r.in_use = 1;
-    r.name = AnsiString("容器") + AnsiString(w->rq_next_number++);
-    r.type = 102;
-    r.variant = 100;
-    r.capacity = 100;
-    r.x = 200;
-    r.y = 200;
-    r.temperature = t;
-    w->bitmap[static_cast<std::size_t>(BMP_RQ_WORK + n)] = std::make_shared<TBitmap>(40, 80);
-    w->document_modified = 1;
+  // A condenser chosen in the parts box, set on the bench and given the
+  // temperature t through its 设置温度 command.
+  void condenser(int t) {
+    const int n = w->rq_count;
+    pick_part(203, 10);
+    click(200 + 150 * n, 200);
+    ASSERT_EQ(w->rq_count, n + 1);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm13&>(form);
+      d.Edit1->Text = AnsiString(t);
+      d.BitBtn1Click(nullptr);
+    });
+    click(w->rq[n].x, w->rq[n].y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N46"));
+    ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->rq[n].temperature, t);
+    ASSERT_EQ(w->document_modified, 1);
   }
-  // A document holding one beaker at temperature t.
-  AnsiString document(const char* name, double t) {
+  // A document holding one condenser at temperature t.
+  AnsiString document(const char* name, int t) {
     f->SpeedButton_newClick(nullptr);
-    beaker(t);
+    condenser(t);
     const AnsiString p = path(name);
     EXPECT_TRUE(f->save_experiment_as(p));
     return p;
@@ -55,7 +59,7 @@ protected:
 TEST_F(MainWindowDocuments, SaveAsThenOpenGivesTheExperimentBack) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
-  beaker(42);
+  condenser(12);
   dialogs.FileName(path("one.cem"));
   f->Menu_save_asClick(nullptr);
   EXPECT_EQ(w->file_name, path("one.cem"));
@@ -67,7 +71,7 @@ TEST_F(MainWindowDocuments, SaveAsThenOpenGivesTheExperimentBack) {
   dialogs.FileName(path("one.cem"));
   f->SpeedButton_openClick(nullptr);
   ASSERT_EQ(w->rq_count, 1);
-  EXPECT_EQ(w->rq[0].temperature, 42);
+  EXPECT_EQ(w->rq[0].temperature, 12);
   EXPECT_EQ(w->file_name, path("one.cem"));
   EXPECT_FALSE(f->undo_list.can_undo());
   EXPECT_EQ(f->undo_list.count(), 1);
@@ -76,9 +80,8 @@ TEST_F(MainWindowDocuments, SaveAsThenOpenGivesTheExperimentBack) {
 TEST_F(MainWindowDocuments, ARefusedOpenKeepsBenchNameAndUndo) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
-  const AnsiString good = document("good.cem", 30);
-  beaker(50);
-  f->save_to_list();
+  const AnsiString good = document("good.cem", 3);
+  condenser(5);
   const int undo = f->undo_list.count();
   WriteFileAtomically(path("bad.cem"), "Melkaron Dorlek V2.0\r\n0\r\n");
   dialogs.FileName(path("bad.cem"));
@@ -97,10 +100,10 @@ TEST_F(MainWindowDocuments, ARefusedOpenKeepsBenchNameAndUndo) {
 TEST_F(MainWindowDocuments, YesWhoseSaveIsCancelledStopsNewOpenAndBrowseOpen) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
-  const AnsiString other = document("other.cem", 70);
+  const AnsiString other = document("other.cem", -7);
   f->SpeedButton_newClick(nullptr);
-  beaker(10);
-  w->file_name = "";
+  condenser(10);
+  ASSERT_TRUE(w->file_name.IsEmpty()) << "New leaves the experiment without a name";
   boxes.Answer(IDYES);
   dialogs.Cancel();
   f->SpeedButton_newClick(nullptr);
@@ -148,7 +151,7 @@ TEST_F(MainWindowDocuments, YesOnClosingAPausedRunSavesTheExperimentAsAtRun) {
 TEST_F(MainWindowDocuments, AfterNewSaveAsOffersNoName) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
-  beaker(20);
+  condenser(20);
   dialogs.FileName(path("named.cem"));
   seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
   ASSERT_EQ(w->file_name, path("named.cem"));
@@ -163,11 +166,8 @@ TEST_F(MainWindowDocuments, BrowsePreviewsThenGivesTheBenchBackWithItsUndo) {
   const AnsiString a = document("a.cem", 1), b = document("b.cem", 2), c = document("c.cem", 3);
   boxes.Answer(IDNO);
   f->SpeedButton_newClick(nullptr);
-  beaker(25);
-  beaker(26);
-  // The bench as every edit leaves it: its derived amounts brought up to date.
-  f->prepar();
-  f->save_to_list();
+  condenser(-5);
+  condenser(-6);
   const std::string before = write_experiment(*w);
   const int undo = f->undo_list.count();
   // Three files highlighted while the dialog is open, then Cancel.
@@ -198,12 +198,12 @@ TEST_F(MainWindowDocuments, BrowsePreviewsThenGivesTheBenchBackWithItsUndo) {
 
 TEST_F(MainWindowDocuments, OpenByNameIsTakenBesideTheCurrentDocument) {
   seam::MessageBoxResponder boxes;
-  const AnsiString two = document("two.cem", 22);
+  const AnsiString two = document("two.cem", -12);
   document("one.cem", 11);
   f->OpenFile_By_Name("two.cem");
   EXPECT_EQ(w->file_name, two);
   ASSERT_EQ(w->rq_count, 1);
-  EXPECT_EQ(w->rq[0].temperature, 22);
+  EXPECT_EQ(w->rq[0].temperature, -12);
   boxes.Answer(IDNO);
   f->SpeedButton_newClick(nullptr);
   f->OpenFile_By_Name("two.cem");
@@ -235,9 +235,8 @@ TEST_F(MainWindowDocuments, APictureNamedWithoutExtensionTakesTheChosenFilters) 
   seam::DialogResponder dialogs;
   const std::tuple<int, const char*, const char*> cases[] = {{1, "p.bmp", "BM"}, {2, "p.jpg", "\xFF\xD8"}};
   for (const auto& [filter, name, magic] : cases) {
-    f->SavePictureDialog1->FilterIndex = filter;
-    dialogs.FileName(path("p"));
-    f->Menu_save_to_pictureClick(nullptr);
+    dialogs.FileName(path("p"), filter);
+    seam::ChooseMenuItem(f->menu_named("Menu_save_to_picture"));
     ASSERT_TRUE(FileExists(path(name))) << name;
     EXPECT_EQ(ReadFileBytes(path(name)).substr(0, std::strlen(magic)), magic) << name;
   }

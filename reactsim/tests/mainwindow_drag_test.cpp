@@ -2,6 +2,7 @@
 // everything else stays drawn (a drag, a band, a pan of the whole bench).
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
@@ -157,14 +158,16 @@ namespace reactsim::test {
 namespace {
 
 TEST_F(MainWindowDrag, ABandTakesATubeByItsLegsNotByTheEmptyCornerOfItsL) {
-  // An L-shaped tube (vertical leg first) from (200, 200) down to (200, 400),
-  // then across to (400, 400).
-  w->dg_count = 1;
-  DAOGUAN& d = w->dg[0];
-  d.in_use = 1;
-  d.name = "导管0";
-  d.shape = 1;
-  d.x1 = 200, d.y1 = 200, d.x2 = 400, d.y2 = 400;
+  // An L-shaped tube (vertical leg first) drawn from the parts box's strip
+  // of tube shapes from (200, 200) down to (200, 400), then across to
+  // (400, 400).
+  pick_part(1001, 1);
+  click(200, 200);
+  click(400, 400);
+  ASSERT_EQ(w->dg_count, 1);
+  const DAOGUAN& d = w->dg[0];
+  ASSERT_EQ(d.shape, 1);
+  ASSERT_EQ(std::vector<int>({d.x1, d.y1, d.x2, d.y2}), std::vector<int>({200, 200, 400, 400}));
   struct Case {
     const char* what;
     int x0, y0, x1, y1;

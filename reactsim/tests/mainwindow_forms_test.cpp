@@ -29,7 +29,7 @@ namespace {
 class MainWindowForms : public MainWindowTest {
 protected:
   void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
+    pick_part(type, variant);
     click(x, y);
   }
   // A click on the object's centre selects it; a right click also pops up
@@ -76,7 +76,7 @@ TEST_F(MainWindowForms, SetTemperatureOpensOnACondenserOnly) {
   make(102, 200, 500, 300);
   ASSERT_EQ(w->rq_count, 2);
   ASSERT_EQ(w->rq[0].type, 203);
-  w->document_modified = 0;
+  save_as_from_menu();
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TForm13&>(form);
     d.Edit1->Text = "15";
@@ -225,7 +225,17 @@ TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
 TEST_F(MainWindowForms, TheValveFollowsItsBarAndCancelGivesTheOldOpeningBack) {
   make(289, 2, 300, 300);
   ASSERT_EQ(w->rq_count, 1);
-  w->rq[0].valve = 0.5;
+  {  // opened half way first
+    seam::ModalDriver half([](TForm& form) {
+      auto& d = dynamic_cast<TForm14&>(form);
+      d.TrackBar1->Position = 25;
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    select(0, mbRight);
+    seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+    ASSERT_EQ(half.Count(), 1);
+    ASSERT_DOUBLE_EQ(w->rq[0].valve, 0.5);
+  }
   std::string shown, followed;
   double live = -1;
   seam::ModalDriver user([&](TForm& form) {
@@ -465,7 +475,7 @@ TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease)
     seam::ModalDriver user([&](TForm& form) { c.answer(form); });
     seam::DialogResponder files;
     files.FileName(picture);
-    choose_part(*w, c.type, c.variant);
+    pick_part(c.type, c.variant);
     press(300, 300);
     ASSERT_EQ(user.Count() + static_cast<int>(files.Requests().size()), 1) << c.what;
     EXPECT_EQ(w->mouse_down, 0) << c.what;

@@ -9,6 +9,8 @@
 #include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/annotation_dialog.h"
+#include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/documents/experiment_text.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/hit_test.h"
 #include "reactsim/editing/palette.h"
@@ -132,9 +134,9 @@ TEST_F(MainWindowTest, ScreenMoveTogglesTheButtonAndTheCursor) {
 }
 
 TEST_F(MainWindowTest, NewAsksOnlyAfterAnEditAndCancelKeepsTheBench) {
-  w->rq_count = 1;
-  w->rq[0].in_use = 1;
-  w->document_modified = 1;
+  place_flask(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->document_modified, 1);
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
@@ -156,6 +158,58 @@ TEST_F(MainWindowTest, NewAsksOnlyAfterAnEditAndCancelKeepsTheBench) {
     f->SpeedButton_new->Click();
     EXPECT_EQ(boxes.Count(), 0);
   }
+}
+
+// 新建 answered 否 takes every kind of piece off the bench, as the user sees
+// it and as the document holds it, with nothing left to undo.
+TEST_F(MainWindowTest, NewTakesEveryKindOfPieceOffTheBench) {
+  click(700, 500);  // the start picture gives way to the empty bench
+  seam::ProcessEvents();
+  TBitmap empty;
+  empty.Assign(f->Image1->Picture->Bitmap);
+  const std::string nothing = write_experiment(*w);
+  seam::ModalDriver user([](TForm& form) {
+    if (auto* note = dynamic_cast<TForm7*>(&form)) {
+      note->RichEdit1->Lines->Add("甲");
+      note->BitBtn2Click(nullptr);
+    } else if (auto* button = dynamic_cast<TForm_button*>(&form)) {
+      button->BitBtn2Click(nullptr);
+    }
+  });
+  struct Piece {
+    const char* hint;
+    int x, y;
+  };
+  const Piece pieces[] = {
+      {"圆底烧瓶 100ml", 200, 300},
+      {"注释对象", 400, 150},
+      {"按钮对象", 600, 150},
+      {"曲线对象", 600, 400},
+  };
+  for (const Piece& p : pieces) {
+    seam::MouseClick(part_button(p.hint), 5, 5);
+    click(p.x, p.y);
+  }
+  pick_part(1001, 1);  // and a tube
+  click(100, 100);
+  click(150, 200);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->dg_count, 1);
+  ASSERT_TRUE(w->zhu_shi_s_tab[0].in_use);
+  ASSERT_TRUE(w->button_tab[0].in_use);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  ASSERT_NE(write_experiment(*w), nothing);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->menu_named("Menu_new"));
+  ASSERT_EQ(boxes.Count(), 1);
+  seam::ProcessEvents();
+  EXPECT_EQ(write_experiment(*w), nothing);
+  EXPECT_EQ(w->rq_count + w->dg_count, 0);
+  EXPECT_FALSE(w->zhu_shi_s_tab[0].in_use || w->button_tab[0].in_use || w->fun_graph_tab[0].in_use);
+  EXPECT_TRUE(CompareBitmaps(empty, *f->Image1->Picture->Bitmap)) << "the bench is drawn empty";
+  EXPECT_FALSE(f->SpeedButton34->Enabled) << "nothing to undo";
+  EXPECT_EQ(w->document_modified, 0);
 }
 
 TEST_F(MainWindowTest, WindowMenuChecksWhatIsShown) {

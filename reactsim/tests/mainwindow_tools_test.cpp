@@ -50,9 +50,16 @@ TEST_F(MainWindowTools, TheDatabaseEditorsOpenOnlyWhileStoppedAndTheEquationsAre
   seam::ModalDriver user([&](TForm& form) {
     ++shown;
     if (dynamic_cast<TForm_yp_edit*>(&form)) last = "reagents";
-    if (dynamic_cast<TForm_fcs_edit*>(&form)) {
+    if (auto* d = dynamic_cast<TForm_fcs_edit*>(&form)) {
       last = "equations";
-      w->fcs_count = 1;  // an edit the user does not save
+      // An edit the user does not save: the equation the editor opens on
+      // deleted, then 取消.
+      seam::MessageBoxResponder asked;
+      asked.Answer(IDOK).Answer(IDOK);
+      const int listed = w->fcs_count;
+      seam::MouseClick(d->BitBtn6, 5, 5);
+      ASSERT_EQ(w->fcs_count, listed - 1);
+      seam::MouseClick(d->BitBtn2, 5, 5);
     }
   });
   const int equations = w->fcs_count;

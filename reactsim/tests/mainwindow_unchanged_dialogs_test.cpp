@@ -34,7 +34,7 @@ protected:
     MainWindowTest::TearDown();
   }
   void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
+    pick_part(type, variant);
     click(x, y);
   }
   // The object's dialog through the context menu (or the item named),

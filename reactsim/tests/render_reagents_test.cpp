@@ -24,7 +24,7 @@ namespace {
 class RenderReagents : public MainWindowTest {
 protected:
   void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
+    pick_part(type, variant);
     click(x, y);
     f->SpeedButton0->Click();  // back to the arrow
   }
@@ -261,7 +261,7 @@ TEST_F(RenderReagents, HydrogenFromAKippGeneratorBurnsOnlyWhereTheMatchLitItAndG
   add_solution(204, 200, "HCl(溶液)", "2", "150");
   // A tube from the valve's outlet across and up to an open end at
   // (400, 200); a match lying by.
-  choose_part(*w, 1001, 2);
+  pick_part(1001, 2);
   click(242, 275);
   click(400, 200);
   f->SpeedButton0->Click();

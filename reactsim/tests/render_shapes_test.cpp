@@ -17,7 +17,7 @@ protected:
     int type, variant, x, y, W, H;
   };
   void make(const Glass& g) {
-    choose_part(*w, g.type, g.variant);
+    pick_part(g.type, g.variant);
     click(g.x, g.y);
   }
   std::uint32_t at(int x, int y) const {
@@ -117,7 +117,7 @@ TEST_F(RenderShapes, ThePhComparisonCardShowsTheFourteenColoursOfThePaper) {
   // ten pixels each, in the colours pH paper takes.
   const std::uint32_t scale[14] = {0x665FC8, 0x465DEB, 0x5C87F0, 0x418CFA, 0x5FB7F2, 0x3CB7FA, 0x53B0B6,
                                    0x5B8F82, 0x73805C, 0x845D46, 0x8C5056, 0x8F475E, 0x80385C, 0x6A3248};
-  choose_part(*w, 291, 2);
+  pick_part(291, 2);
   click(300, 500);
   ASSERT_EQ(w->rq_count, 1);
   click(700, 700);

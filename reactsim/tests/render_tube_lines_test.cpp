@@ -37,7 +37,7 @@ TEST_F(RenderTubeLines, ASlantedTubesWallsShadeThePixelsTheyPassBetween) {
       seam::ChooseMenuItem(f->menu_named("Menu_new"));
     }
     ASSERT_EQ(w->dg_count, 0);
-    choose_part(*w, 1001, 5);
+    pick_part(1001, 5);
     click(c.x1, c.y1);
     click(c.x2, c.y2);
     ASSERT_EQ(w->dg_count, 1);

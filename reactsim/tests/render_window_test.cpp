@@ -26,13 +26,15 @@ class RenderWindow : public BenchPictureTest {};
 
 TEST_F(RenderWindow, KippPartsAndFilterPaperShowWhereTheyStand) {
   struct Part {
-    int type, x, y, half_w, half_h;
+    int type, variant, x, y, half_w, half_h;
   };
   // Body 120 x 160, funnel 40 x 160, valve 40 x 20, filter paper 36 x 30.
-  const Part parts[] = {
-      {287, 150, 200, 60, 80}, {288, 330, 200, 20, 80}, {289, 450, 100, 20, 10}, {290, 550, 300, 18, 15}};
+  const Part parts[] = {{287, 200, 150, 200, 60, 80},
+                        {288, 150, 330, 200, 20, 80},
+                        {289, 2, 450, 100, 20, 10},
+                        {290, 0, 550, 300, 18, 15}};
   for (const Part& p : parts) EXPECT_EQ(inked(p.x - p.half_w, p.y - p.half_h, p.x + p.half_w, p.y + p.half_h), 0);
-  for (const Part& p : parts) make(p.type, 0, p.x, p.y);
+  for (const Part& p : parts) make(p.type, p.variant, p.x, p.y);
   ASSERT_EQ(w->rq_count, 4);
   for (const Part& p : parts) {
     const int drawn = inked(p.x - p.half_w, p.y - p.half_h, p.x + p.half_w, p.y + p.half_h);
@@ -49,7 +51,7 @@ TEST_F(RenderWindow, KippPartsAndFilterPaperShowWhereTheyStand) {
 
 TEST_F(RenderWindow, CurveSitsOnItsCentreWithGridLabelsAndPlotsTheRun) {
   seam::ManualClock clock(1000);
-  make(3000, 0, 400, 300);
+  make(3000, 1, 400, 300);
   ASSERT_TRUE(w->fun_graph_tab[0].in_use);
   const int L = 400 - 120, T = 300 - 120;  // the picture's top left
   // Origin (0, 13): the horizontal axis on row 227, grid rows 30 apart.
@@ -158,7 +160,7 @@ TEST_F(RenderWindow, APouredStreamRunsFromTheSpoutToTheReceiversSurface) {
 
 TEST_F(RenderWindow, TubesAreAThickWallWithAThinWhiteBoreThatGrowWithTheZoom) {
   // A tube up from (306, 260), then across to (450, 200), picked.
-  choose_part(*w, 1001, 1);
+  pick_part(1001, 1);
   click(306, 260);
   click(450, 200);
   ASSERT_EQ(w->dg_count, 1);
@@ -199,10 +201,10 @@ TEST_F(RenderWindow, TubesJoinedEndToEndShowADarkRedStubAtTheJoint) {
   // A tube up from (306, 260) and across to (450, 200); a second one from
   // (452, 200) up and across to (560, 120): its first end joins the first
   // tube's second end.
-  choose_part(*w, 1001, 1);
+  pick_part(1001, 1);
   click(306, 260);
   click(450, 200);
-  choose_part(*w, 1001, 1);
+  pick_part(1001, 1);
   click(452, 200);
   click(560, 120);
   ASSERT_EQ(w->dg_count, 2);
@@ -483,7 +485,7 @@ TEST_F(RenderWindow, APrecipitateBuildsUpInTheLiquidWhileTheRunGoes) {
 TEST_F(RenderWindow, TheSelectedDroppersControlBoxesShowWhileRunningWideAsTheLanguageAsks) {
   // A dropper (12 x 80) at (300, 300): its boxes start at x 316, 26 rows.
   seam::ManualClock clock(1000);
-  make(204, 100, 300, 300);
+  make(204, 4, 300, 300);
   ASSERT_EQ(w->rq_count, 1);
   const int W2 = work_width(*w, 0) / 2, H2 = work_height(*w, 0) / 2;
   const int left = 300 + W2 + 10, mid = 300 - H2 + 10;
