@@ -1,5 +1,6 @@
 #include "mechsim/editing/clipboard.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "mechsim/editing/free_slots.h"
@@ -249,7 +250,9 @@ bool copy_selection(World& w) {
   if (w.sel_kind == 300) return false;
   OPERATE& op = w.operate;
   const int i = w.cur_index;
-  op.kind = w.sel_kind;
+  // Nothing selected (-1 after a click on the empty canvas, 0 otherwise)
+  // leaves the clipboard empty, with nothing for Paste to offer.
+  op.kind = std::max(w.sel_kind, 0);
   w.clipboard_list = LineList();
   auto copy_entry = [&](const AnsiString& name) {
     if (const SUB_STRUCT* e = sub_struct_of(w, name)) {

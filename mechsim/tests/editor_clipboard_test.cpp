@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mechsim/editing/clipboard.h"
+#include "mechsim/editing/object_creation.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -171,8 +172,15 @@ TEST_F(ClipboardTest, CopyAndCutOnlyTakeWhatCanBePasted) {
   EXPECT_TRUE(f->N67->Enabled);
 
   // A curve object is refused by Copy and Cut: the clipboard keeps the charge.
-  w->sel_kind = 300;
-  f->N65Click(f->SpeedButton16);
+  tool(300);
+  click(560, 300);
+  ASSERT_NE(w->fun_graph_tab[0].in_use, 0);
+  click(560, 300);
+  ASSERT_EQ(w->sel_kind, 300);
+  f->SpeedButton16->Click();
+  EXPECT_EQ(w->operate.kind, 2);
+  cut();
+  EXPECT_NE(w->fun_graph_tab[0].in_use, 0);
   EXPECT_EQ(w->operate.kind, 2);
 
   // A spring is neither copied nor cut: Cut would delete it for nothing.
@@ -204,7 +212,6 @@ TEST_F(ClipboardTest, CopyAndCutOnlyTakeWhatCanBePasted) {
 
   // The tool-bar Copy with nothing selected empties the clipboard.
   click(700, 40);
-  w->sel_kind = 0;
   f->SpeedButton16->Click();
   EXPECT_EQ(w->operate.kind, 0);
   EXPECT_FALSE(f->N67->Enabled);
@@ -336,8 +343,10 @@ TEST_F(ClipboardTest, PastedNotesTakeThePointerAndTheirOwnProgramSlot) {
   const int programs = w->cx_tab.count;
   w->cx_tab.items[2].line_count = 1;  // left over from an earlier note
   w->cx_tab.items[2].lines[0] = "x=1";
-  w->sel_kind = 62;
-  w->cur_index = 0;
+  const ZHU_SHI& n = w->zhu_shi_tab[0];
+  click(n.left + 3, n.top + 3);
+  ASSERT_EQ(w->sel_kind, 62);
+  ASSERT_EQ(w->cur_index, 0);
   copy();
   paste_at(250, 300);
   const ZHU_SHI& z = w->zhu_shi_tab[1];
@@ -347,15 +356,14 @@ TEST_F(ClipboardTest, PastedNotesTakeThePointerAndTheirOwnProgramSlot) {
   EXPECT_EQ(w->cx_tab.count, programs + 1);
   EXPECT_EQ(w->cx_tab.items[2].line_count, 0);
 
+  tool(TOOL_TEXT_BOX);
+  click(10, 10);
   ZHU_SHI_S& m = w->zhu_shi_s_tab[0];
-  m.in_use = 1;
-  m.left = 10;
-  m.top = 10;
-  m.box_w = 80;
-  m.box_h = 40;
+  ASSERT_EQ(m.in_use, 1);
   m.lines = {"第一行", "第二行"};
-  w->sel_kind = 1000;
-  w->cur_index = 0;
+  click(15, 15);
+  ASSERT_EQ(w->sel_kind, 1000);
+  ASSERT_EQ(w->cur_index, 0);
   copy();
   m.lines.clear();  // the clipboard holds a copy
   paste_at(400, 200);

@@ -69,8 +69,10 @@ TEST_F(PropertiesTest, NothingSelectedOpensTheSettingsOnlyFromTheToolBar) {
   });
   f->SpeedButton19->Click();  // -1: no dialog at all
   EXPECT_EQ(record.Count(), 0);
-  w->sel_kind = 0;
-  f->update_edit_commands();
+  // A right click on the empty canvas leaves nothing selected either, yet
+  // the tool bar's 属性 now opens the settings.
+  click(700, 60, mbRight);
+  ASSERT_EQ(w->sel_kind, 0);
   EXPECT_FALSE(f->N69->Enabled);
   f->SpeedButton19->Click();
   ASSERT_EQ(record.Count(), 1);

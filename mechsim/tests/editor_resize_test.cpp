@@ -69,19 +69,29 @@ TEST_F(ResizeTest, APlateReachesItsUpperLimitAtTheCurrentScale) {
   o.length = 799 * mpp();
   make_default_obj_picture(*w, i);
   prepar_obj(*w);
-  EditingState& ed = f->editing;
-  w->sel_kind = 1;
-  w->cur_index = i;
-  ed.drag_handle = 4;
-  ed.anchor_x = 100;
-  ed.anchor_y = 100;
+  const EditingState& ed = f->editing;
   const double before = o.length;
-  drag_to(*w, ed, 102, 100);  // 801 pixels: refused
+  auto press_corner = [&] {
+    // The picture is drawn at the view's zoom.
+    const int cx = int(o.sx + o.pic_right / w->view_zoom), cy = int(o.sy + o.pic_bottom / w->view_zoom);
+    press(cx, cy);
+    EXPECT_EQ(w->sel_kind, 1);
+    EXPECT_EQ(w->cur_index, i);
+    EXPECT_EQ(ed.drag_handle, 4);
+    return TPoint{cx, cy};
+  };
+  TPoint c = press_corner();
+  move(c.x + 2, c.y);  // 801 pixels: refused
   EXPECT_NEAR(o.length, before, 1e-12);
-  EXPECT_EQ(ed.anchor_x, 102);
-  w->metres_per_pixel *= 2;  // the same plate is 400 pixels at the coarser scale
-  drag_to(*w, ed, 104, 100);
+  EXPECT_EQ(ed.anchor_x, c.x + 2);
+  release(c.x + 2, c.y);
+  // 缩小 four times: the same plate is about 390 pixels at the coarser scale.
+  for (int k = 0; k < 4; ++k) f->SpeedButton5->Click();
+  ASSERT_LT(o.length / w->metres_per_pixel, 400);
+  c = press_corner();
+  move(c.x + 2, c.y);
   EXPECT_NEAR(o.length, before + 2 * w->metres_per_pixel, 1e-12);
+  release(c.x + 2, c.y);
 }
 
 TEST_F(ResizeTest, RaisingASlopeApexKeepsTheFeetAndTiltsItsSlider) {

@@ -272,8 +272,9 @@ TEST_F(MainWindowDialogsTest, ANewNoteTakesTheCanvasFontAndCanBePickedAgain) {
   const ZHU_SHI& z = w->zhu_shi_tab[0];
   EXPECT_EQ(z.font_height, canvas_font.Height);
   EXPECT_EQ(z.font_name, canvas_font.Name);
-  w->sel_kind = 0;
   tool(0);
+  click(700, 450);  // the empty canvas: nothing selected
+  ASSERT_EQ(w->sel_kind, -1);
   click(z.left + 3, z.top + 3);
   EXPECT_EQ(w->sel_kind, 62);
   EXPECT_EQ(w->cur_index, 0);
@@ -301,8 +302,9 @@ TEST_F(MainWindowDialogsTest, ANewMultiLineNoteTakesTheCanvasFontAndCanBePickedA
   EXPECT_EQ(z.font_height, canvas_font.Height);
   EXPECT_EQ(z.font_name, canvas_font.Name);
   EXPECT_GT(z.box_h, std::abs(canvas_font.Height));  // room for both lines
-  w->sel_kind = 0;
   tool(0);
+  click(700, 450);  // the empty canvas: nothing selected
+  ASSERT_EQ(w->sel_kind, -1);
   click(z.left + 3, z.top + 3);
   EXPECT_EQ(w->sel_kind, 1000);
   EXPECT_EQ(w->cur_index, 0);

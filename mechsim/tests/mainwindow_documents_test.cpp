@@ -224,9 +224,14 @@ TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
 // New asks about unsaved changes; Cancel keeps the experiment, No empties
 // it, forgets its file and asks for the scale of the new one.
 TEST_F(MainWindowDocuments, NewAsksThenEmptiesTheExperimentAndAsksItsScale) {
+  TempFolder folder;
   tool(2);
   click(300, 200);
-  w->file_name = "/tmp/charges.exp";
+  save_as(folder.file("charges.exp"));
+  ASSERT_EQ(w->file_name, folder.file("charges.exp"));
+  tool(2);
+  click(380, 200);  // changed since it was saved
+  ASSERT_EQ(w->e_names[1], "点电荷2");
   boxes.Answer(IDCANCEL);
   {
     seam::ModalDriver scale([](TForm&) {});
@@ -410,8 +415,8 @@ TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
   EXPECT_TRUE(CompareBitmaps(selected, *f->Image1->Picture->Bitmap).match) << "the canvas shows it selected again";
   TBitmap saved;
   saved.LoadFromFile(folder.file("scene.bmp"));
-  w->sel_kind = 0;
-  prepar_obj(*w);
+  click(700, 450);  // the empty canvas: nothing selected
+  ASSERT_EQ(w->sel_kind, -1);
   EXPECT_TRUE(CompareBitmaps(*f->Image1->Picture->Bitmap, saved).match);
   EXPECT_FALSE(CompareBitmaps(selected, saved).match);
 }

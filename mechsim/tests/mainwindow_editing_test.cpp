@@ -5,6 +5,7 @@
 
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
@@ -425,7 +426,23 @@ TEST_F(MainWindowTest, EditCommandsFollowTheSelectionAndTheRun) {
   f->N66->Click();
   EXPECT_EQ(w->th_names[0], "悬挂弹簧1");
 
-  w->sel_kind = 101;
+  // A measurement's label: 属性 of the tool bar and the menu's, but not the
+  // canvas menu's own 属性.
+  {
+    seam::ModalDriver distance([](TForm& form) { dynamic_cast<TF_duliangjl&>(form).BitBtn1->Click(); });
+    tool(51);
+    click(420, 260);
+    seam::ChooseMenuItem(f->N70);
+    seam::ChooseMenuItem(f->N72);
+    click(300, 200);
+    click(421, 261);
+    ASSERT_EQ(distance.Count(), 1);
+  }
+  const DU_LIANG& d = w->du_liang_tab[0];
+  ASSERT_NE(d.kind, 0);
+  ASSERT_GT(d.label_w, 2);
+  click(d.label_x + 2, d.label_y + 2);
+  ASSERT_EQ(w->sel_kind, 101);
   f->PopupMenu1Popup(f);
   EXPECT_FALSE(f->N63->Enabled);
   EXPECT_TRUE(f->N69->Enabled);
@@ -440,8 +457,7 @@ TEST_F(MainWindowTest, EditCommandsFollowTheSelectionAndTheRun) {
     EXPECT_FALSE(b->Enabled) << b->Name().str();
   EXPECT_FALSE(f->SpeedButton10->Enabled);
   EXPECT_TRUE(f->SpeedButton2->Enabled);
-  w->sel_kind = 1;
-  w->cur_index = 0;
+  click(300, 200);  // a click on the ball while it runs
   seam::PressKey(f, VK_DELETE);
   f->N68Click(nullptr);
   EXPECT_EQ(used_s_obj_count(*w), 1);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "common/editor/gc_form.h"
 #include "mechsim/dialogs/data/data_curve.h"
 #include "mechsim/dialogs/data/realtime_panel.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
@@ -35,6 +36,8 @@ std::set<std::string> visible_tool_buttons(TForm1& f) {
 
 TEST_F(MainWindowTest, APackedExperimentShowsTheChosenButtonsAndCannotBeEdited) {
   ASSERT_EQ(place_ball(200, 200), 0) << "the editor places bodies";
+  tool(TOOL_MOVING);
+  ASSERT_EQ(w->cur_tool, TOOL_MOVING);
   f->enter_player_mode(CompileSettings{0, 1, 0, 0, 0, 1, 0, 1}, driver_idle);
   EXPECT_EQ(f->Menu, nullptr);
   EXPECT_FALSE(f->ComponentBox->Visible);
@@ -43,12 +46,20 @@ TEST_F(MainWindowTest, APackedExperimentShowsTheChosenButtonsAndCannotBeEdited) 
             (std::set<std::string>{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButtonExit"}));
   EXPECT_EQ(w->driver_mode, driver_idle);
   // The tool chosen before stays chosen, yet a click places nothing.
-  w->cur_tool = TOOL_MOVING;
+  EXPECT_EQ(w->cur_tool, TOOL_MOVING);
   click(300, 200);
   EXPECT_EQ(used_s_obj_count(*w), 1);
-  // Neither does a press select the body to drag it.
-  w->cur_tool = 0;
-  w->sel_kind = 0;
+}
+
+// With the arrow chosen and nothing selected before, a press in a packed
+// experiment neither selects the body nor drags it.
+TEST_F(MainWindowTest, APackedExperimentsBodiesCannotBeDragged) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  tool(0, 0);
+  click(600, 400, mbRight);  // the empty canvas
+  ASSERT_EQ(w->cur_tool, 0);
+  ASSERT_EQ(w->sel_kind, 0);
+  f->enter_player_mode(CompileSettings{0, 1, 0, 0, 0, 1, 0, 1}, driver_idle);
   const double x0 = w->s_obj_tab[0].x0;
   drag(200, 200, 260, 240);
   EXPECT_EQ(w->s_obj_tab[0].x0, x0);
@@ -69,7 +80,9 @@ TEST_F(MainWindowTest, AFullScreenPackedExperimentShowsNoToolBar) {
 // label comes and goes in its own place, so 退出 stays where it is.
 TEST_F(MainWindowTest, APlayerIsCalledByItsLessonAndItsExitButtonStaysPut) {
   ASSERT_EQ(place_ball(200, 200), 0);
-  w->file_name = "/tmp/packed_abcdef/experiment.exp";
+  TempFolder unpacked;
+  save_as(unpacked.file("experiment.exp"));
+  ASSERT_EQ(w->file_name, unpacked.file("experiment.exp"));
   for (int show_time : {1, 0}) {
     f->enter_player_mode(CompileSettings{0, 1, 0, 0, 0, 1, show_time, 1}, driver_idle, "斜面上的滑块");
     EXPECT_EQ(f->Caption(), "斜面上的滑块");
@@ -94,6 +107,8 @@ TEST_F(MainWindowTest, APlayerIsCalledByItsLessonAndItsExitButtonStaysPut) {
 // the run is stopped and gives the experiment back as it was opened.
 TEST_F(MainWindowTest, ClosingDuringARunAsksOnlyAboutTheUsersOwnChanges) {
   ASSERT_EQ(place_ball(200, 200), 0);
+  w->use_gravity = 1;
+  w->s_obj_tab[0].vx0 = 0;
   TempFolder folder;
   {
     seam::DialogResponder files;
@@ -101,9 +116,6 @@ TEST_F(MainWindowTest, ClosingDuringARunAsksOnlyAboutTheUsersOwnChanges) {
     f->SpeedButton6->Click();  // saved: nothing is changed now
   }
   ASSERT_EQ(w->file_name, folder.file("ball.exp"));
-  w->use_gravity = 1;
-  w->s_obj_tab[0].vx0 = 0;
-  f->documents().commands.mark_saved();
   f->SpeedButton1->Click();
   for (int i = 0; i < 5; ++i) Timing(*w);
   ASSERT_NE(w->s_obj_tab[0].y, w->s_obj_tab[0].y0);
@@ -162,6 +174,36 @@ namespace {
 // Packed with tool bar as 编译设置 offers it (its two hidden boxes ticked),
 // the lesson shows 实时数据 and 数据曲线: the first picks the object whose
 // data the panel shows, the second opens the experiment's data curve.
+// A lesson packed from a saved experiment whose clock program plays a sound
+// beside it carries the sound: the unpacked lesson finds it beside its
+// document, and the document holds the program as written.
+TEST_F(MainWindowTest, APackedLessonCarriesTheSoundItsProgramPlays) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  TempFolder lesson;
+  save_as(lesson.file("lesson.exp"));
+  ASSERT_EQ(w->file_name, lesson.file("lesson.exp"));
+  WriteFileAtomically(lesson.file("bell.wav"), "RIFF bell");
+  {
+    seam::ModalDriver write([](TForm& form) {
+      auto& e = dynamic_cast<common::TGcForm&>(form);
+      seam::TypeText(e.Memo1, "playsnd(bell.wav)");
+      seam::MouseClick(e.OkButton, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N78);  // 程序 → 程序编辑器
+    ASSERT_EQ(write.Count(), 1);
+  }
+  const AnsiString program = lesson.file("lesson.exe");
+  ASSERT_EQ(pack_lesson(program), 1);  // 编译成可执行文件
+  AnsiString document;
+  ASSERT_TRUE(unpack_payload(program, document));
+  EXPECT_EQ(ReadFileBytes(ExtractFilePath(document) + "bell.wav"), "RIFF bell");
+  auto opened = new_document_world();
+  ASSERT_EQ(read_by_signature(*opened, document).outcome, OpenOutcome::opened);
+  ASSERT_EQ(opened->cx_tab.items[0].line_count, 1);
+  EXPECT_EQ(opened->cx_tab.items[0].lines[0], "playsnd(bell.wav)");
+  EXPECT_TRUE(remove_unpacked_folder(document));
+}
+
 TEST_F(MainWindowTest, APlayerShowsTheRealTimeDataAndDataCurveButtonsItWasPackedWith) {
   ASSERT_EQ(place_ball(200, 200), 0);
   TempFolder lesson;
