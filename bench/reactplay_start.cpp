@@ -69,16 +69,14 @@ int main() {
   }
   Application->Initialize();
   seam::MessageBoxResponder boxes;
-  int said = 0;
   const Clock::time_point t0 = Clock::now();
   auto* f = new reactplay::TForm1(nullptr, AnsiString(packed));
-  f->show_message = [&](const AnsiString&, const AnsiString&) { ++said; };
   f->Show();
   seam::ProcessEvents();
   const double start_ms = ms_since(t0);
   const reactsim::World& w = *f->world;
   const int objects = w.rq_count;
-  const bool ok = said == 0 && boxes.Count() == 0 && w.yp_count > 0 && w.fcs_count > 0 && objects == 40;
+  const bool ok = boxes.Count() == 0 && w.yp_count > 0 && w.fcs_count > 0 && objects == 40;
   const std::string unpacked = NativePath(f->temp_folder);
   bool can_close = false;
   f->FormCloseQuery(nullptr, can_close);
@@ -100,6 +98,6 @@ int main() {
   else std::printf("unzip -qo failed (%d)\n", rc);
   zip::remove_folder(work);
   if (!unpacked.empty() && fs::exists(unpacked)) zip::remove_folder(unpacked);
-  if (!ok) std::printf("start-up failed (%d messages, %d objects)\n", said + boxes.Count(), objects);
+  if (!ok) std::printf("start-up failed (%d messages, %d objects)\n", boxes.Count(), objects);
   return ok ? 0 : 1;
 }

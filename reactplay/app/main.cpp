@@ -5,8 +5,7 @@
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
-  Application->Initialize();
-  Application->Title = "Melkaron";
+  reactplay::set_up_player_application();
   try {
     Application->CreateForm(reactplay::Form1);
     Application->Run();

@@ -46,6 +46,11 @@ constexpr const char* kTimeExplain = "时间变量";
 
 }  // namespace
 
+void set_up_player_application() {
+  Application->Initialize();
+  Application->Title = "Melkaron";
+}
+
 std::unique_ptr<World> make_player_world() {
   auto w = std::make_unique<World>();
   w->run_config.player = true;
@@ -82,7 +87,7 @@ struct TForm1::Bench : ClearingBench {
 struct TForm1::Dialogs : DialogPort {
   TForm1& f;
   explicit Dialogs(TForm1& form) : f(form) {}
-  void show_message(const AnsiString& text) override { f.show_message(text, AnsiString()); }
+  void show_message(const AnsiString& text) override { f.say(text); }
   int run_cx(World& w, int program) override { return run_program_old(w, program); }
   // Where the laboratory opens the program editor at a failing line, the
   // player, which has none, stops the run without a word.
@@ -93,11 +98,9 @@ struct TForm1::Renderer : BenchRenderer {
   TForm1& f;
   DrawState draw;
   explicit Renderer(TForm1& form) : BenchRenderer(draw), f(form) {
-    on_missing = [this](const AnsiString& text) { f.show_message(text, AnsiString()); };
+    on_missing = [this](const AnsiString& text) { f.say(text); };
     // Said after the repaint or the placing that wanted the texture.
-    on_unreadable_texture = [this](const AnsiString& text) {
-      WhenPainted(&f, [this, text] { f.show_message(text, AnsiString()); });
-    };
+    on_unreadable_texture = [this](const AnsiString& text) { WhenPainted(&f, [this, text] { f.say(text); }); };
   }
   void redraw(World&) override { f.redraw(); }
   void paint(World& w) { BenchRenderer::redraw(w); }
@@ -117,10 +120,6 @@ TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
   Align = alClient;
   SetBounds(0, 0, 800, 600);
   program_path = program.IsEmpty() ? Application->ExeName : program;
-  show_message = [](const AnsiString& text, const AnsiString& caption) {
-    if (caption.IsEmpty()) ShowMessage(text);
-    else ShowMessageBox(text, caption, MB_OK);
-  };
 
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
@@ -186,15 +185,25 @@ void TForm1::InstallServices() {
   w.ports.documents = &doc_list;
   doc_list.note_style = default_note_font().style;
   doc_list.load_pictures = [this](World& world, int slot) {
-    CreationServices s;
-    s.load_picture = load_bmp_file;
-    s.show_message = [this](int, const char* text) { show_message(AnsiString(text), AnsiString()); };
-    s.show_text = [this](const AnsiString& text) { show_message(text, AnsiString()); };
-    s.wood_grain = [this] { return wood_grain(); };
     // The renderer reads the others' pictures at the end of the reading.
     const int type = world.rq[static_cast<std::size_t>(slot)].type;
-    if (type == 316 || type == 318) load_rq_pictures(world, slot, s);
+    if (type == 316 || type == 318) load_rq_pictures(world, slot, creation_services());
   };
+}
+
+CreationServices TForm1::creation_services() {
+  CreationServices s;
+  s.load_picture = load_bmp_file;
+  s.show_message = [this](int, const char* text) { say(AnsiString(text)); };
+  s.show_text = [this](const AnsiString& text) { say(text); };
+  s.wood_grain = [this] { return wood_grain(); };
+  return s;
+}
+
+void TForm1::say(const AnsiString& text, const AnsiString& caption) {
+  if (holding_messages_) start_messages_.emplace_back(text, caption);
+  else if (caption.IsEmpty()) ShowMessage(text);
+  else ShowMessageBox(text, caption, MB_OK);
 }
 
 void TForm1::BuildMemos() {
@@ -316,18 +325,11 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::FormShow(TObject*) {
-  // Every message of start-up waits for the window (FormActivate); the
-  // user's own message function is put back on every way out.
-  auto say = std::move(show_message);
+  // Every message of start-up waits for the window (FormActivate), however
+  // start-up ends.
   start_messages_.clear();
-  show_message = [this](const AnsiString& text, const AnsiString& caption) {
-    start_messages_.emplace_back(text, caption);
-  };
-  struct Restore {
-    TForm1& f;
-    std::function<void(const AnsiString&, const AnsiString&)>& say;
-    ~Restore() { f.show_message = std::move(say); }
-  } restore{*this, say};
+  holding_messages_ = true;
+  const std::unique_ptr<bool, void (*)(bool*)> let_go(&holding_messages_, [](bool* holding) { *holding = false; });
   World& w = *world;
   // Numbers of the packed files are read with ".", whatever the user's setting.
   SetDecimalSeparator('.');
@@ -343,14 +345,14 @@ void TForm1::FormShow(TObject*) {
   temp_folder = AnsiString(temp_space.make(player_temp_parent(), "reactplay-"));
   Extracted got = Extracted::write_failed;
   if (temp_folder.IsEmpty()) {
-    show_message("无法创建播放器的临时文件夹。", AnsiString());
+    say("无法创建播放器的临时文件夹。");
   } else {
     got = extract_payload(program_path, temp_folder);
     if (got != Extracted::done) {
       const ExtractMessage m = extract_message(got);
-      show_message(m.text, m.caption);
+      say(m.text, m.caption);
     } else if (!zip::unpack_file(NativePath(temp_folder + "/res.obj"), NativePath(temp_folder)).ok) {
-      show_message("打开失败！", AnsiString());
+      say("打开失败！");
     }
   }
 
@@ -369,7 +371,7 @@ void TForm1::FormShow(TObject*) {
   // Without the water reagent, water stays none.
   w.water_yp = find_yp_index(w, "H2O(液体)");
   w.water_colour = w.water_yp >= 0 ? w.yp[static_cast<std::size_t>(w.water_yp)].colour : 0;
-  if (!problems.IsEmpty()) show_message(problems, AnsiString());
+  if (!problems.IsEmpty()) say(problems);
 
   res_folder = temp_folder + "/res";
   w.program_folder = temp_folder;
@@ -420,7 +422,7 @@ void TForm1::FormActivate(TObject*) {
   WhenPainted(this, [this] {
     std::vector<std::pair<AnsiString, AnsiString>> pending;
     pending.swap(start_messages_);
-    for (const auto& [text, caption] : pending) show_message(text, caption);
+    for (const auto& [text, caption] : pending) say(text, caption);
   });
 }
 
@@ -516,15 +518,6 @@ void TForm1::clear_bench() {
 
 namespace {
 
-CreationServices player_creation_services(TForm1& f) {
-  CreationServices s;
-  s.load_picture = load_bmp_file;
-  s.show_message = [&f](int, const char* text) { f.show_message(AnsiString(text), AnsiString()); };
-  s.show_text = [&f](const AnsiString& text) { f.show_message(text, AnsiString()); };
-  s.wood_grain = [&f] { return f.wood_grain(); };
-  return s;
-}
-
 // A bench action that changed something repaints.
 void after(TForm1& f, ActionResult r) {
   if (r != ActionResult::none) f.redraw();
@@ -534,7 +527,7 @@ void after(TForm1& f, ActionResult r) {
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
-                   player_creation_services(*this));
+                   creation_services());
   drag_painter_.begin();
   redraw();
 }
@@ -609,14 +602,14 @@ void TForm1::PopupMenu1Popup(TObject*) {
   menu_named("Pop_pause")->Enabled = w.run_state != RUN_STOPPED;
 }
 
-void TForm1::N18Click(TObject*) { after(*this, pour_selected(*world, player_creation_services(*this))); }
-void TForm1::N45Click(TObject*) { after(*this, invert_selected(*world, player_creation_services(*this))); }
+void TForm1::N18Click(TObject*) { after(*this, pour_selected(*world, creation_services())); }
+void TForm1::N45Click(TObject*) { after(*this, invert_selected(*world, creation_services())); }
 void TForm1::N11Click(TObject*) { after(*this, toggle_clamp(*world)); }
 void TForm1::N12Click(TObject*) { after(*this, toggle_ring(*world)); }
 void TForm1::N14Click(TObject*) { after(*this, toggle_gauze(*world)); }
-void TForm1::N40Click(TObject*) { after(*this, toggle_filter_paper(*world, player_creation_services(*this))); }
+void TForm1::N40Click(TObject*) { after(*this, toggle_filter_paper(*world, creation_services())); }
 void TForm1::N9Click(TObject*) { after(*this, toggle_lamp(*world)); }
-void TForm1::N2Click(TObject*) { after(*this, toggle_rubber_stopper(*world, player_creation_services(*this))); }
+void TForm1::N2Click(TObject*) { after(*this, toggle_rubber_stopper(*world, creation_services())); }
 void TForm1::N44Click(TObject*) { after(*this, toggle_glass_stopper(*world)); }
 
 void TForm1::SpeedButton28Click(TObject*) {
@@ -629,7 +622,7 @@ void TForm1::SpeedButton29Click(TObject*) {
 
 void TForm1::OpenFile_By_Name(const AnsiString& name) {
   if (current_document.IsEmpty()) {
-    show_message("请先保存当前的实验。", AnsiString());
+    say("请先保存当前的实验。");
     return;
   }
   current_document = ExtractFilePath(current_document) + name;

@@ -4,7 +4,6 @@
 // scroll box, the 1 ms timer of the tick and the bench's popup menu. Start-up
 // unpacks the experiment the player carries into a private folder of its
 // own, which closing removes.
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,7 +21,16 @@
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/model/world.h"
 
+namespace reactsim {
+struct CreationServices;
+}
+
 namespace reactplay {
+
+// The application as the player's entry point sets it up before it makes
+// the window: its title "Melkaron", the caption of the player's simple
+// messages.
+void set_up_player_application();
 
 // A world of the player's configuration: run_config.player set, 300
 // variables and 110 programs.
@@ -60,9 +68,6 @@ public:
   zip::ClaimedFolder temp_space;  // makes, claims and removes temp_folder
   AnsiString res_folder;          // temp_folder + "/res" (w.picture_folder)
   AnsiString current_document;    // temp_folder + "/chem_data.tmp" after start-up
-  // How a message reaches the user: a simple message when the caption is
-  // empty, else a box with that caption. Tests record them.
-  std::function<void(const AnsiString& text, const AnsiString& caption)> show_message;
 
   void FormCreate(TObject* sender);
   void FormShow(TObject* sender);
@@ -138,10 +143,16 @@ private:
   void InstallServices();
   void remove_temp_folder();
   void FormActivate(TObject* sender);
-  // The messages of start-up (FormShow), said once the window is on the
-  // screen: a box shown before it would stand alone, with nothing painted
-  // behind it until the user answers.
+  // How every message reaches the user: a simple message (headed with the
+  // application's title) when the caption is empty, else a box with that
+  // caption. During start-up (FormShow) they are held and said once the
+  // window has painted: a box shown before it would stand alone, with
+  // nothing painted behind it until the user answers.
+  void say(const AnsiString& text, const AnsiString& caption = AnsiString());
+  bool holding_messages_ = false;
   std::vector<std::pair<AnsiString, AnsiString>> start_messages_;
+  // What a creation or a bench action needs from the window.
+  reactsim::CreationServices creation_services();
   std::unique_ptr<Bench> bench_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Renderer> renderer_;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "reactplay/mainwindow/player_form.h"
@@ -51,7 +52,6 @@ std::string folder_holding(const std::string& mark) {
 
 std::unique_ptr<TForm1> started(const std::string& program) {
   auto f = std::make_unique<TForm1>(nullptr, AnsiString(program));
-  f->show_message = [](const AnsiString&, const AnsiString&) {};
   f->Show();
   for (int i = 0; i < 10; ++i) seam::ProcessEvents();
   return f;
@@ -59,6 +59,7 @@ std::unique_ptr<TForm1> started(const std::string& program) {
 
 TEST(PlayerFolders, AKilledPlayersFolderIsClearedByTheNextStartAndARunningPlayersIsKept) {
   Application->Initialize();
+  seam::MessageBoxResponder boxes;
   PlayerDir dir;
   const std::string mark = "强行结束的播放器 " + std::to_string(::getpid());
   std::string player = dir.native("player.exe");
@@ -88,10 +89,12 @@ TEST(PlayerFolders, AKilledPlayersFolderIsClearedByTheNextStartAndARunningPlayer
   EXPECT_TRUE(fs::exists(NativePath(next->temp_folder) + "/res/allyp.txt"));
   EXPECT_NE(NativePath(next->temp_folder), kept);
 
-  // Closed as usual, a player leaves nothing beside the folders either.
-  bool can_close = false;
-  next->FormCloseQuery(nullptr, can_close);
-  running->FormCloseQuery(nullptr, can_close);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
+
+  // Closed as usual (its exit button), a player leaves nothing beside the
+  // folders either.
+  seam::MouseClick(next->SpeedButton_exit, 5, 5);
+  seam::MouseClick(running->SpeedButton_exit, 5, 5);
   EXPECT_FALSE(fs::exists(kept));
   EXPECT_EQ(folder_holding(mark), std::string());
   std::error_code ec;

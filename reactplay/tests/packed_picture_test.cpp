@@ -45,7 +45,6 @@ protected:
 
   PlayerDir dir;
   TForm1* player = nullptr;
-  std::vector<std::string> messages;
 };
 
 TEST_F(PackedPicture, ThePackedPlayerShowsAPictureObjectWhoseFileHasGone) {
@@ -81,12 +80,11 @@ TEST_F(PackedPicture, ThePackedPlayerShowsAPictureObjectWhoseFileHasGone) {
     fs::remove(picture.str());
 
     delete player;
-    messages.clear();
+    boxes.Clear();
     player = new TForm1(nullptr, AnsiString(packed));
-    player->show_message = [this](const AnsiString& text, const AnsiString&) { messages.push_back(text.str()); };
     player->Show();
     for (int i = 0; i < 10; ++i) seam::ProcessEvents();
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
     const reactsim::World& pw = *player->world;
     ASSERT_EQ(pw.rq_count, 1);
     const int x = pw.rq[0].x, y = pw.rq[0].y;

@@ -143,10 +143,19 @@ std::string zoomed_experiment_with_a_low_beaker() {
 
 class PlayerStart : public ::testing::Test {
 protected:
-  void SetUp() override { Application->Initialize(); }
+  void SetUp() override {
+    title = Application->Title;
+    set_up_player_application();
+    // Each box is looked at while it is up: the player's window is to be on
+    // the screen behind it, its bench painted.
+    boxes.WhileShown([this](const seam::ShownMessage&) {
+      said_before_window += !f || !seam::IsOnScreen(f) || f->bench_waits_for_paint;
+    });
+  }
   void TearDown() override {
     delete f;
     f = nullptr;
+    Application->Title = title;
   }
   // Packs a player with the archive and experiment and shows its window.
   void start(const std::string& archive, const std::string& experiment) {
@@ -155,10 +164,6 @@ protected:
   }
   void start_file(const std::string& path) {
     f = new TForm1(nullptr, AnsiString(path));
-    f->show_message = [this](const AnsiString& text, const AnsiString& caption) {
-      messages.push_back(caption.IsEmpty() ? text.str() : caption.str() + ": " + text.str());
-      said_before_window += !seam::IsOnScreen(f);
-    };
     f->Show();
     // The start's messages are said once the window has painted.
     for (int i = 0; i < 10; ++i) seam::ProcessEvents();
@@ -177,16 +182,24 @@ protected:
     EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1);
   }
 
+  // The boxes shown so far, each as "caption: text".
+  std::vector<std::string> messages() const {
+    std::vector<std::string> out;
+    for (const seam::ShownMessage& m : boxes.Shown()) out.push_back(m.caption.str() + ": " + m.text.str());
+    return out;
+  }
+
+  AnsiString title;
+  seam::MessageBoxResponder boxes;
   PlayerDir dir;
   TForm1* f = nullptr;
   World* w = nullptr;
-  std::vector<std::string> messages;
-  int said_before_window = 0;  // messages said while the window was not yet on the screen
+  int said_before_window = 0;  // boxes up while the window was not yet on the screen and painted
 };
 
 TEST_F(PlayerStart, AShippedArchiveAndAnExperimentOpenPreparedAndStopped) {
   start(shipped_archive(), sample_experiment());
-  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(messages().empty()) << messages().front();
   const std::string temp = NativePath(f->temp_folder);
   EXPECT_EQ(temp.rfind(player_temp_parent() + "/reactplay-", 0), 0u) << temp;
   EXPECT_TRUE(fs::exists(temp + "/res/allyp.txt"));
@@ -204,7 +217,7 @@ TEST_F(PlayerStart, AShippedArchiveAndAnExperimentOpenPreparedAndStopped) {
   EXPECT_EQ(f->Panel1->Height, 33);
 
   seam::ManualClock clock(1000);
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   EXPECT_EQ(w->run_state, RUN_RUNNING);
   EXPECT_TRUE(f->SpeedButton20->Enabled);
   EXPECT_TRUE(f->SpeedButton21->Enabled);
@@ -214,12 +227,13 @@ TEST_F(PlayerStart, AShippedArchiveAndAnExperimentOpenPreparedAndStopped) {
     f->Timer1Timer(nullptr);
   }
   EXPECT_NEAR(w->sim_total, 1.0, 1e-9);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 
-  bool can_close = false;
-  f->FormCloseQuery(nullptr, can_close);
-  EXPECT_TRUE(can_close);
-  EXPECT_TRUE(messages.empty());
+  // The exit button closes the window without a word and removes the folder.
+  seam::MouseClick(f->SpeedButton_exit, 5, 5);
+  seam::ProcessEvents();
+  EXPECT_FALSE(seam::IsOnScreen(f));
+  EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(fs::exists(temp));
 }
 
@@ -285,32 +299,33 @@ TEST_F(PlayerStart, TwoPlayersUnpackIntoTwoFolders) {
   PlayerDir other_dir;
   write_native(other_dir.native("player"), player_payload_bytes("s", shipped_archive(), sample_experiment()));
   TForm1 other(nullptr, AnsiString(other_dir.native("player")));
-  other.show_message = [](const AnsiString&, const AnsiString&) {};
   other.Show();
   seam::ProcessEvents();
+  EXPECT_TRUE(messages().empty()) << messages().front();
   EXPECT_NE(NativePath(f->temp_folder), NativePath(other.temp_folder));
   EXPECT_TRUE(fs::exists(NativePath(f->temp_folder) + "/res/allyp.txt"));
 }
 
 TEST_F(PlayerStart, NoZipMeansOneRefusalThenTheDatabasesMessageAndAnEmptyBench) {
   start("ZIPAB", sample_experiment());
-  ASSERT_GE(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "打开失败！");
-  EXPECT_NE(messages[1].find("allyp.txt"), std::string::npos) << messages[1];
+  ASSERT_GE(messages().size(), 2u);
+  EXPECT_EQ(messages()[0], "Melkaron: 打开失败！");
+  EXPECT_EQ(messages()[1].rfind("Melkaron: ", 0), 0u) << messages()[1];
+  EXPECT_NE(messages()[1].find("allyp.txt"), std::string::npos) << messages()[1];
   EXPECT_EQ(said_before_window, 0);
   EXPECT_EQ(w->yp_count, 0);
   EXPECT_EQ(w->water_yp, -1);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
-  const std::size_t shown = messages.size();
+  const std::size_t shown = messages().size();
   // The experiment read without the pictures it needs is refused or bare;
   // running it ticks without boxes.
   seam::ManualClock clock(1000);
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   for (int i = 0; i < 10; ++i) {
     clock.Advance(10);
     f->Timer1Timer(nullptr);
   }
-  EXPECT_EQ(messages.size(), shown);
+  EXPECT_EQ(messages().size(), shown);
 }
 
 TEST_F(PlayerStart, ABadTrailerWritesNothingAndSaysSo) {
@@ -319,8 +334,8 @@ TEST_F(PlayerStart, ABadTrailerWritesNothingAndSaysSo) {
   file[file.size() - 3] = 0x03;
   write_native(dir.native("player"), file);
   start_file(dir.native("player"));
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0], "播放器中没有打包的实验。");
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages()[0], "Melkaron: 播放器中没有打包的实验。");
   EXPECT_EQ(entries_under(NativePath(f->temp_folder)), std::vector<std::string>{});
   EXPECT_EQ(w->rq_count, 0);
   EXPECT_EQ(w->bl_tab.items[0].name.str(), "t");
@@ -330,7 +345,7 @@ TEST_F(PlayerStart, ABadTrailerWritesNothingAndSaysSo) {
 TEST_F(PlayerStart, TheBarePlayerSaysOnceThatItCarriesNoExperiment) {
   // The player program as the build makes it: no payload behind it.
   start_file(kLab + "/res/reactplay.tm");
-  EXPECT_EQ(messages, std::vector<std::string>{"播放器中没有打包的实验。"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"Melkaron: 播放器中没有打包的实验。"});
   // Said over the player's window, not in a box standing alone before it.
   EXPECT_EQ(said_before_window, 0);
   EXPECT_EQ(entries_under(NativePath(f->temp_folder)), std::vector<std::string>{});
@@ -340,25 +355,25 @@ TEST_F(PlayerStart, TheBarePlayerSaysOnceThatItCarriesNoExperiment) {
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   // Running the empty bench shows nothing more.
   seam::ManualClock clock(1000);
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   for (int i = 0; i < 10; ++i) {
     clock.Advance(10);
     f->Timer1Timer(nullptr);
   }
-  f->SpeedButton20Click(nullptr);
-  EXPECT_EQ(messages.size(), 1u);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  EXPECT_EQ(messages().size(), 1u);
 }
 
 TEST_F(PlayerStart, ABenchButtonRunsItsProgramAndAFailingOneStopsSilently) {
   start(shipped_archive(), experiment_with_buttons());
-  ASSERT_TRUE(messages.empty()) << messages.front();
+  ASSERT_TRUE(messages().empty()) << messages().front();
   ASSERT_TRUE(w->button_tab[1].in_use);
   seam::ManualClock clock(1000);
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   ASSERT_EQ(w->run_state, RUN_RUNNING);
   auto click = [&](int x, int y) {
-    f->Image1MouseDown(nullptr, mbLeft, TShiftState(), x, y);
-    f->Image1MouseUp(nullptr, mbLeft, TShiftState(), x, y);
+    seam::MousePress(f->Image1, x, y);
+    seam::MouseRelease(f->Image1, x, y);
   };
   click(500, 100);
   EXPECT_EQ(variable(*w, "n"), "1");
@@ -371,21 +386,21 @@ TEST_F(PlayerStart, ABenchButtonRunsItsProgramAndAFailingOneStopsSilently) {
   EXPECT_TRUE(f->SpeedButton19->Enabled);
   EXPECT_FALSE(f->SpeedButton20->Enabled);
   EXPECT_FALSE(f->Timer1->Enabled);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 // During a run the button under the pointer shows its hover face.
 TEST_F(PlayerStart, ABenchButtonUnderThePointerShowsItsHoverFace) {
   start(shipped_archive(), experiment_with_buttons());
-  ASSERT_TRUE(messages.empty()) << messages.front();
+  ASSERT_TRUE(messages().empty()) << messages().front();
   const BUTTON& b = w->button_tab[0];
   ASSERT_TRUE(b.in_use);
   seam::ManualClock clock(1000);
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   ASSERT_EQ(w->run_state, RUN_RUNNING);
   const int fx = b.x - b.button_width / 2 + 5;  // on the face, left of the caption
   for (const int away : {0, 300}) {
-    f->Image1MouseMove(nullptr, TShiftState(), b.x + away, b.y);
+    seam::MouseMove(f->Image1, b.x + away, b.y);
     clock.Advance(20);
     f->Timer1Timer(nullptr);
     const auto shown = static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(fx, b.y)) & 0xffffff;
@@ -395,27 +410,27 @@ TEST_F(PlayerStart, ABenchButtonUnderThePointerShowsItsHoverFace) {
 
 TEST_F(PlayerStart, AnUnreadableProgramFileShowsTheErrorBox) {
   start_file(dir.native("no-such-player"));
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0], "错误: 错误的消息");
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages()[0], "错误: 错误的消息");
   EXPECT_EQ(w->rq_count, 0);
 }
 
 TEST_F(PlayerStart, AFailingClockProgramStopsSilentlyWithThePreRunAmounts) {
   start(shipped_archive(), sample_experiment({"w1=9", "q=1"}));
-  ASSERT_TRUE(messages.empty()) << messages.front();
+  ASSERT_TRUE(messages().empty()) << messages().front();
   ASSERT_EQ(w->rq_count, 2);
   std::vector<double> before;
   for (int i = 0; i < w->rq_count; ++i)
     for (int k = 0; k < w->rq[i].yp_count; ++k) before.push_back(w->rq[i].mol[k]);
   seam::ManualClock clock(1000);
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   clock.Advance(10);
   f->Timer1Timer(nullptr);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   EXPECT_TRUE(f->SpeedButton19->Enabled);
   EXPECT_FALSE(f->SpeedButton20->Enabled);
   EXPECT_FALSE(f->Timer1->Enabled);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(w->cx_error.code, 5);
   EXPECT_EQ(w->cx_error.line, 1);
   std::vector<double> after;
@@ -429,7 +444,7 @@ TEST_F(PlayerStart, AFailingClockProgramStopsSilentlyWithThePreRunAmounts) {
 // on from there, and a timer call within 5 ms of the last one does nothing.
 TEST_F(PlayerStart, PauseHoldsTheClockAndRunGoesOnWithoutThePausedTime) {
   start(shipped_archive(), sample_experiment());
-  ASSERT_TRUE(messages.empty()) << messages.front();
+  ASSERT_TRUE(messages().empty()) << messages().front();
   seam::ManualClock clock(1000);
   auto ticks = [&](int n, int ms) {
     for (int i = 0; i < n; ++i) {
@@ -510,7 +525,7 @@ TEST_F(PlayerStart, AboutAndSetTemperatureOpenTheirForms) {
     caption = b.Caption().str();
     b.Image1MouseUp(nullptr);
   });
-  f->menu_named("Pop_about")->Click();
+  seam::ChooseMenuItem(f->menu_named("Pop_about"));
   EXPECT_EQ(about.Count(), 1);
   EXPECT_EQ(caption, "Melkaron播放器");
   seam::ModalDriver user([&](TForm& form) {
@@ -526,7 +541,7 @@ TEST_F(PlayerStart, AboutAndSetTemperatureOpenTheirForms) {
   seam::ChooseMenuItem(f->menu_named("N46"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[3].temperature, -10.0);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
@@ -676,16 +691,16 @@ TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {
   const int box_w = f->ScrollBox1->GetClientWidth();
   EXPECT_TRUE(f->SpeedButton28->Enabled);
   EXPECT_FALSE(f->SpeedButton29->Enabled);
-  f->SpeedButton28->Click();
+  seam::MouseClick(f->SpeedButton28, 5, 5);
   EXPECT_NEAR(w->zoom, 1.1, 1e-9);
   EXPECT_NEAR(w->rq[0].x, x0 * 1.1, 1.0);
   EXPECT_NEAR(w->rq[0].y, y0 * 1.1, 1.0);
   EXPECT_EQ(f->Image1->GetWidth(), static_cast<int>(f->ScrollBox1->Width * w->zoom));
   EXPECT_TRUE(f->SpeedButton29->Enabled);
-  for (int i = 0; i < 12 && f->SpeedButton28->Enabled; ++i) f->SpeedButton28->Click();
+  for (int i = 0; i < 12 && f->SpeedButton28->Enabled; ++i) seam::MouseClick(f->SpeedButton28, 5, 5);
   EXPECT_NEAR(w->zoom, 2.0, 0.051);
   EXPECT_FALSE(f->SpeedButton28->Enabled);
-  for (int i = 0; i < 12 && f->SpeedButton29->Enabled; ++i) f->SpeedButton29->Click();
+  for (int i = 0; i < 12 && f->SpeedButton29->Enabled; ++i) seam::MouseClick(f->SpeedButton29, 5, 5);
   EXPECT_NEAR(w->zoom, 1.0, 0.051);
   EXPECT_NEAR(w->rq[0].x, x0, 10.0);
   EXPECT_FALSE(f->SpeedButton29->Enabled);
@@ -730,7 +745,7 @@ TEST_F(PlayerStart, AnExperimentPackedZoomedIsDrawnWholeAtItsZoomAndScrollsToIts
   EXPECT_GT(f->ScrollBox1->GetVertPosition(), 0);
   EXPECT_GE(f->ScrollBox1->GetVertPosition() + f->ScrollBox1->GetClientHeight(), low.y + half_h);
   // Zoomed out to 1.0 the bench fills the box again.
-  f->SpeedButton29->Click();
+  seam::MouseClick(f->SpeedButton29, 5, 5);
   EXPECT_NEAR(w->zoom, 1.0, 1e-9);
   EXPECT_EQ(f->Image1->GetWidth(), f->ScrollBox1->GetClientWidth());
 }
