@@ -2,6 +2,7 @@
 // ("进入特殊旋转模式"): the buttons, the angle bar and its read-out, and the
 // steps the view's mouse handlers take for them. Both gestures move scene
 // objects only; the tables are written once, when the gesture ends.
+#include <algorithm>
 #include <string>
 
 #include "molecule/mainwindow/main_form.h"
@@ -141,10 +142,18 @@ void TForm1::ScrollBar1Change(TObject*) {
 }
 
 void TForm1::DragPickedMolecule(int X, int Y) {
-  const float dx = float(X - LastMouseX) * 0.1f, dy = float(LastMouseY - Y) * 0.1f;
+  // The molecule follows the pointer up to the view's edges and no further:
+  // let go beyond them, it stays where the user can press on it again.
+  X = std::clamp(X, 0, std::max(View->Width - 1, 0));
+  Y = std::clamp(Y, 0, std::max(View->Height - 1, 0));
+  // Across the view as the pointer goes, however the view is turned: along
+  // the table's own axes a turned molecule would slide in depth, out of
+  // sight and past the clipping planes.
+  float step[3];
+  PixelStepToTable(scene, float(X - LastMouseX), float(Y - LastMouseY), step);
   RotateDragActive = false;
-  DragMolecule(scene, DragMoleculeDigit, dx, dy);
-  if (dx != 0 || dy != 0) MovedSinceStep = true;
+  DragMolecule(scene, DragMoleculeDigit, step);
+  if (step[0] != 0 || step[1] != 0 || step[2] != 0) MovedSinceStep = true;
   LastMouseX = X, LastMouseY = Y;
   ++ChangeCount;
   RedrawPending = true;

@@ -29,17 +29,13 @@ void place(float* p, const Point3& q) {
 
 }  // namespace
 
-void DragMolecule(TSence& s, char digit, float dx, float dy) {
+void DragMolecule(TSence& s, char digit, const float step[3]) {
   for (TOGLObject& o : s.objects) {
     const bool sphere = o.kind == OBJ_SPHERE && o.name[1] == digit;
     const bool bond = o.kind == OBJ_CYLINDER && o.name[5] == digit;
     if (!sphere && !bond) continue;
-    o.points[0][0] += dx;
-    o.points[0][1] += dy;
-    if (bond) {
-      o.points[1][0] += dx;
-      o.points[1][1] += dy;
-    }
+    for (int p = 0; p < (bond ? 2 : 1); ++p)
+      for (int i = 0; i < 3; ++i) o.points[p][i] += step[i];
   }
 }
 

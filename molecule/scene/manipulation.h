@@ -1,6 +1,6 @@
 #pragma once
 // The two direct manipulations of the view that move atoms without a
-// chemical edit: dragging a whole molecule in the table's x-y plane, and the
+// chemical edit: dragging a whole molecule across the view, and the
 // special rotation that turns the part of a molecule behind a single bond
 // about that bond. Both move the scene objects only; the window writes the
 // positions back to the tables with StoreScenePositions when the gesture ends.
@@ -11,8 +11,8 @@ namespace molecule {
 
 // Moves every sphere of the molecule whose digit (name character 1) is
 // `digit`, and both ends of its bonds (bond names carry the digit at
-// character 5), by (dx, dy) scene units.
-void DragMolecule(TSence& s, char digit, float dx, float dy);
+// character 5), by `step` scene units.
+void DragMolecule(TSence& s, char digit, const float step[3]);
 
 // The special-rotation axis is on while one of its components is 0.0001 or
 // more in magnitude.

@@ -166,4 +166,31 @@ void EyeToPixel(const TSence& s, const float eye[3], float& px, float& py) {
   py = s.viewHeight / 2 - eye[1] * s.zoom / 2;
 }
 
+void PixelStepToTable(const TSence& s, float dx, float dy, float out[3]) {
+  out[0] = out[1] = out[2] = 0;
+  auto rad = [](float d) { return double(d) * 3.14159265358979323846 / 180.0; };
+  const double zoom = s.zoom;
+  if (!(std::fabs(zoom) > 0) || !(s.scaleX != 0 && s.scaleY != 0 && s.scaleZ != 0)) return;
+  // Eye units, then unscaled; then the turns of ViewTransform undone in the
+  // opposite order: x, then y, then z.
+  double x = double(dx) * 2.0 / zoom / s.scaleX, y = -double(dy) * 2.0 / zoom / s.scaleY, z = 0;
+  {
+    const double c = std::cos(rad(s.rotX)), sn = std::sin(rad(s.rotX));
+    const double ny = c * y + sn * z, nz = -sn * y + c * z;
+    y = ny, z = nz;
+  }
+  {
+    const double c = std::cos(rad(s.rotY)), sn = std::sin(rad(s.rotY));
+    const double nx = c * x - sn * z, nz = sn * x + c * z;
+    x = nx, z = nz;
+  }
+  {
+    const double c = std::cos(rad(s.rotZ)), sn = std::sin(rad(s.rotZ));
+    const double nx = c * x + sn * y, ny = -sn * x + c * y;
+    x = nx, y = ny;
+  }
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
+  out[0] = float(x), out[1] = float(y), out[2] = float(z);
+}
+
 }  // namespace molecule

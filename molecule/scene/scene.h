@@ -136,5 +136,9 @@ struct TSence {
 void ViewTransform(const TSence& s, const float p[3], float out[3]);
 // Pixel of an eye point in the view (y from the top).
 void EyeToPixel(const TSence& s, const float eye[3], float& px, float& py);
+// The step in table coordinates that shows as a pointer's travel of (dx, dy)
+// pixels (y down) across the view, at the view's depth: the view transform
+// taken back. Zero where the view's scale or zoom leaves no such step.
+void PixelStepToTable(const TSence& s, float dx, float dy, float out[3]);
 
 }  // namespace molecule
