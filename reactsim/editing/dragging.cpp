@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "reactsim/relations/attachment.h"
@@ -49,6 +50,32 @@ void after_tube_step(World& w, int t) {
   snap_joined_dg(w, name);
 }
 
+// Limits a step of the band's group so that no member's place (an object's
+// centre, a tube's ends, an annotation's or a curve's position) leaves the
+// page; a group already partly off it may still move back.
+void keep_group_on_page(const World& w, const EditingState& e, int& dx, int& dy) {
+  int x_lo = INT32_MAX, x_hi = INT32_MIN, y_lo = INT32_MAX, y_hi = INT32_MIN;
+  auto take = [&](int x, int y) {
+    x_lo = std::min(x_lo, x), x_hi = std::max(x_hi, x);
+    y_lo = std::min(y_lo, y), y_hi = std::max(y_hi, y);
+  };
+  for (int k = 0; k < w.rq_count; ++k)
+    if (w.rq[k].multi_selected) take(w.rq[k].x, w.rq[k].y);
+  for (int k = 0; k < w.dg_count; ++k)
+    if (w.dg[k].multi_selected) take(w.dg[k].x1, w.dg[k].y1), take(w.dg[k].x2, w.dg[k].y2);
+  for (const auto& n : w.zhu_shi_s_tab)
+    if (n.in_use && n.multi_selected) take(n.x, n.y);
+  for (const auto& g : w.fun_graph_tab)
+    if (g.in_use && g.multi_selected) take(g.x, g.y);
+  if (x_lo > x_hi) return;
+  auto limit = [](int& d, int lo, int hi, int size) {
+    if (size <= 0) return;
+    d = std::clamp(d, std::min(-lo, 0), std::max(size - 1 - hi, 0));
+  };
+  limit(dx, x_lo, x_hi, e.page_width);
+  limit(dy, y_lo, y_hi, e.page_height);
+}
+
 bool move_group(World& w, EditingState& e, int X, int Y) {
   const int type = w.sel_type, i = w.sel_index;
   int rx = 0, ry = 0;
@@ -63,7 +90,8 @@ bool move_group(World& w, EditingState& e, int X, int Y) {
   } else {
     return false;
   }
-  const int dx = X - e.drag_dx - rx, dy = Y - e.drag_dy - ry;
+  int dx = X - e.drag_dx - rx, dy = Y - e.drag_dy - ry;
+  keep_group_on_page(w, e, dx, dy);
   for (int k = 0; k < w.rq_count; ++k) {
     RONGQI& r = w.rq[k];
     if (!r.multi_selected) continue;

@@ -19,6 +19,9 @@ struct EditingState {
   int32_t last_x = 0, last_y = 0;    // the previous point of the drag
   int32_t moved = 0;                 // the held button has moved since the press
   int32_t snapshot_pending = 0;      // the release takes an undo snapshot
+  // The bench picture's size: a drag keeps the point it holds, and every
+  // member of a dragged band, on it (0: no limit).
+  int32_t page_width = 0, page_height = 0;
   // The rubber band of a press that hit nothing: x1, y1, x2, y2.
   std::array<int32_t, 4> rubber_band{};
   // Significant digits of variable values shown in annotation texts.

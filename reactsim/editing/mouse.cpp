@@ -1,5 +1,7 @@
 #include "reactsim/editing/mouse.h"
 
+#include <algorithm>
+
 #include "reactsim/editing/dragging.h"
 #include "reactsim/editing/run_tools.h"
 #include "reactsim/relations/holders.h"
@@ -50,6 +52,12 @@ void bench_mouse_down(World& w, EditingState& e, MouseButton b, int X, int Y, co
 }
 
 HitCursor bench_mouse_move(World& w, EditingState& e, int X, int Y) {
+  // What is dragged stays where the user can take it again, however far
+  // beyond the bench the pointer goes.
+  if (w.mouse_down == 1 && w.sel_type > 0 && w.palette_type == 0) {
+    if (e.page_width > 0) X = std::clamp(X, 0, e.page_width - 1);
+    if (e.page_height > 0) Y = std::clamp(Y, 0, e.page_height - 1);
+  }
   if (w.mouse_down == 1 && (w.sel_type > 0 || e.screen_move_mode == 1)) w.document_modified = 1;
   if (w.mouse_down == 1 && (X != e.last_x || Y != e.last_y)) e.moved = 1;
   if (w.mouse_down == 1 && w.sel_type == -1) {

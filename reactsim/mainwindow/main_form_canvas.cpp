@@ -43,9 +43,15 @@ CreationServices TForm1::creation_services() {
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   if (board_mouse_down(X, Y)) return;
+  // Only the left and right buttons edit; the right pressed while the left
+  // holds a drag or a band leaves that gesture alone: it ends at the left
+  // release.
+  if (button == mbMiddle || (button == mbRight && world->mouse_down == 1)) return;
   Image1->ShowHint = false;
   all_speedbutton_up();
   const int placing = world->palette_type;
+  editing.page_width = Image1->Width;
+  editing.page_height = Image1->Height;
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
                    creation_services());
   drag_painter.begin();
@@ -77,6 +83,9 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   if (board_mouse_up(X, Y)) return;
   World& w = *world;
+  // Nor does its release end the gesture or open a menu under the pointer,
+  // where the left release would choose one of its items.
+  if (button == mbMiddle || (button == mbRight && w.mouse_down == 1)) return;
   const ReleaseMenu menu =
       bench_mouse_up(w, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y, clock_ms());
   if (w.run_state != RUN_RUNNING) Image1->ShowHint = true;

@@ -20,6 +20,11 @@ class MainWindowToolPanels : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
+    // The window as large as these benches are laid out for: what is dragged
+    // stays on the bench.
+    f->WindowState = wsNormal;
+    f->SetBounds(0, 0, 1280, 960);
+    seam::ProcessEvents();
     click(700, 500);  // the start picture gives way to the empty bench
   }
   // The size `button` of a family's strip, placed at (x, y).
