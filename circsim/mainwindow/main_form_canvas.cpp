@@ -337,7 +337,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
     return;
   }
   if (ed.sel_type == SEL_BEND_POINT) {
-    bend_point_drag_to(w, X, Y);
+    bend_point_drag_to(w, X, Y, Image1->Width, Image1->Height);
     redraw();
   } else {
     // An ordinary drag draws outlines only; the release moves the object.

@@ -5,6 +5,7 @@
 
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/mainwindow/parts_box.h"
+#include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -71,6 +72,38 @@ TEST_F(Session, ACurvesOriginDraggedOutOfItsPictureStaysWhereItCanBeGrabbed) {
   drag(480, 620, 540, 560);  // the picture's lower left corner
   EXPECT_EQ(g.origin_dx, -60);
   EXPECT_EQ(g.origin_dy, 60);
+}
+
+// A wire's bend point dragged past the canvas's edge and let go out there
+// stays inside the canvas, where it is grabbed again and put back.
+TEST_F(Session, AWiresBendPointDraggedOffTheCanvasStaysOnIt) {
+  place("电源", "1.5 V 干电池", 300, 600);
+  place("电源", "1.5 V 干电池", 700, 600);
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_b, a));
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[1].term_a, b));
+  click(a.x, a.y);
+  click(500, 450);  // the bend
+  click(b.x, b.y);
+  const DIANXIAN& d = w().dianxian_tab[0];
+  ASSERT_EQ(d.kind, 1);
+  ASSERT_EQ(d.count, 1);
+  const int width = f->Image1->Width, height = f->Image1->Height;
+  const struct {
+    const char* where;
+    int x, y;            // the release
+    int kept_x, kept_y;  // where the point stays
+  } cases[] = {{"above and left", -200, -300, 10, 10},
+               {"below and right", width + 150, height + 80, width - 10, height - 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    drag(500, 450, c.x, c.y);
+    EXPECT_EQ(d.pts[0].x, c.kept_x);
+    EXPECT_EQ(d.pts[0].y, c.kept_y);
+    drag(c.kept_x, c.kept_y, 500, 450);
+    EXPECT_EQ(d.pts[0].x, 500);
+    EXPECT_EQ(d.pts[0].y, 450);
+  }
 }
 
 }  // namespace
