@@ -95,16 +95,20 @@ void drag_outline_to(World& w, int X, int Y) {
   ed.drag_y = Y;
 }
 
+void keep_inside(int& X, int& Y, int width, int height) {
+  if (X <= 0) X = 10;
+  if (Y <= 0) Y = 10;
+  if (X >= width) X = width - 10;
+  if (Y >= height) Y = height - 10;
+}
+
 bool commit_drag(World& w, int X, int Y, int width, int height) {
   EditorState& ed = w.editor;
   if (!ed.obj_moving || ed.sel_type == 0) return false;
   ed.obj_moving = false;
   if (ed.sel_type < 0 || ed.sel_index < 0 || ed.sel_type == TOOL_BLACK_BOX) return false;
   // A release outside the image keeps the object inside it.
-  if (X <= 0) X = 10;
-  if (Y <= 0) Y = 10;
-  if (X >= width) X = width - 10;
-  if (Y >= height) Y = height - 10;
+  keep_inside(X, Y, width, height);
   const auto s = static_cast<std::size_t>(ed.sel_index);
   const int px = X - ed.grab_dx, py = Y - ed.grab_dy;
   // Released where it was picked up: nothing moves (at a zoom such as 1.2
@@ -129,11 +133,14 @@ bool commit_drag(World& w, int X, int Y, int width, int height) {
   return true;
 }
 
-void bend_point_drag_to(World& w, int X, int Y) {
+void bend_point_drag_to(World& w, int X, int Y, int width, int height) {
   EditorState& ed = w.editor;
   if (!ed.obj_moving || ed.sel_type != SEL_BEND_POINT || ed.sel_wire < 0 || ed.sel_wire >= wire_count(w)) return;
   DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(ed.sel_wire)];
   if (ed.sel_index < 0 || ed.sel_index >= std::clamp(d.count, 0, WIRE_POINTS)) return;
+  // Where the pointer leaves the image the point stays inside it, where it
+  // can be grabbed again.
+  keep_inside(X, Y, width, height);
   d.pts[ed.sel_index] = {trunc_int((X - ed.view_dx) / ed.view_zoom), trunc_int((Y - ed.view_dy) / ed.view_zoom)};
 }
 

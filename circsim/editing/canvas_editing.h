@@ -15,12 +15,14 @@ void draw_drag_outline(World& w, TPoint ref);
 // One move of an ordinary drag: the outline leaves the last pointer
 // position for (X, Y); nothing in the tables changes.
 void drag_outline_to(World& w, int X, int Y);
-// The release of an ordinary drag: the pointer, kept 10 px inside an image
-// of width x height, stores the grabbed object's new position. False when
-// nothing was being dragged.
+// A pointer outside an image of width x height is taken 10 px inside it.
+void keep_inside(int& X, int& Y, int width, int height);
+// The release of an ordinary drag: the pointer, kept inside the image,
+// stores the grabbed object's new position. False when nothing was being
+// dragged.
 bool commit_drag(World& w, int X, int Y, int width, int height);
-// The grabbed bend point follows the pointer.
-void bend_point_drag_to(World& w, int X, int Y);
+// The grabbed bend point follows the pointer, kept inside the image.
+void bend_point_drag_to(World& w, int X, int Y, int width, int height);
 // A left release on the selected multimeter's knob turns its range down
 // one step (0 wraps to 7).
 bool step_knob_down(World& w, int X, int Y);

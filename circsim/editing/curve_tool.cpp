@@ -1,5 +1,7 @@
 #include "circsim/editing/curve_tool.h"
 
+#include <algorithm>
+
 #include "circsim/variables/curves.h"
 
 namespace circsim {
@@ -67,11 +69,16 @@ void curve_origin_drag_to(World& w, int X, int Y) {
   EditorState& ed = w.editor;
   if (!ed.curve_origin_drag || ed.curve_drag_index < 0 || ed.curve_drag_index >= fun_graph_count(w)) return;
   FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(ed.curve_drag_index)];
-  g.origin_dx += static_cast<float>(X - ed.drag_x);
-  g.origin_dy += static_cast<float>(Y - ed.drag_y);
+  TBitmap* bmp = w.fun_graph_bmp[static_cast<std::size_t>(ed.curve_drag_index)].get();
+  // The origin stays on the curve's picture, where its handle is drawn and
+  // can be grabbed again, however far the pointer goes.
+  const float half_w = static_cast<float>(bmp ? bmp->Width() / 2 : 120);
+  const float half_h = static_cast<float>(bmp ? bmp->Height() / 2 : 120);
+  g.origin_dx = std::clamp(g.origin_dx + static_cast<float>(X - ed.drag_x), -half_w, half_w);
+  g.origin_dy = std::clamp(g.origin_dy + static_cast<float>(Y - ed.drag_y), -half_h, half_h);
   ed.drag_x = X;
   ed.drag_y = Y;
-  draw_fun_graph_frame(w, w.fun_graph_bmp[static_cast<std::size_t>(ed.curve_drag_index)].get(), ed.curve_drag_index);
+  draw_fun_graph_frame(w, bmp, ed.curve_drag_index);
 }
 
 }  // namespace circsim

@@ -17,7 +17,8 @@ int place_curve(World& w, int X, int Y);
 // the press ends there); a press on 记录, 停止 or 清除 records, stops or
 // clears that curve and lets the press go on (false).
 bool press_curves(World& w, int X, int Y);
-// The grabbed origin follows the pointer; the curve's frame is redrawn.
+// The grabbed origin follows the pointer, kept on the curve's picture; the
+// curve's frame is redrawn.
 void curve_origin_drag_to(World& w, int X, int Y);
 
 }  // namespace circsim

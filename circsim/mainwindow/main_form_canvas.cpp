@@ -126,6 +126,9 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     find_obj_to_move(w, X, Y);
     ed.obj_moving = false;
     cancel_wire(w);
+    // A black box being dragged out is given up with the tool: its band goes
+    // with the repaint and no release makes the box.
+    box_drawing = false;
     w.tool = 0;
     Form8->all_up_keyClick(nullptr);
     rotate_two_obj_terminals(w);
@@ -334,7 +337,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
     return;
   }
   if (ed.sel_type == SEL_BEND_POINT) {
-    bend_point_drag_to(w, X, Y);
+    bend_point_drag_to(w, X, Y, Image1->Width, Image1->Height);
     redraw();
   } else {
     // An ordinary drag draws outlines only; the release moves the object.
@@ -360,6 +363,8 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   mouse_y = Y;
   ed.slider_drag = ed.magnet_drag = ed.gauge_drag = ed.curve_origin_drag = false;
   if (box_drawing) {
+    // Only the left button that dragged the band out makes the box.
+    if (button != mbLeft) return;
     if (X == box_x0 || Y == box_y0) {  // no rectangle yet: the tool waits
       ed.mouse_down = false;
       return;
