@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "lenssim/objects/factory.h"
@@ -19,6 +21,49 @@ TLinkObjectUnit* node_of(LinkList& list, const DrawObjectUnit* o) {
   for (TLinkObjectUnit* n = list.Head(); n; n = n->Next)
     if (n->Object == o) return n;
   return nullptr;
+}
+
+// The smallest box, edges included, that the part's outline meets (as a
+// rectangle selection meets it); false for a part that meets no rectangle.
+constexpr int kFar = 1 << 26;  // beyond every stored coordinate
+
+bool ExtentOf(DrawObjectUnit& o, TRect& box) {
+  if (!o.HitTestRect(-kFar, -kFar, kFar, kFar)) return false;
+  // The first edge at which a rectangle reaching out from it meets the part.
+  auto search = [&](auto meets) {
+    int lo = -kFar, hi = kFar;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (meets(mid)) hi = mid;
+      else lo = mid + 1;
+    }
+    return lo;
+  };
+  box.Left = search([&](int x) { return o.HitTestRect(-kFar, -kFar, x, kFar); });
+  box.Top = search([&](int y) { return o.HitTestRect(-kFar, -kFar, kFar, y); });
+  // The last edge from which a rectangle reaching out meets it, searched
+  // for mirrored.
+  box.Right = -search([&](int x) { return o.HitTestRect(-x, -kFar, kFar, kFar); });
+  box.Bottom = -search([&](int y) { return o.HitTestRect(-kFar, -y, kFar, kFar); });
+  return true;
+}
+
+// The moves, edges included, after which each of the parts still has a piece
+// on an image of the size (so that it can be taken hold of again); no move at
+// all is always among them, also for a part that was off the image before.
+// `each` gives every part to its argument.
+template <class EachPart>
+TRect ReachableMoves(int width, int height, EachPart each) {
+  TRect m{-kFar, -kFar, kFar, kFar};
+  each([&](DrawObjectUnit& o) {
+    TRect box;
+    if (!ExtentOf(o, box)) return;
+    m.Left = std::max(m.Left, -box.Right);
+    m.Right = std::min(m.Right, width - 1 - box.Left);
+    m.Top = std::max(m.Top, -box.Bottom);
+    m.Bottom = std::min(m.Bottom, height - 1 - box.Top);
+  });
+  return {std::min(m.Left, 0), std::min(m.Top, 0), std::max(m.Right, 0), std::max(m.Bottom, 0)};
 }
 
 }  // namespace
@@ -96,7 +141,8 @@ void Editor::Paste() {
   // they jumped away from the pointer.
   if (left_held_ && HitCode != 0 && selection_records() != pressed_records_) PushUndo();
   end_press();
-  const int dx = PressPoint.x - CopyPoint.x, dy = PressPoint.y - CopyPoint.y;
+  const TPoint d = paste_offset(PressPoint.x - CopyPoint.x, PressPoint.y - CopyPoint.y);
+  const int dx = d.x, dy = d.y;
   selection.clear();
   for (const auto& c : clipboard)
     if (auto o = c->CloneOffset(dx, dy)) {
@@ -141,6 +187,15 @@ void Editor::end_press() {
   left_held_ = false;
   HitCode = 0;
   pressed_records_.clear();
+}
+
+TPoint Editor::paste_offset(int dx, int dy) const {
+  int width = 0, height = 0;
+  if (!host_->image_size(width, height)) return {dx, dy};
+  const TRect m = ReachableMoves(width, height, [&](auto&& take) {
+    for (const auto& c : clipboard) take(*c);
+  });
+  return {std::clamp(dx, m.Left, m.Right), std::clamp(dy, m.Top, m.Bottom)};
 }
 
 // ---- undo -------------------------------------------------------------------
@@ -327,6 +382,10 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
   PressPoint = {x, y};
   BandCorner = {x, y};
   pan_to_ = {x, y};
+  // A handle dragged away leaves the rest of its part where it was; whole
+  // parts dragged are kept where they can be taken hold of again.
+  drag_bounds_ = {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+  if (HitCode == 2 && b == MouseButton::left) bound_drag();
   host_->refresh();
   host_->edit_commands_changed();
 }
@@ -343,6 +402,19 @@ void Editor::pan_history() {
       o->SetMousePoint(float(PressPoint.x), float(PressPoint.y));
       o->Move(2, pan_to_.x, pan_to_.y);
     }
+}
+
+void Editor::bound_drag() {
+  int width = 0, height = 0;
+  if (!host_->image_size(width, height)) return;
+  const TRect m = ReachableMoves(width, height, [&](auto&& take) {
+    for (DrawObjectUnit* o : selection) take(*o);
+  });
+  drag_bounds_ = {PressPoint.x + m.Left, PressPoint.y + m.Top, PressPoint.x + m.Right, PressPoint.y + m.Bottom};
+}
+
+std::pair<int, int> Editor::within_drag_bounds(int x, int y) const {
+  return {std::clamp(x, drag_bounds_.Left, drag_bounds_.Right), std::clamp(y, drag_bounds_.Top, drag_bounds_.Bottom)};
 }
 
 std::string Editor::selection_records() const {
@@ -366,6 +438,7 @@ void Editor::MouseMove(bool left_held, int x, int y) {
   if (!left_held) left_held_ = false;
   if (prototype_) return tool_move(left_held, x, y);
   if (left_held && MousePressed && HitCode != 0) {
+    std::tie(x, y) = within_drag_bounds(x, y);
     for (DrawObjectUnit* o : selection) o->Move(HitCode, x, y);
     host_->refresh();
   } else if (left_held && MousePressed) {

@@ -7,6 +7,7 @@
 // through EditorHost.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lenssim/model/draw_object_unit.h"
@@ -35,6 +36,9 @@ public:
   virtual void close_board() {}
   // The drawing image takes the board's cursor when it shows another.
   virtual void take_board_cursor() {}
+  // The drawing image's size: what the user can reach without panning.
+  // False when there is no image (the parts may then go anywhere).
+  virtual bool image_size(int& /*width*/, int& /*height*/) const { return false; }
 };
 
 enum class MouseButton { left, right, middle };
@@ -132,6 +136,14 @@ private:
   void pan_history();
   // The records of the selected objects, to tell whether a drag changed them.
   std::string selection_records() const;
+  // Where the pointer may go while a press drags the selected parts whole:
+  // no further than keeps a piece of every one of them on the drawing image,
+  // so that none is dropped where it cannot be taken hold of again.
+  void bound_drag();
+  std::pair<int, int> within_drag_bounds(int x, int y) const;
+  // The move (dx, dy) of the pasted copies, shortened as far as it would
+  // take one of them off the drawing image.
+  TPoint paste_offset(int dx, int dy) const;
 
   World& w_;
   TCanvas* canvas_;
@@ -146,6 +158,9 @@ private:
   std::string pressed_records_;
   // Where a pan in the move mode last moved the scene to.
   TPoint pan_to_{0, 0};
+  // The pointer's bounds while a press drags (bound_drag), edges included.
+  static constexpr int kUnbounded = 1 << 26;
+  TRect drag_bounds_{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
 };
 
 }  // namespace lenssim

@@ -54,6 +54,11 @@ public:
     if (f_.DrawUintWorkAroundImage->Cursor != f_.DrawingBoard->cursor_id)
       f_.DrawUintWorkAroundImage->Cursor = f_.DrawingBoard->cursor_id;
   }
+  bool image_size(int& width, int& height) const override {
+    width = f_.DrawUintWorkAroundImage->Width;
+    height = f_.DrawUintWorkAroundImage->Height;
+    return true;
+  }
 
 private:
   TLensdeskNetworkFrm& f_;

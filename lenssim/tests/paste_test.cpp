@@ -53,9 +53,9 @@ TEST_F(Paste, EveryPartIsPastedWhereTheSameDragBelowWouldPutIt) {
 TEST_F(Paste, APastedImagingBenchMovesWithoutItsPanels) {
   tool("成像系统")->Click();
   seam::PressKeyWhereFocused(f, 'C', ssCtrl);
-  seam::MouseClick(image(), 900, 600);
+  seam::MouseClick(image(), 500, 300);
   seam::PressKeyWhereFocused(f, 'V', ssCtrl);
-  seam::MouseClick(image(), 930, 650);
+  seam::MouseClick(image(), 530, 350);
   seam::PressKeyWhereFocused(f, 'V', ssCtrl);
   ASSERT_EQ(scene_count(), 4);
   auto* a = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Prev->Object);
