@@ -26,6 +26,9 @@ TLinkObjectUnit* node_of(LinkList& list, const DrawObjectUnit* o) {
 // The smallest box, edges included, that the part's outline meets (as a
 // rectangle selection meets it); false for a part that meets no rectangle.
 constexpr int kFar = 1 << 26;  // beyond every stored coordinate
+// How far inside the image a dragged or pasted part, and the point of it
+// the pointer holds, are kept.
+constexpr int kKeep = 10;
 
 bool ExtentOf(DrawObjectUnit& o, TRect& box) {
   if (!o.HitTestRect(-kFar, -kFar, kFar, kFar)) return false;
@@ -58,10 +61,12 @@ TRect ReachableMoves(int width, int height, EachPart each) {
   each([&](DrawObjectUnit& o) {
     TRect box;
     if (!ExtentOf(o, box)) return;
-    m.Left = std::max(m.Left, -box.Right);
-    m.Right = std::min(m.Right, width - 1 - box.Left);
-    m.Top = std::max(m.Top, -box.Bottom);
-    m.Bottom = std::min(m.Bottom, height - 1 - box.Top);
+    // As much of the part's box as it has, up to kKeep pixels each way.
+    const int keep_x = std::min(kKeep, box.Right - box.Left + 1), keep_y = std::min(kKeep, box.Bottom - box.Top + 1);
+    m.Left = std::max(m.Left, keep_x - 1 - box.Right);
+    m.Right = std::min(m.Right, width - keep_x - box.Left);
+    m.Top = std::max(m.Top, keep_y - 1 - box.Bottom);
+    m.Bottom = std::min(m.Bottom, height - keep_y - box.Top);
   });
   return {std::min(m.Left, 0), std::min(m.Top, 0), std::max(m.Right, 0), std::max(m.Bottom, 0)};
 }
@@ -411,6 +416,13 @@ void Editor::bound_drag() {
     for (DrawObjectUnit* o : selection) take(*o);
   });
   drag_bounds_ = {PressPoint.x + m.Left, PressPoint.y + m.Top, PressPoint.x + m.Right, PressPoint.y + m.Bottom};
+  // The point the pointer holds stays on the image too, where a press takes
+  // the part again (a slanted part's box may reach the image where the part
+  // does not).
+  drag_bounds_.Left = std::max(drag_bounds_.Left, std::min(kKeep, PressPoint.x));
+  drag_bounds_.Top = std::max(drag_bounds_.Top, std::min(kKeep, PressPoint.y));
+  drag_bounds_.Right = std::min(drag_bounds_.Right, std::max(width - 1 - kKeep, PressPoint.x));
+  drag_bounds_.Bottom = std::min(drag_bounds_.Bottom, std::max(height - 1 - kKeep, PressPoint.y));
 }
 
 std::pair<int, int> Editor::within_drag_bounds(int x, int y) const {

@@ -1,7 +1,8 @@
 // Parts taken past the edge of the drawing image: dragged there whole and let
 // go outside it, or pasted after a click near its edge. Each keeps a piece on
-// the image, so that a rectangle over the whole image takes hold of it again;
-// one 撤消 takes the step back whole.
+// the image, so that a rectangle over the whole image takes hold of it again,
+// and the point the pointer held stays where a click takes it; one 撤消 takes
+// the step back whole.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,12 @@ TEST_F(PageEdges, PartsDraggedOutOfTheImageKeepAPieceOnIt) {
   seam::MousePress(image(), 230, 200);
   seam::MouseMove(image(), -200, 200, ssLeft);
   seam::MouseRelease(image(), -200, 200);
+  // The point of it the pointer held stays 10 pixels inside the image, where
+  // a click takes the mirror again.
+  seam::MouseClick(image(), image()->Width / 2, image()->Height / 2);
+  ASSERT_TRUE(f->editor->selection.empty());
+  seam::MouseClick(image(), 10, 200);
+  EXPECT_EQ(f->editor->selection.size(), 1u);
   save_as_and_open_again(TempFolder() + "lenssim_page_edges.exo");
   EXPECT_EQ(reachable(), 1u);
 }
