@@ -103,6 +103,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     redraw_all();
     return;
   }
+  // Another button pressed during a drag of the select tool (the right one
+  // for the context menu, or the middle one) ends the drag where the
+  // pointer was last seen, as its release would: what moved keeps its
+  // place and takes its undo step, a rubber band selects what it holds.
+  if (editing.mouse_pressed && editing.current_tool == TOOL_SELECT && !right_press)
+    Image1MouseUp(nullptr, mbLeft, shift, editing.pointer_x, editing.pointer_y);
   editing.pointer_x = X;
   editing.pointer_y = Y;
   if (world->iteration_pick_mode == 1 && button == mbLeft && editing.current_tool == TOOL_SELECT) {
@@ -186,6 +192,7 @@ void TForm1::Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y) {
     Image1MouseUp(sender, mbLeft, shift, editing.pointer_x, editing.pointer_y);
     return;
   }
+  if (editing.mouse_pressed && editing.current_tool == TOOL_SELECT) keep_drag_on_canvas(X, Y);
   install_canvas_cursors();
   Image1->Cursor = canvas_cursor(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);
   // While editing, a drag of the selection paints what does not move once,
@@ -218,6 +225,28 @@ void TForm1::Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y) {
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text = Translate("7", "当前坐标：(") + FormatFloat("0.0000", screen_to_world_x(w, X)) +
                                        "," + FormatFloat("0.0000", screen_to_world_y(w, Y)) + ")";
+}
+
+void TForm1::keep_drag_on_canvas(int& x, int& y) const {
+  const int width = Image1->Width, height = Image1->Height;
+  x = std::clamp(x, 0, std::max(0, width - 1));
+  y = std::clamp(y, 0, std::max(0, height - 1));
+  if (!drags_selection(*world, editing)) return;
+  // Labels, buttons and pictures keep their place on the screen, not in the
+  // page, so moving the view never brings one back: the step stops where
+  // the top left corner of one would leave the canvas (or, already
+  // outside, go further out), with a few pixels of it still in sight.
+  constexpr double kInSight = 10;
+  double dx = x - editing.pointer_x, dy = y - editing.pointer_y;
+  for (const Base_Transfer* o : world->selected_list) {
+    const int t = o->type_code;
+    if ((t != TYPE_LABELS && t != TYPE_ACTIVE_BUTTON && t != TYPE_PHOTOGRAPH) || o->values.size() < 2) continue;
+    const double ax = o->values[0], ay = o->values[1];
+    dx = std::clamp(dx, std::ceil(std::min(0.0, -ax)), std::floor(std::max(0.0, width - kInSight - ax)));
+    dy = std::clamp(dy, std::ceil(std::min(0.0, -ay)), std::floor(std::max(0.0, height - kInSight - ay)));
+  }
+  x = editing.pointer_x + int(dx);
+  y = editing.pointer_y + int(dy);
 }
 
 void TForm1::draw_rubber_band(int x, int y) {
@@ -337,6 +366,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     right_press_cancelled = false;
     return;
   }
+  if (editing.current_tool == TOOL_SELECT && editing.mouse_pressed) keep_drag_on_canvas(X, Y);
   StatusBar1->Panels->Items[0]->Text = IntToStr(X) + "," + IntToStr(Y);
   if (editing.current_tool == TOOL_SELECT) {
     const ToolOutcome r = select_release(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);

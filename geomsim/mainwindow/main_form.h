@@ -184,6 +184,11 @@ public:
   void place_formula(int x, int y);
   // The rubber band of a region selection over the canvas, to (x, y).
   void draw_rubber_band(int x, int y);
+  // A place of the pointer during a drag of the select tool, taken to the
+  // nearest pixel of the canvas, and no further than the selection's
+  // labels, buttons and pictures stay on it: what is dragged out of the
+  // canvas stops at its border, where it can be grabbed again.
+  void keep_drag_on_canvas(int& x, int& y) const;
   // While a two-click construction waits for its second click: the
   // segment, ray, line or circle it would make, from its first point to the
   // pointer, over the page.

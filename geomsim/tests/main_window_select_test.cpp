@@ -1,10 +1,15 @@
 // The select tool on the main window's canvas as a teacher uses it: the
 // rubber band, a click on one object of a selection, the unit tick and
 // the axes dragged, the end of a graph's interval dragged, and the release
-// point in the status bar; the edit menu's children and descendants.
+// point in the status bar; the edit menu's children and descendants; a
+// right press during a drag, and a drag let go outside the canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -225,6 +230,113 @@ TEST_F(MainWindowSelectTest, ParentsChildrenAndAllLeaveTheMeasurementVariableOut
   choose("N126");  // 全部选择: P keeps its place first
   EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{p, a, b, ab, label}));
   EXPECT_FALSE(can_undo()) << "selecting is no change of the page";
+}
+
+// A right press during a drag of a segment, a circle and a point ends the
+// drag where the pointer was then, as its release would: the release of
+// either button afterwards moves nothing more, and one 撤销 takes back the
+// drag alone, not the point made before it.
+TEST_F(MainWindowSelectTest, ARightPressEndsADragOfTheSelectionAsItsOwnUndoStep) {
+  for (const bool left_first : {true, false}) {
+    SCOPED_TRACE(left_first ? "left released first" : "right released first");
+    {
+      // 新建, the page of the case before not saved.
+      seam::MessageBoxResponder boxes;
+      if (f->world->document_modified) boxes.Answer(IDNO);
+      open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
+      ASSERT_FALSE(f->world->document_modified);
+    }
+    const std::size_t blank = f->world->object_list.size();
+    for (const int tool : {TOOL_SEGMENT, TOOL_CIRCLE}) {
+      f->select_tool(tool);
+      seam::MouseClick(f->Image1, px(tool == TOOL_SEGMENT ? -3 : 1), py(2));
+      seam::MouseClick(f->Image1, px(tool == TOOL_SEGMENT ? -1 : 2), py(2));
+    }
+    place(0, -2);
+    f->select_tool(TOOL_SELECT);
+    drag(px(-4), py(3.5), px(3.5), py(-3));  // the band around them all
+    const std::size_t count = f->world->object_list.size();
+    ASSERT_EQ(f->world->selected_list.size(), count - blank);
+    auto places = [&] {
+      std::vector<double> v;
+      for (Base_Transfer* o : f->world->object_list)
+        if (o->type_code == TYPE_DOT) v.insert(v.end(), {o->values[0], o->values[1]});
+      return v;
+    };
+    const std::vector<double> before = places();
+    const int menus = f->PopupMenu1->PopupCount();
+
+    seam::MousePress(f->Image1, px(0), py(-2));
+    seam::MouseMove(f->Image1, px(0) + 20, py(-2), ssLeft);
+    seam::MouseMove(f->Image1, px(0) + 50, py(-2) - 25, ssLeft);
+    seam::MousePress(f->Image1, px(0) + 50, py(-2) - 25, mbRight);
+    if (left_first) seam::MouseRelease(f->Image1, px(0) + 90, py(-2) - 60);
+    seam::MouseRelease(f->Image1, px(0) + 50, py(-2) - 25, mbRight);
+    if (!left_first) seam::MouseRelease(f->Image1, px(0) + 90, py(-2) - 60);
+    EXPECT_EQ(f->PopupMenu1->PopupCount(), menus + 1);
+    EXPECT_FALSE(f->editing.mouse_pressed);
+
+    std::vector<double> moved = before;
+    for (std::size_t i = 0; i < moved.size(); i += 2) {
+      moved[i] += 50 / f->world->scale_x;
+      moved[i + 1] += 25 / f->world->scale_y;
+    }
+    const std::vector<double> now = places();
+    ASSERT_EQ(now.size(), moved.size());
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], moved[i], 1e-9) << i;
+
+    undo();
+    ASSERT_EQ(f->world->object_list.size(), count) << "the point made before the drag stays";
+    const std::vector<double> back = places();
+    ASSERT_EQ(back.size(), before.size());
+    for (std::size_t i = 0; i < back.size(); ++i) EXPECT_NEAR(back[i], before[i], 1e-9) << i;
+  }
+}
+
+// A text label and a point dragged together out of the canvas and released
+// beyond its border stop at the border: both can be pressed on again (a
+// label keeps its place on the screen, so 移动 would never bring it back).
+TEST_F(MainWindowSelectTest, WhatIsDraggedOutOfTheCanvasStopsAtItsBorder) {
+  f->ToolButtons[kTextTool]->Click();
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& t = dynamic_cast<TTextForm&>(form);
+      t.Memo1->Text = "标题";
+      seam::MouseClick(t.Button1, 5, 5);
+    });
+    seam::MouseClick(f->Image1, px(0), py(0));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(f->world->object_list.back()->type_code, TYPE_LABELS);
+  place(1, -1);
+  const std::size_t count = f->world->object_list.size();
+  const int width = f->Image1->Width, height = f->Image1->Height;
+  const struct {
+    const char* where;
+    int x, y;
+  } releases[] = {{"above and left of the window", -400, -300}, {"below and right of it", width + 400, height + 300}};
+  for (const auto& r : releases) {
+    SCOPED_TRACE(r.where);
+    // Undo makes the page anew: the two are found by their places in it.
+    ASSERT_EQ(f->world->object_list.size(), count);
+    Base_Transfer* label = f->world->object_list[count - 2];
+    Base_Transfer* point = f->world->object_list[count - 1];
+    select_by_presses(f, {label, point});
+    // Pressed on the point, the pointer leaves the canvas and is let go
+    // outside it.
+    const int x0 = int(std::lround(world_to_screen_x(*f->world, point->values[0])));
+    const int y0 = int(std::lround(world_to_screen_y(*f->world, point->values[1])));
+    seam::MousePress(f->Image1, x0, y0);
+    seam::MouseMove(f->Image1, (x0 + r.x) / 2, (y0 + r.y) / 2, ssLeft);
+    seam::MouseMove(f->Image1, r.x, r.y, ssLeft);
+    seam::MouseRelease(f->Image1, r.x, r.y);
+    const double sx = world_to_screen_x(*f->world, point->values[0]);
+    const double sy = world_to_screen_y(*f->world, point->values[1]);
+    EXPECT_TRUE(sx >= 0 && sx < width && sy >= 0 && sy < height) << sx << "," << sy;
+    // A press takes each of them again, and a drag brings them back.
+    select_by_presses(f, {label, point});
+    undo();
+  }
 }
 
 }  // namespace
