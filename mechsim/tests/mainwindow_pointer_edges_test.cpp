@@ -99,5 +99,45 @@ TEST_F(PointerEdgesTest, ASecondButtonDuringADragNeitherEndsItNorOpensTheMenu) {
   }
 }
 
+// A ball or a note copied, the view then pulled out of the window and let
+// go there: Ctrl+V puts the copy on the canvas, near the edge the pointer
+// left by, where a press takes it.
+TEST_F(PointerEdgesTest, APasteAfterADragLetGoOutsideLandsOnTheCanvas) {
+  struct Case {
+    const char* what;
+    int tool, sel_kind, dx, dy;  // the press on the copy, from its point
+  };
+  const Case cases[] = {{"ball", 1, 1, 0, 0}, {"note", 62, 62, 2, 2}};
+  for (const Case& c : cases)
+    for (const bool above : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (above ? ", above and left" : ", below and left"));
+      TearDown();
+      SetUp();
+      tool(c.tool);
+      click(300, 200);
+      click(300 + c.dx, 200 + c.dy);
+      ASSERT_EQ(w->sel_kind, c.sel_kind);
+      seam::PressKey(f->Image1, 'C', ssCtrl);
+      const int out_y = above ? -400 : height() + 300;
+      press(600, 300);  // the empty canvas: the view
+      move(300, above ? 100 : height() - 100);
+      move(-300, out_y);
+      release(-300, out_y);
+      seam::PressKey(f->Image1, 'V', ssCtrl);
+      const int x = 0, y = above ? 0 : height() - 8;
+      if (c.tool == 1) {
+        ASSERT_EQ(used_s_obj_count(*w), 2);
+        EXPECT_EQ(w->s_obj_tab[1].sx, x);
+        EXPECT_EQ(w->s_obj_tab[1].sy, y);
+      } else {
+        EXPECT_EQ(w->zhu_shi_tab[1].left, x);
+        EXPECT_EQ(w->zhu_shi_tab[1].top, y);
+      }
+      click(x + c.dx, y + c.dy);
+      EXPECT_EQ(w->sel_kind, c.sel_kind) << "the copy is taken with a press";
+      EXPECT_EQ(w->cur_index, 1);
+    }
+}
+
 }  // namespace
 }  // namespace mechsim
