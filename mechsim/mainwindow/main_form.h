@@ -196,6 +196,11 @@ private:
   // The left release in the editing view: the dragged object goes where it
   // was put down and the world is prepared again.
   void commit_drag(bool was_down, int X, int Y);
+  // Moves (X, Y) onto the canvas, at least `inset` pixels in from its right
+  // and bottom edges.
+  void keep_on_canvas(int& X, int& Y, int inset) const;
+  void keep_dragged_on_canvas(int& X, int& Y) const;
+  bool other_button_during_drag(TMouseButton button) const;
   // The background picture the field drawings are put into with 设置为底图.
   TBitmap* background_for_drawings();
   void run_note_program(int k);

@@ -1,5 +1,6 @@
 #include "mechsim/mainwindow/main_form.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -138,6 +139,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     w.ports.board->mouse_down(X, Y);
     return;
   }
+  if (other_button_during_drag(button)) return;
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
   ed.drag_handle = 0;
@@ -252,7 +254,28 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   Image1->Cursor = cursor;
   if (ed.left_down != 1 || !ed.world_open || w.cur_tool != 0 || w.sel_kind == 0) return;
   if (X != ed.press_x || Y != ed.press_y) ed.dragged = 1;
+  keep_dragged_on_canvas(X, Y);
   drag_to(w, ed, X, Y);
+}
+
+void TForm1::keep_dragged_on_canvas(int& X, int& Y) const {
+  // What is dragged is held at the point under the pointer. That point stays
+  // on the canvas, so whatever is let go beyond the window's edge lies where
+  // the user can take hold of it again. The view itself (the empty canvas
+  // dragged) may be pulled as far as the user likes.
+  if (world->sel_kind != -1) keep_on_canvas(X, Y, 1);
+}
+
+void TForm1::keep_on_canvas(int& X, int& Y, int inset) const {
+  X = std::clamp(X, 0, std::max(0, Image1->Width - inset));
+  Y = std::clamp(Y, 0, std::max(0, Image1->Height - inset));
+}
+
+bool TForm1::other_button_during_drag(TMouseButton button) const {
+  // The left button is down on what it drags: the right or middle button
+  // pressed and let go meanwhile neither ends the drag halfway nor opens the
+  // menu; the drag goes on to the left button's release.
+  return button != mbLeft && editing.left_down == 1 && world->cur_tool == 0 && editing_view();
 }
 
 namespace {
@@ -284,6 +307,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     w.ports.renderer->redraw();
     return;
   }
+  if (other_button_during_drag(button)) return;
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
   if (!editing_view()) {
@@ -305,6 +329,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   ed.left_down = 0;
   if (button == mbLeft) {
     free_wood_textures(ed);
+    if (was_down) keep_dragged_on_canvas(X, Y);
     commit_drag(was_down, X, Y);
     redraw_charge_fields(w);
     return;

@@ -254,7 +254,13 @@ void TForm1::N51Click(TObject*) {
   PopupMenu1Popup(this);
   if (!editing_view()) return;
   World& w = *world;
-  if (!paste_clipboard(w, editing.last_mouse_x, editing.last_mouse_y)) return;
+  // Where the pointer was last seen over the canvas; a drag let go beyond
+  // the window's edge, or a window made smaller since, must not put the
+  // pasted object where nobody can reach it. A note hangs down and to the
+  // right of that point: a strip of it stays in sight.
+  int X = editing.last_mouse_x, Y = editing.last_mouse_y;
+  keep_on_canvas(X, Y, 8);
+  if (!paste_clipboard(w, X, Y)) return;
   prepar_obj(w);
   w.ports.renderer->Draw_gu_ding_dian();
   update_edit_commands();
