@@ -184,20 +184,7 @@ TEST_F(MainWindowBalance, ABeakerOfWaterWeighedAgainstWeightsDuringARunBringsThe
   }
   ASSERT_EQ(w->rq_count, 3);
   const RONGQI& beaker = w->rq[2];
-  {
-    seam::ModalDriver user([&](TForm& form) {
-      auto& a = dynamic_cast<TForm5&>(form);
-      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
-      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
-      seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
-      a.Edit[5]->Text = "5";
-      seam::MouseClick(a.BitBtn1, 5, 5);
-      seam::MouseClick(a.BitBtn2, 5, 5);
-    });
-    click(800, 200, mbRight);
-    seam::ChooseMenuItem(f->menu_named("N16"));
-    ASSERT_EQ(user.Count(), 1);
-  }
+  add_water(800, 200, "5");
   const TBitmap& pan = slot(BMP_RQ_MASK + 1);
   const int hp = pan.Height();
   const int bh = work_height(*w, 2);

@@ -232,21 +232,7 @@ TEST_F(PlottingCurve, WhatARunPlottedStaysWhenAReagentIsAddedOrTheBenchIsZoomed)
     const char* what;
     std::function<void()> act;
   } kActs[] = {
-      {"添加药品",
-       [&] {
-         seam::ModalDriver user([&](TForm& form) {
-           auto& a = dynamic_cast<TForm5&>(form);
-           a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
-           a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
-           seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
-           a.Edit[5]->Text = "20";
-           seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
-           seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
-         });
-         click(700, 300, mbRight);
-         seam::ChooseMenuItem(f->menu_named("N16"));
-         ASSERT_EQ(user.Count(), 1);
-       }},
+      {"添加药品", [&] { add_water(700, 300, "20"); }},
       {"放大 and 缩小",
        [&] {
          seam::MouseClick(f->SpeedButton28, 5, 5);

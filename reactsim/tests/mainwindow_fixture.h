@@ -7,8 +7,10 @@
 #include <string>
 
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
@@ -61,6 +63,22 @@ protected:
     move((x0 + x1) / 2, (y0 + y1) / 2);
     move(x1, y1);
     release(x1, y1);
+  }
+  // 添加药品 from the context menu opened at (x, y): `ml` of water, 添加,
+  // then 关闭.
+  void add_water(int x, int y, const char* ml) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+      seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+      a.Edit[5]->Text = ml;
+      seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
+      seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
+    });
+    click(x, y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
   }
   TSpeedButton* part_button(const char* hint) {
     for (TSpeedButton* b : f->part_buttons())

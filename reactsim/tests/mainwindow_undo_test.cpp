@@ -162,20 +162,7 @@ TEST_F(MainWindowUndo, AContextMenuEditAfterASaveIsAskedForAtNewAndUndone) {
     const char* what;
     std::function<void()> act;
   } kEdits[] = {
-      {"添加药品",
-       [&] {
-         seam::ModalDriver user([&](TForm& form) {
-           auto& a = dynamic_cast<TForm5&>(form);
-           a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
-           a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
-           seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
-           a.Edit[5]->Text = "20";
-           seam::MouseClick(a.BitBtn1, 5, 5);  // 添加
-           seam::MouseClick(a.BitBtn2, 5, 5);  // 关闭
-         });
-         seam::ChooseMenuItem(f->menu_named("N16"));
-         ASSERT_EQ(user.Count(), 1);
-       }},
+      {"添加药品", [&] { add_water(300, 300, "20"); }},
       {"倾倒", [&] { seam::ChooseMenuItem(f->menu_named("N18")); }},
       {"橡皮塞", [&] { seam::ChooseMenuItem(f->menu_named("N2")); }},
   };

@@ -41,21 +41,6 @@ protected:
     seam::MouseClick(part_button(part), 5, 5);
     click(x, y);
   }
-  // 添加药品 from the context menu opened at (x, y): `ml` of water.
-  void add_water(int x, int y, const char* ml) {
-    seam::ModalDriver user([&](TForm& form) {
-      auto& a = dynamic_cast<TForm5&>(form);
-      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
-      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
-      seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
-      a.Edit[5]->Text = ml;
-      seam::MouseClick(a.BitBtn1, 5, 5);
-      seam::MouseClick(a.BitBtn2, 5, 5);
-    });
-    click(x, y, mbRight);
-    seam::ChooseMenuItem(f->menu_named("N16"));
-    ASSERT_EQ(user.Count(), 1);
-  }
   // 添加药品 from the context menu opened at (x, y): `mol` of `name` on
   // `page`, whose amount in mol is RadioButton and Edit number `field`.
   void add_reagent(int x, int y, TForm5::Page page, const char* name, int field, const char* mol) {
