@@ -135,26 +135,25 @@ bool TSence::SpecialRotationOff() const {
   return std::fabs(rotAxisX) < 0.0001f && std::fabs(rotAxisY) < 0.0001f && std::fabs(rotAxisZ) < 0.0001f;
 }
 
+namespace {
+
+// (a, b) turned by `degrees` in their plane, from a towards b.
+void Turn(double& a, double& b, float degrees) {
+  const double r = double(degrees) * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(r), sn = std::sin(r);
+  const double na = c * a - sn * b, nb = sn * a + c * b;
+  a = na, b = nb;
+}
+
+}  // namespace
+
 void ViewTransform(const TSence& s, const float p[3], float out[3]) {
   // GL applies the matrices last-specified first: rotate z, then y, then x,
   // then scale.
-  auto rad = [](float d) { return double(d) * 3.14159265358979323846 / 180.0; };
   double x = p[0], y = p[1], z = p[2];
-  {
-    const double c = std::cos(rad(s.rotZ)), sn = std::sin(rad(s.rotZ));
-    const double nx = c * x - sn * y, ny = sn * x + c * y;
-    x = nx, y = ny;
-  }
-  {
-    const double c = std::cos(rad(s.rotY)), sn = std::sin(rad(s.rotY));
-    const double nx = c * x + sn * z, nz = -sn * x + c * z;
-    x = nx, z = nz;
-  }
-  {
-    const double c = std::cos(rad(s.rotX)), sn = std::sin(rad(s.rotX));
-    const double ny = c * y - sn * z, nz = sn * y + c * z;
-    y = ny, z = nz;
-  }
+  Turn(x, y, s.rotZ);
+  Turn(z, x, s.rotY);
+  Turn(y, z, s.rotX);
   out[0] = float(x * s.scaleX);
   out[1] = float(y * s.scaleY);
   out[2] = float(z * s.scaleZ);
@@ -168,27 +167,14 @@ void EyeToPixel(const TSence& s, const float eye[3], float& px, float& py) {
 
 void PixelStepToTable(const TSence& s, float dx, float dy, float out[3]) {
   out[0] = out[1] = out[2] = 0;
-  auto rad = [](float d) { return double(d) * 3.14159265358979323846 / 180.0; };
   const double zoom = s.zoom;
   if (!(std::fabs(zoom) > 0) || !(s.scaleX != 0 && s.scaleY != 0 && s.scaleZ != 0)) return;
   // Eye units, then unscaled; then the turns of ViewTransform undone in the
   // opposite order: x, then y, then z.
   double x = double(dx) * 2.0 / zoom / s.scaleX, y = -double(dy) * 2.0 / zoom / s.scaleY, z = 0;
-  {
-    const double c = std::cos(rad(s.rotX)), sn = std::sin(rad(s.rotX));
-    const double ny = c * y + sn * z, nz = -sn * y + c * z;
-    y = ny, z = nz;
-  }
-  {
-    const double c = std::cos(rad(s.rotY)), sn = std::sin(rad(s.rotY));
-    const double nx = c * x - sn * z, nz = sn * x + c * z;
-    x = nx, z = nz;
-  }
-  {
-    const double c = std::cos(rad(s.rotZ)), sn = std::sin(rad(s.rotZ));
-    const double nx = c * x + sn * y, ny = -sn * x + c * y;
-    x = nx, y = ny;
-  }
+  Turn(y, z, -s.rotX);
+  Turn(z, x, -s.rotY);
+  Turn(x, y, -s.rotZ);
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
   out[0] = float(x), out[1] = float(y), out[2] = float(z);
 }
