@@ -22,18 +22,22 @@ namespace {
 
 class MainWindowDerivedCurvesTest : public MainWindowFixture {
 protected:
-};
-
-TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
-  {
-    seam::ModalDriver driver([](TForm& form) {
+  // The graph of `formula` drawn through 标准曲线 and the formula editor
+  // (the graph, then its label, are the newest objects).
+  Base_Transfer* draw_graph(const char* formula) {
+    seam::ModalDriver driver([&](TForm& form) {
       auto& e = static_cast<Tformularymain&>(form);
-      e.set_input("x*x");
+      e.set_input(formula);
       e.BitBtn8Click(nullptr);
     });
     f->SpeedButton18->Click();  // 标准曲线
+    const BASE_Transfer_LIST& list = f->world->object_list;
+    return list.size() < 2 ? nullptr : list[list.size() - 2];
   }
-  auto* graph = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+};
+
+TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
+  auto* graph = dynamic_cast<Standard_Curve*>(draw_graph("x*x"));
   ASSERT_NE(graph, nullptr);
   seam::MouseClick(f->SpeedButton26, 5, 5);                                 // the line-style button
   seam::ChooseMenuItem(menu_item(f->LineStylePopupMenu1->Items, "N3211"));  // 粗线3
@@ -86,17 +90,9 @@ TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
 // 属性 on a graph rotated about a marked point: the copy follows its source
 // and has no formula of its own, so the sampling dialog comes up, naming
 // the source and the centre, and 确定 keeps the copy on the canvas.
-TEST_F(MainWindowFixture, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) {
-  {
-    seam::ModalDriver driver([&](TForm& form) {
-      auto& e = static_cast<Tformularymain&>(form);
-      e.set_input("x/2");
-      e.BitBtn8Click(nullptr);
-    });
-    f->SpeedButton18->Click();
-  }
+TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) {
+  Base_Transfer* graph = draw_graph("x/2");
   const BASE_Transfer_LIST& list = f->world->object_list;
-  Base_Transfer* graph = list[list.size() - 2];
   Base_Transfer* centre = place(1, -3);
   pick({{1, -3}});
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N146"));  // 标记中心
@@ -153,17 +149,9 @@ TEST_F(MainWindowFixture, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) 
 // worked out from its graph and its text is no formula the editor takes, so
 // the sampling dialog comes up naming the graph; 确定 with 绘点 chosen draws
 // the curve as points, still on its graph, and is one undo step.
-TEST_F(MainWindowFixture, ThePropertiesOfADerivativeOrIntegralKeepItOnItsGraph) {
-  {
-    seam::ModalDriver driver([](TForm& form) {
-      auto& e = static_cast<Tformularymain&>(form);
-      e.set_input("x*x");
-      e.BitBtn8Click(nullptr);
-    });
-    f->SpeedButton18->Click();  // 标准曲线
-  }
+TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfADerivativeOrIntegralKeepItOnItsGraph) {
+  Base_Transfer* graph = draw_graph("x*x");
   const BASE_Transfer_LIST& list = f->world->object_list;
-  Base_Transfer* graph = list[list.size() - 2];
   const struct {
     const char* command;
     int kind;
