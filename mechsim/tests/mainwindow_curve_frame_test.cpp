@@ -43,6 +43,16 @@ protected:
   const TBitmap& picture() const { return *w->fun_graph_bitmaps[0]; }
   TColor pixel(int x, int y) const { return f->Image1->Canvas->Pixel(x, y); }
 
+  // The record and the picture have the case's place, size and origin.
+  void expect_frame(const FrameCase& c) const {
+    const FUN_GRAPH& g = w->fun_graph_tab[0];
+    EXPECT_EQ(g.centre_x, c.centre_x);
+    EXPECT_EQ(g.centre_y, c.centre_y);
+    EXPECT_EQ(picture().Width(), c.width);
+    EXPECT_EQ(picture().Height(), c.height);
+    EXPECT_DOUBLE_EQ(g.plot_origin_x, c.origin_x);
+    EXPECT_DOUBLE_EQ(g.plot_origin_y, c.origin_y);
+  }
   // On the canvas: both axes cross at the plot origin on the picture's
   // background, and the selection box's corner handles sit on the corners.
   void expect_drawn(const FrameCase& c) const {
@@ -63,13 +73,7 @@ class CurveFrameDrags : public CurveFrame, public ::testing::WithParamInterface<
 TEST_P(CurveFrameDrags, ReshapeThePictureAndRedrawItsFrame) {
   const FrameCase& c = GetParam();
   for (const Drag& d : c.drags) drag(d.x0, d.y0, d.x1, d.y1);
-  const FUN_GRAPH& g = w->fun_graph_tab[0];
-  EXPECT_EQ(g.centre_x, c.centre_x);
-  EXPECT_EQ(g.centre_y, c.centre_y);
-  EXPECT_EQ(picture().Width(), c.width);
-  EXPECT_EQ(picture().Height(), c.height);
-  EXPECT_DOUBLE_EQ(g.plot_origin_x, c.origin_x);
-  EXPECT_DOUBLE_EQ(g.plot_origin_y, c.origin_y);
+  expect_frame(c);
   if (c.width > 40 && c.height > 40) expect_drawn(c);
 }
 
@@ -120,12 +124,7 @@ TEST_F(CurveFrame, TheReshapedFrameIsSavedAndOpensAgain) {
   ASSERT_EQ(w->fun_graph_tab[0].in_use, 0);
   open_document(path);
   ASSERT_NE(w->fun_graph_tab[0].in_use, 0);
-  EXPECT_EQ(g.centre_x, left.centre_x);
-  EXPECT_EQ(g.centre_y, left.centre_y);
-  EXPECT_EQ(picture().Width(), left.width);
-  EXPECT_EQ(picture().Height(), left.height);
-  EXPECT_DOUBLE_EQ(g.plot_origin_x, left.origin_x);
-  EXPECT_DOUBLE_EQ(g.plot_origin_y, left.origin_y);
+  expect_frame(left);
   click(left.centre_x, left.centre_y - 100);  // selected, for its handles
   expect_drawn(left);
 }
