@@ -144,47 +144,6 @@ TEST_F(MainWindowTest, TheCurvesDialogTakesEnterAsOkAndEscAsCancel) {
   EXPECT_EQ(boxes.Count(), 1);
 }
 
-TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
-  seam::ManualClock clock(1000);
-  click(700, 500);  // the start picture gives way to the empty bench
-  seam::MouseClick(part_button("曲线对象"), 5, 5);
-  click(400, 300);
-  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
-  seam::ModalDriver user([&](TForm& form) {
-    auto& d = dynamic_cast<TF_fun_graph&>(form);
-    ASSERT_GE(d.XBox[0]->Items->Count(), 2);
-    ASSERT_EQ(d.XBox[0]->Items->Strings(1), AnsiString("t"));
-    d.XBox[0]->ItemIndex = 1;
-    d.YBox[0]->ItemIndex = 1;
-    seam::MouseClick(d.BitBtn1, 5, 5);
-  });
-  click(400, 300, mbRight);
-  seam::ChooseMenuItem(f->menu_named("Menu_property"));
-  ASSERT_EQ(user.Count(), 1);
-  const FUN_GRAPH& g = w->fun_graph_tab[0];
-  ASSERT_EQ(g.x_bl[0], "t");
-  ASSERT_EQ(g.y_bl[0], "t");
-  const TColor line = static_cast<TColor>(g.series_colour[0]);
-  // Pixels of the series' colour on the bench where the curve stands.
-  auto plotted = [&] {
-    TBitmap* b = f->Image1->Picture->Bitmap;
-    int n = 0;
-    for (int y = g.y - 120; y < g.y + 120; ++y)
-      for (int x = g.x - 120; x < g.x + 120; ++x)
-        if (b->Canvas->Pixel(x, y) == line) ++n;
-    return n;
-  };
-  EXPECT_EQ(plotted(), 0);
-  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
-  for (int k = 0; k < 60; ++k) {
-    clock.Advance(50);
-    f->Timer1->OnTimer(f->Timer1);
-  }
-  ASSERT_GT(w->sim_total, 2.0);
-  // One grid cell a second on both axes: a diagonal of some 60 pixels.
-  EXPECT_GT(plotted(), 60);
-}
-
 // A curve of the time on both axes plotting while the experiment runs.
 class PlottingCurve : public MainWindowTest {
 protected:
@@ -193,8 +152,11 @@ protected:
     click(700, 500);  // the start picture gives way to the empty bench
     seam::MouseClick(part_button("曲线对象"), 5, 5);
     click(400, 300);
+    ASSERT_TRUE(w->fun_graph_tab[0].in_use);
     seam::ModalDriver user([&](TForm& form) {
       auto& d = dynamic_cast<TF_fun_graph&>(form);
+      ASSERT_GE(d.XBox[0]->Items->Count(), 2);
+      ASSERT_EQ(d.XBox[0]->Items->Strings(1), AnsiString("t"));
       d.XBox[0]->ItemIndex = 1;  // t
       d.YBox[0]->ItemIndex = 1;
       seam::MouseClick(d.BitBtn1, 5, 5);
@@ -202,6 +164,7 @@ protected:
     click(400, 300, mbRight);
     seam::ChooseMenuItem(f->menu_named("Menu_property"));
     ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->fun_graph_tab[0].x_bl[0], "t");
     ASSERT_EQ(w->fun_graph_tab[0].y_bl[0], "t");
   }
   void run_for(int ticks) {
@@ -223,6 +186,15 @@ protected:
   }
   seam::ManualClock clock{1000};
 };
+
+TEST_F(PlottingCurve, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
+  EXPECT_EQ(plotted(), 0);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  run_for(60);
+  ASSERT_GT(w->sim_total, 2.0);
+  // One grid cell a second on both axes: a diagonal of some 60 pixels.
+  EXPECT_GT(plotted(), 60);
+}
 
 // What was plotted stays on the curve when the teacher adds a reagent from
 // the context menu or zooms the bench in and out again during the run.
