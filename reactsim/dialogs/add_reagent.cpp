@@ -391,6 +391,9 @@ bool TForm5::write(int y, double n, double m, double v, bool water) {
     say(101, "只可以添加固体！");
   }
   if (changed) w_.ports.bench->prepar(w_);
+  // What was added is a change of the experiment, which New, Open and
+  // closing ask to save; while running, Stop gives back the bench of before.
+  if (changed && w_.run_state == RUN_STOPPED) w_.document_modified = 1;
   if (!water && w_.run_state == RUN_STOPPED) w_.ports.bench->save_to_list(w_);
   return changed;
 }

@@ -88,12 +88,7 @@ void TForm1::N16Click(TObject*) {
   const int p = Panel2->Width;
   const int x = w.rq[w.sel_index].x;
   const int left = half + p + x + 290 > Width ? p + x - half - 295 : p + x + half + 5;
-  // Each 添加 takes its own undo step; what was added marks the experiment
-  // changed, so that New, Open and closing ask to save it. While running,
-  // Stop gives back the bench of before the run.
-  const std::string before = doc_list.bench_text(w);
   w.ports.forms->add_reagent(w, left);
-  if (w.run_state == RUN_STOPPED && doc_list.bench_text(w) != before) w.document_modified = 1;
 }
 
 void TForm1::N47Click(TObject*) {
