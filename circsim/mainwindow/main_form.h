@@ -167,6 +167,8 @@ public:
   // and a wire being drawn, as a right press on the canvas does.
   void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
   bool give_up_tool();
+  // The select tool again, a wire being drawn dropped, the canvas repainted.
+  void drop_tool();
 
   // ---- commands ----------------------------------------------------------------
   void select_tool(int tool);                // parts box, component menu, tool buttons

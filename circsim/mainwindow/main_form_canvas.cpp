@@ -125,14 +125,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   if (button == mbRight) {
     find_obj_to_move(w, X, Y);
     ed.obj_moving = false;
-    cancel_wire(w);
     // A black box being dragged out is given up with the tool: its band goes
     // with the repaint and no release makes the box.
     box_drawing = false;
-    w.tool = 0;
-    Form8->all_up_keyClick(nullptr);
-    rotate_two_obj_terminals(w);
-    redraw();
+    drop_tool();
     return;
   }
   if (button != mbLeft) return;
@@ -190,12 +186,17 @@ bool TForm1::give_up_tool() {
   World& w = *world;
   // A black box being dragged out ends with its release.
   if (box_drawing || (w.tool == 0 && !w.editor.wire_drawing)) return false;
+  drop_tool();
+  return true;
+}
+
+void TForm1::drop_tool() {
+  World& w = *world;
   cancel_wire(w);
   w.tool = 0;
   Form8->all_up_keyClick(nullptr);
   rotate_two_obj_terminals(w);
   redraw();
-  return true;
 }
 
 // A press with a placing tool; false when nothing is to be repainted.
