@@ -126,6 +126,21 @@ void rename_bl_in_gu_ding_dian(World& w, const AnsiString& old_name, const AnsiS
   }
 }
 
+void rename_bl_in_fun_graph(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < FUN_GRAPH_CAP && w.fun_graph_tab[i].in_use != 0; ++i)
+    for (int j = 0; j < 5; ++j) {
+      FUN_GRAPH& g = w.fun_graph_tab[i];
+      if (g.x_var[j] == old_name) g.x_var[j] = new_name;
+      if (g.y_var[j] == old_name) g.y_var[j] = new_name;
+    }
+}
+
+void rename_bl_everywhere(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  rename_bl_in_du_liang(w, old_name, new_name);
+  rename_bl_in_gu_ding_dian(w, old_name, new_name);
+  rename_bl_in_fun_graph(w, old_name, new_name);
+}
+
 void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name) {
   for (int i = 0; i < DU_LIANG_CAP && w.du_liang_tab[i].kind != 0; ++i) {
     DU_LIANG& d = w.du_liang_tab[i];

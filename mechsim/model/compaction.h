@@ -19,6 +19,11 @@ int find_obj_by_name(World& w, int kind, const AnsiString& name);
 void rename_bl_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
 void rename_bl_in_gu_ding_dian(World& w, const AnsiString& old_name, const AnsiString& new_name);
 void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
+// The x and y series of every curve object that plot the variable follow it.
+void rename_bl_in_fun_graph(World& w, const AnsiString& old_name, const AnsiString& new_name);
+// A variable renamed: the measurements that write it, the auxiliary points
+// whose vector it gives and the curve objects that plot it follow it.
+void rename_bl_everywhere(World& w, const AnsiString& old_name, const AnsiString& new_name);
 void del_du_liang_by_bl(World& w, const AnsiString& name);
 void pack_du_liang(World& w);
 

@@ -1,5 +1,6 @@
 #include "mechsim/variables/object_properties.h"
 
+#include "mechsim/model/compaction.h"
 #include "mechsim/model/names.h"
 #include "mechsim/model/world.h"
 #include "mechsim/variables/user_messages.h"
@@ -129,7 +130,11 @@ void rename_obj_bl(World& w, const AnsiString& old_name, const AnsiString& new_n
   for (int i = 1; i < n; ++i) {
     bl_record& b = t.items[std::size_t(i)];
     const AnsiString object = split_dotted_name(0, b.name);
-    if (!object.IsEmpty() && object == old_name) b.name = new_name + "." + split_dotted_name(1, b.name);
+    if (object.IsEmpty() || object != old_name) continue;
+    const AnsiString was = b.name;
+    b.name = new_name + "." + split_dotted_name(1, b.name);
+    // What shows or plots the variable keeps showing it under its new name.
+    rename_bl_everywhere(w, was, b.name);
   }
   for (int i = 1; i < n; ++i) {
     bl_record& b = t.items[std::size_t(i)];

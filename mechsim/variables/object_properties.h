@@ -58,7 +58,8 @@ int register_obj_bl(World& w, int kind_code, const AnsiString& obj_name, const s
 
 // rename_obj_bl: every variable whose name's object part is `old_name`, and
 // every explanation that begins with `old_name` and a blank, follows the
-// object to `new_name` (user variables named that way too).
+// object to `new_name` (user variables named that way too), and so do the
+// measurements, auxiliary points and curve objects that name those variables.
 void rename_obj_bl(World& w, const AnsiString& old_name, const AnsiString& new_name);
 
 }  // namespace mechsim

@@ -8,8 +8,7 @@ namespace mechsim {
 void VariableEditorHost::variable_deleted(const AnsiString& name) { del_du_liang_by_bl(w_, name); }
 
 void VariableEditorHost::variable_modified(const AnsiString& old_name, const bl_record& now) {
-  rename_bl_in_du_liang(w_, old_name, now.name);
-  rename_bl_in_gu_ding_dian(w_, old_name, now.name);
+  rename_bl_everywhere(w_, old_name, now.name);
   for (int i = 0; i < DU_LIANG_CAP && w_.du_liang_tab[i].kind != 0; ++i) {
     DU_LIANG& d = w_.du_liang_tab[i];
     if (d.var_name != now.name) continue;

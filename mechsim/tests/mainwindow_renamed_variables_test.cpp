@@ -1,0 +1,135 @@
+// What plots or shows a variable keeps it when the variable is renamed:
+// through the object's own 属性 dialog (a ball named anew) or in
+// 变量编辑器. The curve objects and the auxiliary points' vectors follow the
+// new name, and their dialogs show it, instead of falling back to NULL.
+#include <functional>
+#include <utility>
+
+#include "common/dialogs/bl_form.h"
+#include "mechsim/dialogs/data/aux_point_dialog.h"
+#include "mechsim/dialogs/data/fun_graph_dialog.h"
+#include "mechsim/model/program_tables.h"
+#include "mechsim/tests/object_dialogs_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/win/keys.h"
+
+namespace mechsim {
+namespace {
+
+class RenamedVariablesTest : public ObjectDialogsTest {
+protected:
+  // Steps down the list until it shows `text`, as a user does with the keys.
+  static bool choose(TComboBox* c, const AnsiString& text) {
+    for (int i = 0; i < 200 && c->Text() != text; ++i) seam::PressKey(c, VK_DOWN);
+    return c->Text() == text;
+  }
+  // A curve object at (300, 250) plotting `y` over `x`.
+  void place_curve(const AnsiString& x, const AnsiString& y) {
+    seam::ModalDriver d([&](TForm& form) {
+      auto& g = dynamic_cast<TF_fun_graph&>(form);
+      EXPECT_TRUE(choose(g.XList[0], x));
+      EXPECT_TRUE(choose(g.YList[0], y));
+      seam::MouseClick(g.BitBtn1, 5, 5);
+    });
+    tool(300);
+    click(300, 250);
+    ASSERT_EQ(d.Count(), 1);
+  }
+  // The series the curve object's 属性 dialog shows for its first curve.
+  std::pair<AnsiString, AnsiString> curve_shown() {
+    std::pair<AnsiString, AnsiString> shown;
+    seam::ModalDriver d([&](TForm& form) {
+      auto& g = dynamic_cast<TF_fun_graph&>(form);
+      shown = {g.XList[0]->Text(), g.YList[0]->Text()};
+      seam::MouseClick(g.BitBtn2, 5, 5);
+    });
+    click(300, 250);
+    EXPECT_EQ(w->sel_kind, 300);
+    seam::ChooseMenuItem(f->N69);
+    EXPECT_EQ(d.Count(), 1);
+    return shown;
+  }
+};
+
+TEST_F(RenamedVariablesTest, ABallNamedAnewKeepsItsCurveAndItsAuxiliaryPointsVector) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(600, 400);
+  }
+  const AnsiString ball = w->s_obj_tab[0].name;
+  place_curve("t", ball + ".x");
+  {
+    seam::ModalDriver d([&](TForm& form) {
+      auto& g = dynamic_cast<TF_gdd&>(form);
+      seam::MouseClick(g.CheckBox1, 5, 5);  // 显示矢量
+      EXPECT_TRUE(choose(g.ComboBox1, ball + ".vx"));
+      EXPECT_TRUE(choose(g.ComboBox2, ball + ".vy"));
+      seam::MouseClick(g.BitBtn1, 5, 5);
+    });
+    tool(51);
+    click(600, 150);
+    ASSERT_EQ(d.Count(), 1);
+  }
+  ASSERT_EQ(w->gu_ding_dian_tab[0].vec_var1, ball + ".vx");
+
+  click(600, 400);
+  ASSERT_EQ(w->sel_kind, 1);
+  {
+    seam::ModalDriver d([](TForm& form) {
+      auto& o = dynamic_cast<PropertyDialog&>(form);
+      retype(o.NameEdit, "小球");
+      press_ok(o);
+    });
+    seam::ChooseMenuItem(f->N69);  // 属性
+    ASSERT_EQ(d.Count(), 1);
+  }
+  ASSERT_EQ(w->s_obj_tab[0].name, "小球");
+  ASSERT_NE(find_bl_index(w->bl_tab, "小球.x"), -1);
+
+  EXPECT_EQ(w->fun_graph_tab[0].y_var[0], "小球.x");
+  EXPECT_EQ(curve_shown(), std::make_pair(AnsiString("t"), AnsiString("小球.x")));
+  const GU_DING_DIAN& p = w->gu_ding_dian_tab[0];
+  EXPECT_EQ(p.vec_var1, "小球.vx");
+  EXPECT_EQ(p.vec_var2, "小球.vy");
+}
+
+TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
+  auto click_row = [](common::TBlForm& bl, const AnsiString& name) {
+    for (int row = 1; row < bl.StringGrid1->RowCount; ++row)
+      if (bl.StringGrid1->GetCell(1, row) == name) {
+        const TRect cell = bl.StringGrid1->CellRect(1, row);
+        seam::MouseClick(bl.StringGrid1, cell.Left + 3, cell.Top + 3);
+        return true;
+      }
+    return false;
+  };
+  auto in_editor = [&](const std::function<void(common::TBlForm&)>& act) {
+    seam::ModalDriver editor([&](TForm& form) {
+      auto& bl = dynamic_cast<common::TBlForm&>(form);
+      act(bl);
+      seam::MouseClick(bl.SpeedButton3, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N76);
+    seam::ChooseMenuItem(f->N77);  // 变量编辑器
+    ASSERT_EQ(editor.Count(), 1);
+  };
+  in_editor([](common::TBlForm& bl) {
+    retype(bl.Edit1, "h0");
+    retype(bl.Edit2, "2");
+    seam::MouseClick(bl.SpeedButton1, 5, 5);
+  });
+  place_curve("t", "h0");
+  in_editor([&](common::TBlForm& bl) {
+    ASSERT_TRUE(click_row(bl, "h0"));
+    retype(bl.Edit3, "h");
+    seam::MouseClick(bl.SpeedButton4, 5, 5);  // 修改
+  });
+  ASSERT_NE(find_bl_index(w->bl_tab, "h"), -1);
+
+  EXPECT_EQ(w->fun_graph_tab[0].y_var[0], "h");
+  EXPECT_EQ(curve_shown(), std::make_pair(AnsiString("t"), AnsiString("h")));
+}
+
+}  // namespace
+}  // namespace mechsim
