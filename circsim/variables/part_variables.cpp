@@ -135,7 +135,18 @@ void rename_part_variables(World& w, const AnsiString& old_name, const AnsiStrin
     const std::string_view word = bound_word(words, r, old_name);
     if (word.empty()) continue;
     r.obj_name = new_name + " " + AnsiString(word);
-    if (has_prefix(r.name.str(), o, '.')) r.name = new_name + AnsiString(r.name.str().substr(o.size()).c_str());
+    if (has_prefix(r.name.str(), o, '.')) {
+      const AnsiString renamed = new_name + AnsiString(r.name.str().substr(o.size()).c_str());
+      // A curve plotting the variable goes on plotting it under its new
+      // name, instead of losing it (or taking up a later part's of the old name).
+      for (int g = 0; g < fun_graph_count(w); ++g) {
+        FUN_GRAPH& curve = w.fun_graph_tab[static_cast<std::size_t>(g)];
+        for (int j = 0; j < CURVE_PAIRS; ++j)
+          for (AnsiString* side : {&curve.x_name[j], &curve.y_name[j]})
+            if (*side == r.name) *side = renamed;
+      }
+      r.name = renamed;
+    }
     if (has_prefix(r.explain.str(), o, ' '))
       r.explain = new_name + AnsiString(r.explain.str().substr(o.size()).c_str());
   }
