@@ -1,21 +1,24 @@
 // What hangs on a part follows it when the user changes the part from the
-// main window: a curve that plots the part's variables, ...
+// main window: a curve that plots the part's variables, a note that shows
+// their values, ...
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
+#include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 
 namespace circsim::testing {
 namespace {
 
-// A resistor renamed in its 属性 dialog keeps its curve: the curve plots
-// the renamed variable, its dialog shows it chosen, and a new resistor that
-// takes up the old name is not plotted in its stead.
-TEST_F(Session, ACurveFollowsItsPartRenamedInTheDialog) {
+// A resistor renamed in its 属性 dialog keeps its curve and its note: the
+// curve plots the renamed variable and its dialog shows it chosen, the note
+// shows its value, and a new resistor that takes up the old name is neither
+// plotted nor shown in its stead.
+TEST_F(Session, ACurveAndANoteFollowTheirPartRenamedInTheDialog) {
   place("电阻", "普通电阻", 200, 500);
   f->SpeedButton_curve->Click();
   click(500, 300);
@@ -35,6 +38,20 @@ TEST_F(Session, ACurveFollowsItsPartRenamedInTheDialog) {
   }
   const FUN_GRAPH& g = w().fun_graph_tab[0];
   ASSERT_EQ(g.y_name[0].str(), "电阻1.i");
+  {
+    seam::ModalDriver dialog([](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      d.Memo1->Lines->Clear();
+      d.Memo1->Lines->Add("I = {电阻1.i} A, U = {电阻1.u} V");
+      d.Memo1->Lines->Add("{电阻1.i}{电阻10.i}");
+      d.BitBtn2->Click();
+    });
+    f->SpeedButton_note->Click();
+    click(800, 100);
+    ASSERT_EQ(dialog.Count(), 1);
+  }
+  const ZHU_SHI_S& note = w().zhu_shi_s_tab[0];
+  ASSERT_EQ(note.lines->Count(), 2);
 
   click(200, 500);
   ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
@@ -51,6 +68,8 @@ TEST_F(Session, ACurveFollowsItsPartRenamedInTheDialog) {
   EXPECT_EQ(g.x_name[0].str(), "t");
   EXPECT_EQ(g.y_name[0].str(), "R9.i");
   EXPECT_EQ(g.y_name[1].str(), "R9.u");
+  EXPECT_EQ(note.lines->Strings(0).str(), "I = {R9.i} A, U = {R9.u} V");
+  EXPECT_EQ(note.lines->Strings(1).str(), "{R9.i}{电阻10.i}");
 
   place("电阻", "普通电阻", 200, 650);
   ASSERT_EQ(w().fact_two_obj_tab[1].name.str(), "电阻1");
