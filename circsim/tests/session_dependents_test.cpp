@@ -1,6 +1,6 @@
 // What hangs on a part follows it when the user changes the part from the
 // main window: a curve that plots the part's variables, a note that shows
-// their values, ...
+// their values; and where a part is let go: never under the parts box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/mainwindow/box_forms.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 
@@ -84,6 +85,34 @@ TEST_F(Session, ACurveAndANoteFollowTheirPartRenamedInTheDialog) {
   });
   f->SpeedButton_props->Click();
   EXPECT_EQ(shown, "R9.i");
+}
+
+// A part dragged over the docked parts box lands left of it, where it can
+// be seen and picked up again; left of the box, or with the box closed, it
+// lands where it was let go.
+TEST_F(Session, APartLetGoOverThePartsBoxLandsLeftOfIt) {
+  place("电阻", "普通电阻", 400, 300);
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[0];
+  const TPoint box = f->Image1->ScreenToClient(TPoint{f->Form8->Left, f->Form8->Top});
+  ASSERT_TRUE(f->Form8->Visible);
+  ASSERT_GT(box.x, 500);
+  ASSERT_LT(box.x, f->Image1->Width);
+  const int y = box.y + 100;
+  static const struct {
+    int over;  // the release's distance right of the box's left edge
+    bool box_shown;
+    int lands;  // the part's distance right of the box's left edge
+  } cases[] = {{-50, true, -50}, {30, true, -10}, {1, true, -10}, {30, false, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.over);
+    if (f->Form8->Visible != c.box_shown) choose({"视图(&V)", "器件箱"});
+    ASSERT_EQ(f->Form8->Visible, c.box_shown);
+    drag(r.x, r.y, box.x + c.over, y);
+    EXPECT_EQ(r.x, box.x + c.lands);
+    EXPECT_EQ(r.y, y);
+    drag(r.x, r.y, 400, 300);
+    ASSERT_EQ(r.x, 400);
+  }
 }
 
 }  // namespace
