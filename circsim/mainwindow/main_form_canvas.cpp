@@ -384,8 +384,16 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     redraw();
     return;
   }
-  if (button == mbLeft && ed.sel_type != 0 && ed.mouse_down && ed.obj_moving)
-    commit_drag(w, X, Y, Image1->Width, Image1->Height);
+  if (button == mbLeft && ed.sel_type != 0 && ed.mouse_down && ed.obj_moving) {
+    // An object let go over the parts box would lie hidden under it: it is
+    // kept left of the box, as it is kept inside the canvas.
+    int width = Image1->Width;
+    if (Form8 && Form8->Visible) {
+      const TPoint box = Image1->ScreenToClient(TPoint{Form8->Left, Form8->Top});
+      if (box.x > 0 && box.x < width && Y >= box.y && Y < box.y + Form8->Height && X >= box.x) width = box.x;
+    }
+    commit_drag(w, X, Y, width, Image1->Height);
+  }
   if (button == mbRight) {
     const RightHit hit = right_button_hit(w, X, Y);
     if (hit == RightHit::knob) {

@@ -7,6 +7,7 @@
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/win/keys.h"
 
 namespace circsim::testing {
 namespace {

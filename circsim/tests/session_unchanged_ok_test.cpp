@@ -8,6 +8,7 @@
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace circsim::testing {
 namespace {

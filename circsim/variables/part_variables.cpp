@@ -125,6 +125,35 @@ bool dingyibl(World& w, int slot, int type) {
   return true;
 }
 
+namespace {
+
+// A curve plotting the variable and a note showing its value go on doing so
+// under its new name, instead of losing it (or taking up a later part's of
+// the old name).
+void follow_renamed_variable(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  for (int g = 0; g < fun_graph_count(w); ++g) {
+    FUN_GRAPH& curve = w.fun_graph_tab[static_cast<std::size_t>(g)];
+    for (int j = 0; j < CURVE_PAIRS; ++j)
+      for (AnsiString* side : {&curve.x_name[j], &curve.y_name[j]})
+        if (*side == old_name) *side = new_name;
+  }
+  const std::string from = "{" + old_name.str() + "}", to = "{" + new_name.str() + "}";
+  for (int k = 0; k < zhu_shi_s_count(w); ++k) {
+    TStrings& lines = *w.zhu_shi_s_tab[static_cast<std::size_t>(k)].lines;
+    for (int j = 0; j < lines.Count(); ++j) {
+      std::string line = lines.Strings(j).str();
+      bool changed = false;
+      for (std::size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size())) {
+        line.replace(at, from.size(), to);
+        changed = true;
+      }
+      if (changed) lines.SetStrings(j, AnsiString(line));
+    }
+  }
+}
+
+}  // namespace
+
 void rename_part_variables(World& w, const AnsiString& old_name, const AnsiString& new_name) {
   allbl& t = w.bl_tab;
   const BindingWords words(w);
@@ -135,7 +164,11 @@ void rename_part_variables(World& w, const AnsiString& old_name, const AnsiStrin
     const std::string_view word = bound_word(words, r, old_name);
     if (word.empty()) continue;
     r.obj_name = new_name + " " + AnsiString(word);
-    if (has_prefix(r.name.str(), o, '.')) r.name = new_name + AnsiString(r.name.str().substr(o.size()).c_str());
+    if (has_prefix(r.name.str(), o, '.')) {
+      const AnsiString renamed = new_name + AnsiString(r.name.str().substr(o.size()).c_str());
+      follow_renamed_variable(w, r.name, renamed);
+      r.name = renamed;
+    }
     if (has_prefix(r.explain.str(), o, ' '))
       r.explain = new_name + AnsiString(r.explain.str().substr(o.size()).c_str());
   }

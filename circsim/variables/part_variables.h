@@ -64,7 +64,8 @@ bool dingyibl(World& w, int slot, int type);
 // Renames the variables bound to the part `old_name`: for exactly those
 // entries the key's, the name's and the explanation's prefix `old_name`
 // becomes `new_name`. Other entries ("AR1.u", "R1X.u", a user's "R1.k")
-// are left alone.
+// are left alone. A curve that plots one of them and a note that shows its
+// value ("{R1.u}") follow it to its new name.
 void rename_part_variables(World& w, const AnsiString& old_name, const AnsiString& new_name);
 
 // Whether renaming the part `old_name` to `new_name` would give one of its
