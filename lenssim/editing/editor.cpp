@@ -387,10 +387,13 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
   PressPoint = {x, y};
   BandCorner = {x, y};
   pan_to_ = {x, y};
-  // A handle dragged away leaves the rest of its part where it was; whole
-  // parts dragged are kept where they can be taken hold of again.
+  // Whole parts dragged are kept where they can be taken hold of again. A
+  // handle dragged away leaves the rest of its part where it was, as long as
+  // some of the part stays on the image (see handle_move).
   drag_bounds_ = {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+  handle_bounds_ = drag_bounds_;
   if (HitCode == 2 && b == MouseButton::left) bound_drag();
+  if (HitCode == 1 && b == MouseButton::left) bound_handle();
   host_->refresh();
   host_->edit_commands_changed();
 }
@@ -425,6 +428,26 @@ void Editor::bound_drag() {
   drag_bounds_.Bottom = std::min(drag_bounds_.Bottom, std::max(height - 1 - kKeep, PressPoint.y));
 }
 
+void Editor::bound_handle() {
+  int width = 0, height = 0;
+  if (!host_->image_size(width, height)) return;
+  handle_bounds_ = {std::min(kKeep, PressPoint.x), std::min(kKeep, PressPoint.y),
+                    std::max(width - 1 - kKeep, PressPoint.x), std::max(height - 1 - kKeep, PressPoint.y)};
+}
+
+std::pair<int, int> Editor::handle_move(int x, int y) const {
+  const TRect& b = handle_bounds_;
+  if (selection.size() != 1 || (x >= b.Left && x <= b.Right && y >= b.Top && y <= b.Bottom)) return {x, y};
+  // Past the edge: the handle goes there only if the part, so reshaped,
+  // still has a piece on the image. The ends of an arc swing the whole arc
+  // about its centre, and a lens or mirror let go past the edge was gone.
+  std::unique_ptr<DrawObjectUnit> trial = selection.front()->Clone();
+  if (!trial) return {x, y};
+  trial->Move(1, x, y);
+  if (trial->HitTestRect(b.Left, b.Top, b.Right, b.Bottom)) return {x, y};
+  return {std::clamp(x, b.Left, b.Right), std::clamp(y, b.Top, b.Bottom)};
+}
+
 std::pair<int, int> Editor::within_drag_bounds(int x, int y) const {
   return {std::clamp(x, drag_bounds_.Left, drag_bounds_.Right), std::clamp(y, drag_bounds_.Top, drag_bounds_.Bottom)};
 }
@@ -450,7 +473,7 @@ void Editor::MouseMove(bool left_held, int x, int y) {
   if (!left_held) left_held_ = false;
   if (prototype_) return tool_move(left_held, x, y);
   if (left_held && MousePressed && HitCode != 0) {
-    std::tie(x, y) = within_drag_bounds(x, y);
+    std::tie(x, y) = HitCode == 1 ? handle_move(x, y) : within_drag_bounds(x, y);
     for (DrawObjectUnit* o : selection) o->Move(HitCode, x, y);
     host_->refresh();
   } else if (left_held && MousePressed) {

@@ -140,6 +140,10 @@ private:
   // no further than keeps a piece of every one of them on the drawing image,
   // so that none is dropped where it cannot be taken hold of again.
   void bound_drag();
+  // The image, as far inside its edges as a dragged part's held point:
+  // where a handle is kept when the part would otherwise leave the image.
+  void bound_handle();
+  std::pair<int, int> handle_move(int x, int y) const;
   std::pair<int, int> within_drag_bounds(int x, int y) const;
   // The move (dx, dy) of the pasted copies, shortened as far as it would
   // take one of them off the drawing image.
@@ -161,6 +165,7 @@ private:
   // The pointer's bounds while a press drags (bound_drag), edges included.
   static constexpr int kUnbounded = 1 << 26;
   TRect drag_bounds_{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+  TRect handle_bounds_{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
 };
 
 }  // namespace lenssim

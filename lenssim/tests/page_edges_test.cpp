@@ -78,6 +78,32 @@ TEST_F(PageEdges, PartsDraggedOutOfTheImageKeepAPieceOnIt) {
   EXPECT_EQ(reachable(), 1u);
 }
 
+// The end of a mirror's or a lens's arc swings the whole arc about its
+// centre: let go past the edge, it stops where the part keeps its end on the
+// image, instead of taking the part out of reach.
+TEST_F(PageEdges, AnArcsEndDraggedPastTheEdgeKeepsThePartOnTheImage) {
+  const int w = image()->Width, h = image()->Height;
+  const TPoint releases[] = {{-3000, -3000}, {w + 3000, h + 3000}, {-3000, h + 3000}, {-200, 300}};
+  for (const char* part : {"凹面镜", "凸面镜", "真实凸透镜", "真实凹透镜"})
+    for (const TPoint& r : releases) {
+      SCOPED_TRACE(std::string(part) + " let go at " + std::to_string(r.x) + "," + std::to_string(r.y));
+      new_page();
+      tool(part)->Click();
+      drag(400, 250, 460, 350);
+      const std::string placed = DocumentContent(*f->world);
+      drag(460, 350, r.x, r.y);  // by the end handle
+      EXPECT_NE(DocumentContent(*f->world), placed);
+      EXPECT_EQ(reachable(), 1u);
+      seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+      EXPECT_EQ(DocumentContent(*f->world), placed);
+    }
+  // A flat mirror's end still goes past the edge: the rest of it stays.
+  new_page();
+  place_mirror(200, 150, 260, 250);
+  drag(260, 250, -200, 250);
+  EXPECT_EQ(f->world->SceneList.Tail()->Object->HitTest(-200, 250), 1);
+}
+
 TEST_F(PageEdges, CopiesPastedAfterAClickNearTheEdgeKeepAPieceOnTheImage) {
   place_three_parts();
   seam::PressKeyWhereFocused(f, 'C', ssCtrl);
