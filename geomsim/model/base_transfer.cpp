@@ -26,22 +26,23 @@ void Base_Transfer::set_properties(TStringList*) {}
 
 void Base_Transfer::take_parents() { parents = world_->parent_list; }
 
-void Base_Transfer::inherit_deletion() {
-  if (deleted) return;
+bool Base_Transfer::inherit_deletion() {
+  if (deleted) return false;
   if (!bound_to.IsEmpty()) {
     for (Base_Transfer* o : world_->object_list) {
       if (o->name == bound_to && o->deleted) {
         deleted = true;
-        return;
+        return true;
       }
     }
   }
   for (Base_Transfer* p : parents) {
     if (p->deleted) {
       deleted = true;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 AnsiString Base_Transfer::property_text(const char* key) {

@@ -91,7 +91,9 @@ public:
 
   // ---- shared operations
   void take_parents();
-  void inherit_deletion();
+  // Takes the deletion mark from a marked parent or bound-to object; true
+  // when it newly took it.
+  bool inherit_deletion();
   void write_record(TStringList* list);
   void write_record(LineSink& lines);
   // Never throws; false for a damaged record. The cursor ends past the

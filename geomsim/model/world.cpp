@@ -82,7 +82,14 @@ void recompute_locus_list(World& w) {
 
 int delete_with_dependants(World& w, const BASE_Transfer_LIST& chosen) {
   for (Base_Transfer* o : chosen) o->deleted = true;
-  for (Base_Transfer* o : w.object_list) o->inherit_deletion();
+  // Most objects come after their parents, so one pass in page order
+  // usually takes everything; a graph or variable whose formula was later
+  // given a newer variable comes before it, and the passes go on until none
+  // takes the mark, so that nothing is left holding a destroyed parent.
+  for (bool more = true; more;) {
+    more = false;
+    for (Base_Transfer* o : w.object_list) more = o->inherit_deletion() || more;
+  }
   BASE_Transfer_LIST doomed;
   for (Base_Transfer* o : w.object_list)
     if (o->deleted) doomed.push_back(o);

@@ -213,8 +213,8 @@ bool resolve_parent_names(World& w, const AnsiString& names, int count, const BA
 void update_pass(World& w);
 // The locus tracer's pass over locus_list; clears moving and moved there.
 void recompute_locus_list(World& w);
-// The delete command: marks the given objects, passes the mark on through
-// the page in list order, destroys and removes every marked object.
+// The delete command: marks the given objects, passes the mark on to every
+// object that depends on a marked one, wherever it stands, destroys and removes every marked object.
 // Returns how many objects were destroyed.
 int delete_with_dependants(World& w, const BASE_Transfer_LIST& chosen);
 
