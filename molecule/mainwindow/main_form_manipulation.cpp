@@ -4,6 +4,7 @@
 // objects only; the tables are written once, when the gesture ends.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/scene/manipulation.h"
@@ -14,7 +15,21 @@ namespace molecule {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
+
+// The objects shown picked that are the user's pick, not a turning branch.
+std::vector<std::string> picked_names(const TSence& s) {
+  std::vector<std::string> out;
+  for (const TOGLObject& o : s.objects)
+    if (o.selected && !o.inBranch) out.push_back(o.Name());
+  return out;
 }
+
+void mark_picked(TSence& s, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  for (TOGLObject& o : s.objects)
+    if (std::find(names.begin(), names.end(), o.Name()) != names.end()) o.selected = 1;
+}
+}  // namespace
 
 void TForm1::BuildManipulationControls() {
   auto button = [this](const char* name, const char* caption, const char* hint, int group) {
@@ -122,9 +137,14 @@ void TForm1::ScrollBar1Change(TObject*) {
   ++ChangeCount;
   RedrawPending = true;
   if (!RotationAxisOn(scene)) {
+    // A pick made while the branch turned cleared the axis: the turn is
+    // stored in a scene built afresh, where that pick is shown again, so
+    // that 删除 and the group buttons act on what the user sees picked.
+    const std::vector<std::string> picked = picked_names(scene);
     HideRotationBar();
     TurnAngle = 0;
     StoreScenePositions();
+    mark_picked(scene, picked);
     take_moved_step();
     return;
   }

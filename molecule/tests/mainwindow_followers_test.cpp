@@ -1,0 +1,101 @@
+// What hangs on what the user picks and moves: the pick made while a
+// special rotation runs stays the pick on show, and the commands that
+// read it act on it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "molecule/dialogs/small_dialogs.h"
+#include "molecule/tests/window_fixture.h"
+
+namespace molecule::test {
+namespace {
+
+std::string tables(const TForm1& w) { return document_text(*w.world, w.settings, w.scene, w.structures); }
+
+// Ethane with a chlorine on row 1, built as the user builds it.
+void build_chloroethane(TForm1& w) {
+  build_ethane(w);
+  ASSERT_TRUE(pick_hydrogen(w, 0, 1));
+  seam::MouseClick(w.SpeedButton24, 5, 5);  // X: the palette
+  ASSERT_NE(w.Form6, nullptr);
+  seam::MouseClick(w.Form6->Buttons[1], 5, 5);  // chlorine
+  idle(w);
+}
+
+// 选取, 旋转, a click on the bond between rows 0 and 1 and the bar at 60
+// degrees: a turn under way.
+void turn_the_carbon_bond(TForm1& w) {
+  if (!w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取
+  seam::MouseClick(w.SpeedButtonTurn, 5, 5);                  // 旋转
+  const Atom &a = w.world->Molecules[0].Rows[0], &b = w.world->Molecules[0].Rows[1];
+  click_on(w, (a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2);
+  ASSERT_TRUE(w.ScrollBar1->Visible);
+  w.ScrollBar1->Position = 60;
+  idle(w);
+}
+
+const TOGLObject* object_named(const TForm1& w, const char* name) {
+  for (const TOGLObject& o : w.scene.objects)
+    if (o.Name() == name) return &o;
+  return nullptr;
+}
+
+// A click on an atom or an end while a branch is being turned ends the
+// turn (its bar goes, the turn is kept) and picks what was clicked: once
+// the window has drawn, the clicked object is still shown picked, not the
+// molecule shown with nothing picked while 删除 and the group buttons act
+// on a pick the user cannot see.
+TEST(MainWindowFollowers, APickDuringASpecialRotationStaysShownOnceTheTurnEnds) {
+  struct Case {
+    const char* what;
+    bool carbon;  // row 1 itself, else its chlorine end
+  };
+  for (const Case& c : {Case{"the carbon", true}, Case{"the chlorine", false}}) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    build_chloroethane(*w);
+    turn_the_carbon_bond(*w);
+    const Atom& row = w->world->Molecules[0].Rows[1];
+    const BondSlot* cl = nullptr;
+    for (const BondSlot& s : row.Slots)
+      if (s.Kind == KIND_CL) cl = &s;
+    ASSERT_NE(cl, nullptr);
+    const std::string name = c.carbon ? std::string(row.Name, strnlen(row.Name, sizeof row.Name))
+                                      : std::string(cl->NeighbourName, strnlen(cl->NeighbourName, 10));
+    if (c.carbon) click_on(*w, row.X, row.Y, row.Z);
+    else click_on(*w, cl->NeighbourX, cl->NeighbourY, cl->NeighbourZ);
+    idle(*w);
+    EXPECT_FALSE(w->ScrollBar1->Visible);
+    const TOGLObject* shown = object_named(*w, name.c_str());
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_TRUE(shown->selected) << name << " is picked but not shown so";
+    int marked = 0;
+    for (const TOGLObject& o : w->scene.objects) marked += o.selected && o.Name() != name;
+    EXPECT_EQ(marked, 0) << "only the pick is shown picked";
+  }
+}
+
+// The chlorine picked during a turn is the chlorine the group buttons see:
+// =CH2 on it is refused with its message, as on a chlorine picked outside
+// a rotation, and the molecule stays as the turn left it.
+TEST(MainWindowFollowers, ADoubleBondOnAHalogenPickedDuringATurnIsRefused) {
+  auto w = main_window();
+  build_chloroethane(*w);
+  turn_the_carbon_bond(*w);
+  const Atom& row = w->world->Molecules[0].Rows[1];
+  for (const BondSlot& s : row.Slots)
+    if (s.Kind == KIND_CL) click_on(*w, s.NeighbourX, s.NeighbourY, s.NeighbourZ);
+  ASSERT_TRUE(w->AttachArmed);
+  idle(*w);
+  const std::string before = tables(*w);
+  seam::MessageBoxResponder boxes;
+  seam::MouseClick(w->SpeedButton4, 5, 5);  // =CH2
+  EXPECT_EQ(tables(*w), before);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
+}
+
+}  // namespace
+}  // namespace molecule::test
