@@ -5,7 +5,6 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
 #include "reactsim/dialogs/vessel_dialog.h"
-#include "reactsim/engine/binding.h"
 #include "reactsim/model/world.h"
 
 namespace reactsim {
@@ -66,7 +65,7 @@ bool TForm4_sub_bl::apply(TEdit* field, AnsiString& binding, const AnsiString& o
     if (old_name.IsEmpty()) return true;
     binding = AnsiString();
     remove_variable(vars, old_name);
-    rename_bl_in_fun_graph(w_, old_name, AnsiString(), 0);
+    vessel_.curve_renames.emplace_back(old_name, AnsiString());
     return true;
   }
   if (typed == old_name) return true;
@@ -81,7 +80,7 @@ bool TForm4_sub_bl::apply(TEdit* field, AnsiString& binding, const AnsiString& o
     binding = typed;
     const int renamed = find_variable(vars, old_name);
     if (renamed >= 0) vars.items[static_cast<std::size_t>(renamed)].name = typed;
-    rename_bl_in_fun_graph(w_, old_name, typed, 0);
+    vessel_.curve_renames.emplace_back(old_name, typed);
     return true;
   }
   if (vars.count >= usable_capacity(vars)) {

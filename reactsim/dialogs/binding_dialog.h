@@ -2,8 +2,8 @@
 // TForm4_sub_bl, "为实验数据定义变量": binds the amount (mol) and the mass (g)
 // of the vessel dialog's current reagent row to two script variables. It
 // changes the vessel dialog's copies (binding names, variable table), which
-// reach the vessel with that dialog's OK; curve series that showed a renamed
-// or unbound variable follow at once.
+// reach the vessel with that dialog's OK, and so do the curve series that
+// showed a renamed or unbound variable (the vessel dialog's curve_renames).
 #include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"

@@ -17,6 +17,7 @@
 #include "reactsim/dialogs/button_dialog.h"
 #include "reactsim/dialogs/equation_search.h"
 #include "reactsim/documents/experiment_text.h"
+#include "reactsim/engine/binding.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/model/world.h"
 
@@ -243,6 +244,7 @@ void TForm4::FormShow(TObject*) {
     r.caption.font_name = "宋体";
   }
   copy_variables(w_.bl_tab, bl_copy);
+  curve_renames.clear();
 
   DialogPort& d = *w_.ports.dialogs;
   Edit1->Text = "";
@@ -594,6 +596,7 @@ void TForm4::BitBtn1Click(TObject*) {
   }
   w_.rq[slot_] = r;
   copy_variables(bl_copy, w_.bl_tab);
+  for (const auto& [old_name, new_name] : curve_renames) rename_bl_in_fun_graph(w_, old_name, new_name, 0);
   if (write_experiment(w_) != before) w_.ports.bench->save_to_list(w_);
   ModalResult = mrOk;
   if (!IsModal()) Close();

@@ -4,6 +4,8 @@
 // dialog edits a copy of the vessel record and of the variable table; OK
 // writes both back and takes an undo snapshot, Cancel drops them.
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/controls_extra.h"
@@ -59,6 +61,9 @@ public:
 
   RONGQI rq_edit_copy;
   VariableTable bl_copy{VARIABLE_CAPACITY};
+  // Bound variables renamed (old, new) or unbound (old, empty) by 定义变量,
+  // in order: the curves plotting them follow when the dialog is confirmed.
+  std::vector<std::pair<AnsiString, AnsiString>> curve_renames;
 
   void FormShow(TObject*);
   void FormClose(TObject*);

@@ -258,29 +258,36 @@ TEST_F(Binding, RefusedNamesChangeNothing) {
   }
 }
 
-TEST_F(Binding, RenamingAndClearingFollowIntoTheCurvesAtOnce) {
+// The curves follow a renamed or cleared binding when the vessel dialog is
+// confirmed; cancelled, the vessel keeps its variables and the curves keep
+// plotting them.
+TEST_F(Binding, RenamingAndClearingFollowIntoTheCurvesOnOk) {
   w.rq[0].mol_bl[1] = "n1";
   w.rq[0].mass_bl[1] = "m1";
   add_world_variable("n1");
   add_world_variable("m1");
-  auto f = open_vessel();
-  // Mass m1 -> m2: its record and the curve follow; mol stays.
-  EXPECT_EQ(bind(*f, 2, "n1", "m2"), mrOk);
-  EXPECT_EQ(f->rq_edit_copy.mol_bl[1], "n1");
-  EXPECT_EQ(f->rq_edit_copy.mass_bl[1], "m2");
-  EXPECT_GE(find_variable(f->bl_copy, "m2"), 0);
-  EXPECT_LT(find_variable(f->bl_copy, "m1"), 0);
-  EXPECT_EQ(w.fun_graph_tab[0].y_bl[1], "m2");
-  // Clearing n1 removes its variable; the curve shows 数值0 at once and keeps
-  // it when the vessel dialog is cancelled.
-  EXPECT_EQ(bind(*f, 2, "", "m2"), mrOk);
-  EXPECT_EQ(f->rq_edit_copy.mol_bl[1], "");
-  EXPECT_LT(find_variable(f->bl_copy, "n1"), 0);
-  EXPECT_EQ(w.fun_graph_tab[0].x_bl[0], "数值0");
-  f->BitBtn2Click(nullptr);
-  EXPECT_EQ(w.fun_graph_tab[0].x_bl[0], "数值0");
-  EXPECT_EQ(w.rq[0].mol_bl[1], "n1");
-  EXPECT_GE(find_variable(w.bl_tab, "n1"), 0);
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    auto f = open_vessel();
+    // Mass m1 -> m2: its record follows; mol stays.
+    EXPECT_EQ(bind(*f, 2, "n1", "m2"), mrOk);
+    EXPECT_EQ(f->rq_edit_copy.mol_bl[1], "n1");
+    EXPECT_EQ(f->rq_edit_copy.mass_bl[1], "m2");
+    EXPECT_GE(find_variable(f->bl_copy, "m2"), 0);
+    EXPECT_LT(find_variable(f->bl_copy, "m1"), 0);
+    // Clearing n1 removes its variable.
+    EXPECT_EQ(bind(*f, 2, "", "m2"), mrOk);
+    EXPECT_EQ(f->rq_edit_copy.mol_bl[1], "");
+    EXPECT_LT(find_variable(f->bl_copy, "n1"), 0);
+    EXPECT_EQ(w.fun_graph_tab[0].x_bl[0], "n1");
+    EXPECT_EQ(w.fun_graph_tab[0].y_bl[1], "m1");
+    if (ok) f->BitBtn1Click(nullptr);
+    else f->BitBtn2Click(nullptr);
+    EXPECT_EQ(w.fun_graph_tab[0].x_bl[0], ok ? "数值0" : "n1");
+    EXPECT_EQ(w.fun_graph_tab[0].y_bl[1], ok ? "m2" : "m1");
+    EXPECT_EQ(w.rq[0].mol_bl[1], ok ? "" : "n1");
+    EXPECT_EQ(find_variable(w.bl_tab, "n1") >= 0, !ok);
+  }
   EXPECT_EQ(boxes.Count(), 0);
 }
 

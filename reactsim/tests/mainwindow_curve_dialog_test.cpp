@@ -4,15 +4,19 @@
 // puts everything back; OK keeps it and the curve's picture is the preview.
 // Typed scales are checked by OK. A series given the time on both axes is
 // plotted while the experiment runs, and what it plotted stays through the
-// teacher's edits during the run.
+// teacher's edits during the run. A series of a flask's bound amount follows
+// the binding's renaming in the flask's 属性 only when that is confirmed.
 #include <functional>
+#include <string>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/win/keys.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/binding_dialog.h"
 #include "reactsim/dialogs/curve_dialog.h"
+#include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -220,6 +224,70 @@ TEST_F(PlottingCurve, WhatARunPlottedStaysWhenAReagentIsAddedOrTheBenchIsZoomed)
     a.act();
     run_for(2);
     EXPECT_GE(plotted(), before) << a.what;
+  }
+}
+
+// A curve plotting the water's amount in a flask against the time, the
+// amount bound to "n1" from 定义变量 of the flask's 属性.
+class CurveOfABoundAmount : public PlottingCurve {
+protected:
+  void SetUp() override {
+    PlottingCurve::SetUp();
+    place_flask(700, 300);
+    add_water(700, 300, "20");
+    bind_water("n1", true);
+    ASSERT_GE(find_variable(w->bl_tab, "n1"), 0);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TF_fun_graph&>(form);
+      d.YBox[0]->ItemIndex = d.YBox[0]->Items->IndexOf("n1");
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    click(400, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->fun_graph_tab[0].y_bl[0], "n1");
+  }
+  // 属性 of the flask, 定义变量 on the water's row with `name` typed for its
+  // amount and 确定, then the flask's dialog closed by 确定 or 取消.
+  void bind_water(const char* name, bool ok) {
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* b = dynamic_cast<TForm4_sub_bl*>(&form)) {
+        b->Edit1->Text = name;
+        seam::MouseClick(b->BitBtn1, 5, 5);
+        return;
+      }
+      auto& d = dynamic_cast<TForm4&>(form);
+      const TRect cell = d.StringGrid1->CellRect(1, 1);
+      seam::MouseClick(d.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      seam::MouseClick(d.BitBtn8, 5, 5);  // 定义变量
+      seam::MouseClick(ok ? d.BitBtn1 : d.BitBtn2, 5, 5);
+    });
+    click(700, 300);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 2);
+  }
+};
+
+// The curve follows the amount's variable where the flask's dialog is
+// confirmed: renamed or unbound and then cancelled, the flask keeps its
+// variable and the curve keeps plotting it, through a run too; confirmed,
+// the curve takes the new name, and an amount no longer bound is plotted
+// as nothing.
+TEST_F(CurveOfABoundAmount, ItsSeriesFollowsTheVariableOnlyWhenTheFlasksDialogIsConfirmed) {
+  const struct {
+    const char* typed;
+    bool ok;
+    const char* plotted;
+  } kSteps[] = {{"n2", false, "n1"}, {"", false, "n1"}, {"n2", true, "n2"}, {"", true, "数值0"}};
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(std::string(s.typed) + (s.ok ? " 确定" : " 取消"));
+    bind_water(s.typed, s.ok);
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
+    EXPECT_EQ(w->rq[0].mol_bl[0].str(), s.ok ? s.typed : "n1");
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    run_for(3);
+    seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
   }
 }
 
