@@ -320,7 +320,7 @@ TEST_F(MainWindowAcceptanceTest, TwentyUndoStepsEachWay) {
 // segment back whole: the names it took are free again and no menu opens.
 TEST_F(MainWindowAcceptanceTest, ARightPressGivesBackThePendingSegmentsNames) {
   const NameCounters before = f->world->name_counters;
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   click(120, 100);
   ASSERT_TRUE(f->editing.construction_pending);
   ASSERT_GT(f->world->name_counters.point_counter, before.point_counter);
@@ -342,10 +342,10 @@ TEST_F(MainWindowAcceptanceTest, ARightPressGivesBackThePendingSegmentsNames) {
 }
 
 TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChangesNothing) {
-  Dot* a = point("A", 0, 0);
-  Dot* b = point("B", 1, 1);
-  Dot* c = point("C", 2, 2);
-  f->restart_undo();
+  Base_Transfer* a = place(0, 0);
+  Base_Transfer* b = place(1, 1);
+  Base_Transfer* c = place(2, 2);
+  reopen(a, b, c);
   select_only({a, b, c});
   seam::MessageBoxResponder boxes;
   open_and_choose(menu_item(f->MainMenu1->Items, "N80"));
@@ -356,10 +356,18 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
   EXPECT_FALSE(f->world->document_modified);
   EXPECT_FALSE(f->Undo1->Enabled);
 
-  // Off the line the same command builds the arc, one undo step.
-  c->values = {-1, 0};
-  a->values = {1, 0};
-  b->values = {0, 1};
+  // Off the line, each point dragged there alone, the same command builds
+  // the arc, one undo step.
+  for (auto [from, to] : {std::pair{TPoint{2, 2}, TPoint{-1, 0}}, {{0, 0}, {1, 0}}, {{1, 1}, {0, 1}}}) {
+    seam::MouseClick(f->Image1, 3, 3);
+    seam::MousePress(f->Image1, px(from.x), py(from.y));
+    seam::MouseMove(f->Image1, px(to.x), py(to.y), ssLeft);
+    seam::MouseRelease(f->Image1, px(to.x), py(to.y));
+  }
+  ASSERT_EQ(c->values, (Values{-1, 0}));
+  ASSERT_EQ(a->values, (Values{1, 0}));
+  ASSERT_EQ(b->values, (Values{0, 1}));
+  select_only({a, b, c});
   open_and_choose(menu_item(f->MainMenu1->Items, "N80"));
   EXPECT_EQ(boxes.Count(), 1);
   ASSERT_EQ(objects(), 9);
@@ -410,7 +418,7 @@ TEST_F(MainWindowAcceptanceTest, TheProgramBrowserNamesTheProgramsAndEditsTheOne
   tab.items[2].obj_name = "按钮1";
   tab.items[3].event_kind = 0;
   tab.items[3].obj_name = "B";
-  f->restart_undo();
+  save_and_reopen();  // the four programs are the document opened
   std::vector<std::string> names;
   int edited = -1;
   {
@@ -437,9 +445,8 @@ TEST_F(MainWindowAcceptanceTest, TheProgramBrowserNamesTheProgramsAndEditsTheOne
 // A document whose page has a scale of zero, below zero or not finite is
 // refused whole with message 30 naming the file; the page shown stays.
 TEST_F(MainWindowAcceptanceTest, ADocumentWithABadScaleIsRefusedAndTheOpenPageStays) {
-  point("A", 1, 1);
-  const AnsiString good = (folder() / "good.jvq").string(), bad = (folder() / "bad.jvq").string();
-  ASSERT_TRUE(f->save_document(good));
+  place(1, 1);
+  const AnsiString good = save_unchanged(), bad = (folder() / "bad.jvq").string();
   TStringList lines;
   lines.LoadFromFile(good);
   const int scale_x_line = 7, scale_y_line = 8;  // the page block's lines 5 and 6
@@ -471,7 +478,9 @@ TEST_F(MainWindowAcceptanceTest, ADocumentWithABadScaleIsRefusedAndTheOpenPageSt
     EXPECT_EQ(f->world->page_list.current_file_name, good);
   }
   // The undamaged document still opens.
-  EXPECT_TRUE(f->open_document(good));
+  open_file(good.str());
+  EXPECT_NE(f->world.get(), shown);
+  EXPECT_EQ(f->world->page_list.current_file_name, good);
   EXPECT_EQ(objects(), 6);
 }
 
@@ -487,7 +496,7 @@ TEST_F(MainWindowAcceptanceTest, AnUnwritableTargetIsNamed) {
   for (const std::string& target : targets) {
     SCOPED_TRACE(target);
     seam::MessageBoxResponder boxes;
-    EXPECT_FALSE(f->save_document(AnsiString(target)));
+    save_as(target);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(boxes.Last().text.str().find(target), std::string::npos) << boxes.Last().text.str();
     EXPECT_TRUE(f->world->document_modified);

@@ -41,9 +41,9 @@ TEST_F(MainWindowBindPictureTest, APictureBoundToAPointFollowsItsDrag) {
   std::remove(bmp.c_str());
   Base_Transfer* picture = f->world->object_list.back();
   ASSERT_EQ(picture->type_code, TYPE_PHOTOGRAPH);
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   seam::MouseClick(f->Image1, 300, 200);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   Base_Transfer* point = f->world->object_list.back();
   seam::MouseClick(f->Image1, 5, 300);  // empty canvas
   seam::MouseClick(f->Image1, 300, 200);

@@ -25,16 +25,16 @@ protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
     // A segment from (-2, 0) to (2, 0), C on it at (-1, 0), a free point F.
-    f->select_tool(TOOL_SEGMENT);
+    choose_tool(TOOL_SEGMENT);
     click(-2, 0);
     click(2, 0);
     segment = f->world->object_list.back();
-    f->select_tool(TOOL_POINT);
+    choose_tool(TOOL_POINT);
     click(-1, 0);
     c = f->world->object_list.back();
     click(0, 2);
     free_point = f->world->object_list.back();
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
   }
   void click(double x, double y) { seam::MouseClick(f->Image1, px(x), py(y)); }
   static void retype(TEdit* e, const char* text) {
@@ -55,10 +55,11 @@ protected:
     EXPECT_EQ(driver.Count(), 1) << name;
     return dynamic_cast<Active_Button*>(f->world->object_list.back());
   }
-  // 属性 on the button pressed on the canvas.
-  void properties(Active_Button* b, const std::function<void(TForm&)>& user) {
+  // 属性 on the button pressed on the canvas of the page saved and opened
+  // again; `b` is the button of the page opened.
+  void properties(Active_Button*& b, const std::function<void(TForm&)>& user) {
+    reopen(b);
     select_by_presses(f, {b});
-    f->restart_undo();
     seam::ModalDriver driver(user);
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));
     EXPECT_EQ(driver.Count(), 1);

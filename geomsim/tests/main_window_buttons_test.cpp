@@ -77,7 +77,9 @@ protected:
     }
     ASSERT_EQ(c->values.size(), 3u);
     ASSERT_NEAR(c->values[0], 1, 1e-12);
-    f->restart_undo();
+    // The page as a document opened: saved, then opened again.
+    save_and_reopen();
+    find_objects();
     f->world->ports.dialogs = &answers;
   }
   void find_objects() {
@@ -136,7 +138,7 @@ TEST_F(MainWindowButtons, EachCommandMakesItsButtonAsOneUndoStep) {
       select(picks);
       answers.asked.clear();
       const std::size_t before = w.object_list.size();
-      f->restart_undo();
+      ASSERT_FALSE(f->Undo1->Enabled) << "each case starts from the page opened";
       if (popup) f->PopupMenu1->OnPopup(nullptr);
       else item(f->MainMenu1->Items, "E1")->Click();
       TMenuItem* it = item(popup ? f->PopupMenu1->Items : f->MainMenu1->Items, popup ? k.popup : k.item);

@@ -28,7 +28,7 @@ protected:
     }
     f->ToolButtons[TOOL_SELECT]->Click();
     seam::MouseClick(f->Image1, 300, 300);  // empty canvas: nothing selected
-    f->restart_undo();
+    save_and_reopen();
   }
   void select_last() { select_by_presses(f, {f->world->object_list.back()}); }
   TMenuItem* item(TMenuItem* root, const char* name) {

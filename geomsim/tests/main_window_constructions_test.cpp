@@ -27,9 +27,9 @@ class MainWindowConstructionsTest : public MainWindowFixture {
 protected:
   // A point of the point tool at a canvas pixel.
   Base_Transfer* place(int x, int y) {
-    f->select_tool(TOOL_POINT);
+    choose_tool(TOOL_POINT);
     seam::MouseClick(f->Image1, x, y);
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     return f->world->object_list.back();
   }
   // The command chosen from the main menu, or from the canvas's pop-up
@@ -282,7 +282,7 @@ TEST_F(MainWindowConstructionsTest, WhatIsBuiltTakesTheChosenFontsAndStyleAndThe
 TEST_F(MainWindowConstructionsTest, TheSegmentToolsSecondClickAfterAnotherToolOrTheSelectButton) {
   Base_Transfer* p = place(300, 100);
   const int points_before = f->world->name_counters.point_counter;
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, 100, 100);
   seam::MouseClick(f->Image1, 301, 101);
   Base_Transfer* s = last();

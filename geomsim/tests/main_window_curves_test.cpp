@@ -79,8 +79,8 @@ TEST_F(MainWindowCurvesTest, EveryCurveEntryMakesOneUndoableCurve) {
                {"SpeedButton19", TYPE_OTHER_CURVE},    {"N94", TYPE_OTHER_CURVE},    {"N198", TYPE_OTHER_CURVE}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.entry);
-    f->restart_undo();
-    f->select_tool(TOOL_SEGMENT);
+    ASSERT_FALSE(f->SpeedButton4->Enabled) << "each case starts from the page the window showed";
+    choose_tool(TOOL_SEGMENT);
     const std::size_t before = f->world->object_list.size();
     const std::string entry = k.entry;
     if (entry == "SpeedButton18") f->SpeedButton18->Click();
@@ -119,7 +119,7 @@ TEST_F(MainWindowCurvesTest, EveryCurveEntryMakesOneUndoableCurve) {
 
 TEST_F(MainWindowCurvesTest, CancelledCurveDialogsLeaveThePageAndUndoAlone) {
   answers.accept = false;
-  f->restart_undo();
+  ASSERT_FALSE(f->SpeedButton4->Enabled);
   const std::size_t before = f->world->object_list.size();
   f->SpeedButton18->Click();
   f->SpeedButton19->Click();
@@ -152,10 +152,10 @@ TEST_F(MainWindowCurvesTest, ARightClickOpensTheMenuForTheSelection) {
 
   // Two points selected: the two-point constructions show, properties
   // stays off (more than one), the rest of the selection's items are on.
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   click(100, 100);
   click(200, 100);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   click(300, 300);  // empty canvas
   click(100, 100);
   seam::MousePress(f->Image1, 200, 100, mbLeft, ssShift);
@@ -175,7 +175,7 @@ TEST_F(MainWindowCurvesTest, ARightClickOpensTheMenuForTheSelection) {
 }
 
 TEST_F(MainWindowCurvesTest, ARightPressThatTakesBackASegmentOpensNoMenu) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   const std::size_t before = f->world->object_list.size();
   click(100, 100);  // the segment's first point, pending
   ASSERT_EQ(f->world->object_list.size(), before + 1);
@@ -188,12 +188,12 @@ TEST_F(MainWindowCurvesTest, ARightPressThatTakesBackASegmentOpensNoMenu) {
 }
 
 TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   click(100, 100);
   click(300, 100);
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   click(200, 300);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   World& w = *f->world;
   auto* p = dynamic_cast<Dot*>(w.object_list.back());
   ASSERT_NE(p, nullptr);

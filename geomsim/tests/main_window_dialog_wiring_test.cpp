@@ -91,7 +91,7 @@ protected:
     click(200, 100);
     f->ToolButtons[TOOL_SELECT]->Click();
     click(150, 250);  // empty canvas: nothing selected
-    f->restart_undo();
+    save_and_reopen();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + std::size_t(i)]; }
   // Selects the point as the user does: the select tool, a press on empty
@@ -407,9 +407,10 @@ TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWh
   World& w = *f->world;
   PageAnswers answers;
   w.ports.dialogs = &answers;
-  w.background_colour = TColor(0xFFFFFF);
-  w.axes_colour = TColor(0x000000);
-  f->restart_undo();
+  // The page the window starts with: white, black axes, nothing to undo.
+  ASSERT_EQ(int(w.background_colour), 0xFFFFFF);
+  ASSERT_EQ(int(w.axes_colour), 0x000000);
+  ASSERT_FALSE(f->Undo1->Enabled);
   TMenuItem* background = item(f->MainMenu1->Items, "N270");
   TMenuItem* variables = item(f->MainMenu1->Items, "N89");
   ASSERT_TRUE(background && variables);
@@ -446,7 +447,7 @@ TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWh
 TEST_F(MainWindowDialogWiringTest, TheBackgroundDialogsSchemeAndSwatchColourThePage) {
   World& w = *f->world;
   ASSERT_EQ(int(w.background_colour), 0xFFFFFF);
-  f->restart_undo();
+  ASSERT_FALSE(f->Undo1->Enabled);
   seam::DialogResponder colours;
   colours.Color(TColor(0x00FF00));
   std::vector<int> swatches;

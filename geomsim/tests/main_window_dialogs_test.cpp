@@ -84,7 +84,7 @@ protected:
     click(150, 200);
     f->ToolButtons[TOOL_SELECT]->Click();
     click(300, 300);  // empty canvas: nothing selected
-    f->restart_undo();
+    save_and_reopen();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + i]; }
   // Clicked as a teacher selects them: an empty spot first, then each point
@@ -477,8 +477,8 @@ TEST_F(MainWindowDialogsTest, TheFormulaToolPlacesAFormulaLabelWhereItPresses) {
     const char* text;
     bool ok;
   } cases[] = {{"1+2", true}, {"3", false}, {"", true}};
-  World& w = *f->world;
   for (const auto& c : cases) {
+    World& w = *f->world;
     SCOPED_TRACE(c.text);
     seam::MessageBoxResponder boxes;
     const std::size_t before = w.object_list.size();
@@ -506,7 +506,10 @@ TEST_F(MainWindowDialogsTest, TheFormulaToolPlacesAFormulaLabelWhereItPresses) {
     EXPECT_EQ(label->values[0], 120);
     EXPECT_EQ(label->values[1], 80);
     EXPECT_FALSE(label->selected);
-    f->restart_undo();
+    // 撤消: the next case starts from the page the window showed.
+    seam::MouseClick(f->SpeedButton4, 5, 5);
+    ASSERT_EQ(f->world->object_list.size(), before);
+    ASSERT_FALSE(f->SpeedButton4->Enabled);
   }
 }
 

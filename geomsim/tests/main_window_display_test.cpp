@@ -20,21 +20,21 @@ namespace {
 class MainWindowDisplayTest : public MainWindowFixture {
 protected:
   Line* draw(int tool, int x0, int y0, int x1, int y1) {
-    f->select_tool(tool);
+    choose_tool(tool);
     seam::MouseClick(f->Image1, x0, y0);
     seam::MouseClick(f->Image1, x1, y1);
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     return dynamic_cast<Line*>(f->world->object_list.back());
   }
   Base_Transfer* label(int x, int y, const char* text) {
-    f->select_tool(kTextTool);
+    choose_tool(kTextTool);
     seam::ModalDriver driver([&](TForm& form) {
       auto& t = dynamic_cast<TTextForm&>(form);
       t.Memo1->Text = text;
       t.Button1->Click();
     });
     seam::MouseClick(f->Image1, x, y);
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     return f->world->object_list.back();
   }
   // Presses at the canvas places, Shift held after the first.
@@ -107,9 +107,9 @@ TEST_F(MainWindowDisplayTest, PickedLabelsLineUpOnTheFirstPicked) {
     EXPECT_EQ(first->values[1], 100);
   }
   // One label, or a label with a point: nothing to line up.
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   seam::MouseClick(f->Image1, 400, 400);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   pick({TPoint(104, 104), TPoint(400, 400)});
   ASSERT_EQ(f->world->selected_list.size(), 2u);
   choose("N102");
@@ -120,9 +120,9 @@ TEST_F(MainWindowDisplayTest, PickedLabelsLineUpOnTheFirstPicked) {
 // font alone and 重做 gives it again.
 TEST_F(MainWindowDisplayTest, UndoAndRedoOfAFontGivenToAPickedLabelOrPoint) {
   label(100, 100, "三角形");
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   seam::MouseClick(f->Image1, 400, 400);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   const std::size_t objects = f->world->object_list.size();
   struct Case {
     const char* command;

@@ -30,13 +30,13 @@ protected:
 
 TEST_F(MainWindowDoubleClickTest, ALineAcrossACircleGetsBothCrossingsOnce) {
   // The circle about (0, 0) through (2, 0) and the line y = 1.
-  f->select_tool(TOOL_CIRCLE);
+  choose_tool(TOOL_CIRCLE);
   click(0, 0);
   click(2, 0);
-  f->select_tool(TOOL_LINE);
+  choose_tool(TOOL_LINE);
   click(-3, 1);
   click(3, 1);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   click(4, -3);  // nothing selected
   const std::size_t before = f->world->object_list.size();
   const double x = std::sqrt(3.0);

@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(MainWindowEditTest, TheSegmentHiddenAndShownFromEachMenuAndTheHidingUndone) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, 100, 100);
   seam::MouseClick(f->Image1, 200, 100);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   Base_Transfer* segment = f->world->object_list.back();
   ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
   const TColor blank = pixel(150, 150);
@@ -67,10 +67,10 @@ TEST_F(MainWindowEditTest, TheSegmentHiddenAndShownFromEachMenuAndTheHidingUndon
 }
 
 TEST_F(MainWindowEditTest, ThePopUpsColourLineStyleCopyAndPasteActOnThePickedSegment) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, 100, 100);
   seam::MouseClick(f->Image1, 200, 100);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   Base_Transfer* segment = f->world->object_list.back();
   pick_segment();
   {

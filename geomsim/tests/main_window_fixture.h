@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -88,13 +90,30 @@ protected:
   // The canvas's pixel of a world place.
   int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
   int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
+  // The tool chosen as a user chooses it: a click on its button.
+  void choose_tool(int tool) {
+    ASSERT_NE(f->ToolButtons[tool], nullptr);
+    seam::MouseClick(f->ToolButtons[tool], 5, 5);
+  }
   // A point placed with the point tool at the world place, the select tool
   // chosen again.
   Base_Transfer* place(double x, double y) {
-    f->select_tool(TOOL_POINT);
+    choose_tool(TOOL_POINT);
     seam::MouseClick(f->Image1, px(x), py(y));
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     return f->world->object_list.back();
+  }
+  // 另存为 and 打开 as a user chooses them, their dialogs answered with the
+  // path.
+  void save_as(const std::string& path) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    open_and_choose(menu_item(f->MainMenu1->Items, "A1"));
+  }
+  void open_file(const std::string& path) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    open_and_choose(menu_item(f->MainMenu1->Items, "O1"));
   }
   // The page saved as a user saves it: 另存为, the dialog answered with a
   // new name in a folder of the test's own. The page shown is then
@@ -102,9 +121,7 @@ protected:
   std::string save_unchanged() {
     std::filesystem::create_directories(saved_folder());
     const std::string path = (saved_folder() / ("saved" + std::to_string(++saves) + ".jvq")).string();
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path.c_str());
-    open_and_choose(menu_item(f->MainMenu1->Items, "A1"));
+    save_as(path);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(f->world->document_modified);
     return path;
@@ -113,12 +130,26 @@ protected:
   // it: unchanged, with no step to undo.
   void save_and_reopen() {
     const std::string path = save_unchanged();
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path.c_str());
-    open_and_choose(menu_item(f->MainMenu1->Items, "O1"));
+    open_file(path);
     EXPECT_EQ(f->world->page_list.current_file_name, AnsiString(path.c_str()));
     EXPECT_FALSE(f->world->document_modified);
     EXPECT_FALSE(f->SpeedButton4->Enabled);
+  }
+  // The page saved and opened again (save_and_reopen); the objects the test
+  // holds are those of the page read, at the same places in its list.
+  template <class... T>
+  void reopen(T*&... held) {
+    const BASE_Transfer_LIST& before = f->world->object_list;
+    const std::vector<std::size_t> at{std::size_t(std::find(before.begin(), before.end(), held) - before.begin())...};
+    save_and_reopen();
+    std::size_t k = 0;
+    auto again = [&]<class U>(U*& h) {
+      const std::size_t i = at[k++];
+      ASSERT_LT(i, f->world->object_list.size()) << "an object held is not in the page";
+      h = dynamic_cast<U*>(f->world->object_list[i]);
+      ASSERT_NE(h, nullptr) << "the page read has another kind of object at " << i;
+    };
+    (again(held), ...);
   }
   int saves = 0;
   static std::filesystem::path saved_folder() {

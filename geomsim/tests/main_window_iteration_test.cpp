@@ -116,10 +116,10 @@ TEST_F(MainWindowIterationTest, TheTableClosesWithThePageItWasOpenedOn) {
     EXPECT_FALSE(table.Visible);
     EXPECT_EQ(f->world->iteration_pick_mode, 0);
     const std::size_t before = f->world->object_list.size();
-    f->select_tool(TOOL_POINT);
+    choose_tool(TOOL_POINT);
     seam::MouseClick(f->Image1, px(2), py(3));
     EXPECT_EQ(f->world->object_list.size(), before + 1);
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
   }
 }
 
@@ -136,12 +136,12 @@ TEST_F(MainWindowIterationTest, WhileTheTableWaitsThePointToolStillMakesPoints) 
   TForm4& table = f->dialog_forms->iteration();
   ASSERT_TRUE(table.Visible);
   const std::size_t before = f->world->object_list.size();
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   seam::MouseClick(f->Image1, px(2), py(3));
   ASSERT_EQ(f->world->object_list.size(), before + 1);
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_DOT);
   EXPECT_TRUE(table.Visible);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   seam::MouseClick(f->Image1, px(0), py(0));  // M, the image of A
   EXPECT_EQ(table.StringGrid1->Cells(1, 1).get(), m->name);
   table.BitBtn4->Click();  // 关闭

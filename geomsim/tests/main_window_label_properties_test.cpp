@@ -34,14 +34,15 @@ protected:
     EXPECT_EQ(driver.Count(), 1);
     return f->world->object_list.back();
   }
-  // 属性 on the label, alone selected, with `user` answering its dialog; the
-  // label's text afterwards and after 撤消. A dialog confirmed as it opened
-  // (`changes` false) leaves no undo step to take back.
+  // 属性 on the label of the page saved and opened again, alone selected,
+  // with `user` answering its dialog; the label's text afterwards and after
+  // 撤消. A dialog confirmed as it opened (`changes` false) leaves no undo
+  // step to take back.
   std::pair<AnsiString, AnsiString> edited(Base_Transfer* label, const std::function<void(TForm&)>& user,
                                            bool changes = true) {
+    reopen(label);
     seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
     select_by_presses(f, {label});
-    f->restart_undo();
     seam::ModalDriver driver(user);
     choose("N54");  // 属性
     EXPECT_EQ(driver.Count(), 1);

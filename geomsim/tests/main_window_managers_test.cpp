@@ -33,10 +33,10 @@ class MainWindowManagersTest : public MainWindowFixture {
 protected:
   // Two points and the segment between them, drawn with the segment tool.
   Base_Transfer* segment() {
-    f->select_tool(TOOL_SEGMENT);
+    choose_tool(TOOL_SEGMENT);
     seam::MouseClick(f->Image1, px(-2), py(0));
     seam::MouseClick(f->Image1, px(2), py(0));
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     return f->world->object_list.back();
   }
   TMenuItem* item(const char* name) { return menu_item(f->MainMenu1->Items, name); }

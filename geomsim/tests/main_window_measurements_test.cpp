@@ -26,9 +26,9 @@ namespace {
 class MainWindowMeasurementsTest : public MainWindowFixture {
 protected:
   Base_Transfer* place(int x, int y) {
-    f->select_tool(TOOL_POINT);
+    choose_tool(TOOL_POINT);
     seam::MouseClick(f->Image1, x, y);
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     at_[f->world->object_list.back()] = TPoint(x, y);
     return f->world->object_list.back();
   }

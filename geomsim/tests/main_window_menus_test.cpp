@@ -2,8 +2,6 @@
 // world's dialogs port, the selection commands (which leave the document
 // unmodified), the fills (undoable changes) and the help command.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -112,7 +110,7 @@ TEST_F(MainWindowMenusTest, TheViewMenuTicksTheBarsAndTheToolBoxShown) {
 
 TEST_F(MainWindowMenusTest, SelectionCommandsChangeNoDocument) {
   three_points();
-  f->restart_undo();  // the three points are the saved state
+  save_and_reopen();  // the three points are the saved state
   item("E1")->Click();
   EXPECT_FALSE(f->N123->Enabled);  // nothing selected to start from
   item("N126")->Click();
@@ -127,7 +125,7 @@ TEST_F(MainWindowMenusTest, SelectionCommandsChangeNoDocument) {
 
 TEST_F(MainWindowMenusTest, AFillIsOneUndoableChange) {
   three_points();
-  f->restart_undo();
+  save_and_reopen();
   const std::size_t before = f->world->object_list.size();
   item("N16")->Click();
   EXPECT_FALSE(f->N83->Enabled);
@@ -150,7 +148,7 @@ TEST_F(MainWindowMenusTest, LineStyleMenuStylesTheSelectionAndNewLines) {
   click(200, 100);
   f->ToolButtons[TOOL_SELECT]->Click();
   ASSERT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
-  f->restart_undo();
+  save_and_reopen();
   item("N126")->Click();
   item("N115")->Click();  // 虚线(划)
   EXPECT_EQ(f->world->current_line_style, 6);
@@ -189,7 +187,7 @@ TEST_F(MainWindowMenusTest, TheProgramBrowserListsAndADeletionIsUndoable) {
   tab.items[1].obj_name = "点A";
   tab.items[2].event_kind = 2;
   tab.items[2].obj_name = "按钮1";
-  f->restart_undo();  // the three programs are the document shown
+  save_and_reopen();  // the three programs are the document opened
   std::vector<std::string> names;
   {
     seam::ModalDriver driver([&](TForm& form) {
@@ -209,7 +207,7 @@ TEST_F(MainWindowMenusTest, TheProgramBrowserListsAndADeletionIsUndoable) {
     });
     item("N168")->Click();  // left without OK
   }
-  EXPECT_EQ(tab.count, 2);
+  EXPECT_EQ(f->world->cx_tab.count, 2);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
   seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->cx_tab.count, 3);
@@ -258,16 +256,13 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   ASSERT_GE(count, 16u);  // the measurement, the graphs and what shows them
 
   const AnsiString last_corner = corners[2]->name;  // the objects go with New
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("geomsim_menus_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const AnsiString path = (dir / "triangle.jvq").string();
-  ASSERT_TRUE(f->save_document(path));
+  const std::string path = save_unchanged();
   if (const char* keep = std::getenv("GEOMSIM_TEST_KEEP_DIR"))
-    std::filesystem::copy_file(path.str(), std::filesystem::path(keep) / "triangle.jvq",
+    std::filesystem::copy_file(path, std::filesystem::path(keep) / "triangle.jvq",
                                std::filesystem::copy_options::overwrite_existing);
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
-  ASSERT_TRUE(f->open_document(path));
+  open_file(path);
+  ASSERT_EQ(f->world->page_list.current_file_name, AnsiString(path.c_str()));
   const World& back = *f->world;
   ASSERT_EQ(back.object_list.size(), count);
   const Base_Transfer* fill = back.object_list[11];
@@ -283,7 +278,6 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   EXPECT_NEAR(length->values[0], 2.0, 1e-9);  // 100 px at 50 px a unit
   EXPECT_EQ(back.axes_shown, 1);
   EXPECT_TRUE(back.grid_shown);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(MainWindowMenusTest, DoubleClicks) {
@@ -303,7 +297,7 @@ TEST_F(MainWindowMenusTest, DoubleClicks) {
   EXPECT_NEAR(p->values[0], f->world->object_list[5]->values[0] + 1, 1e-6);  // the middle of both
   EXPECT_TRUE(f->SpeedButton4->Enabled);
   // The crossing has its point: a second double click there adds none.
-  f->restart_undo();
+  save_and_reopen();
   seam::MouseDoubleClick(f->Image1, 150, 150);
   EXPECT_EQ(f->world->object_list.size(), before + 1);
   EXPECT_FALSE(f->SpeedButton4->Enabled);

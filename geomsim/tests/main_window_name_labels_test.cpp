@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(MainWindowNameLabelsTest, NamesShownAndHiddenFromEachMenuForThePickedObjectsOrThePage) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, 100, 100);
   seam::MouseClick(f->Image1, 300, 100);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   const BASE_Transfer_LIST objects(f->world->object_list.end() - 3, f->world->object_list.end());
   seam::MouseClick(f->Image1, 300, 300);  // nothing selected
   const int bare = inked();

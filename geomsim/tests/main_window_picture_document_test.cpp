@@ -32,7 +32,7 @@ TEST_F(MainWindowFixture, APicturePlacedWithTheToolComesBackWithItsDocumentWitho
     b.Canvas->FillRect(TRect{0, 0, 30, 20});
     b.SaveToFile(bmp);
   }
-  f->select_tool(kPictureTool);
+  choose_tool(kPictureTool);
   {
     seam::DialogResponder files;
     files.FileName(bmp);
@@ -48,7 +48,7 @@ TEST_F(MainWindowFixture, APicturePlacedWithTheToolComesBackWithItsDocumentWitho
   auto* placed = dynamic_cast<Photograph*>(f->world->object_list.back());
   ASSERT_NE(placed, nullptr);
   const AnsiString name = placed->name;
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   {
     seam::DialogResponder files;
     files.FileName(doc);
@@ -102,7 +102,7 @@ TEST_F(MainWindowFixture, APicturesPropertiesTakeItsLookAndANewFile) {
     j.Assign(&b);
     j.SaveToFile(photo);
   }
-  f->select_tool(kPictureTool);
+  choose_tool(kPictureTool);
   {
     seam::DialogResponder files;
     files.FileName(first);
@@ -118,7 +118,7 @@ TEST_F(MainWindowFixture, APicturesPropertiesTakeItsLookAndANewFile) {
   auto* picture = dynamic_cast<Photograph*>(f->world->object_list.back());
   ASSERT_NE(picture, nullptr);
   ASSERT_EQ(picture->style, 1);
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   auto properties = [&](const AnsiString& file, bool opaque) {
     seam::MouseClick(f->Image1, 5, 5);
     seam::MouseClick(f->Image1, 210, 155);

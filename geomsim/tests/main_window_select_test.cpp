@@ -36,7 +36,7 @@ TEST_F(MainWindowSelectTest, TheRubberBandAndAClickOnOneOfTheSelection) {
   Base_Transfer* a = place(-2, 1);
   Base_Transfer* b = place(-1, 2);
   Base_Transfer* c = place(3, -2);
-  f->restart_undo();
+  reopen(a, b, c);
   // Drawn from the lower right to the upper left, around a and b only.
   drag(px(-0.5), py(0.5), px(-2.5), py(2.5));
   EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b}));
@@ -62,7 +62,7 @@ TEST_F(MainWindowSelectTest, TheRubberBandAndAClickOnOneOfTheSelection) {
 TEST_F(MainWindowSelectTest, TheUnitTickAndTheAxesFollowTheDragAndAreUndoSteps) {
   open_and_choose(f->N95);
   ASSERT_EQ(f->world->axes_shown, 1);
-  f->restart_undo();
+  save_and_reopen();
   const int ox = f->world->origin_x, oy = f->world->origin_y;
   const double unit = f->world->scale_x;
   // The x unit tick dragged 30 pixels out: in square axes both units grow.
@@ -94,7 +94,7 @@ TEST_F(MainWindowSelectTest, TheUnitTickAndTheAxesFollowTheDragAndAreUndoSteps) 
 TEST_F(MainWindowSelectTest, RectangularAxesHaveAYUnitTickOfTheirOwn) {
   open_and_choose(f->N95);
   ASSERT_EQ(f->world->axes_shown, 1);
-  f->restart_undo();
+  save_and_reopen();
   const int ox = f->world->origin_x, oy = f->world->origin_y;
   const double unit = f->world->scale_x;
   drag(ox, oy - int(unit), ox, oy - int(unit) - 30);
@@ -136,8 +136,8 @@ TEST_F(MainWindowSelectTest, TheEndOfAGraphsIntervalIsDraggedAlongX) {
   }
   auto* graph = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
   ASSERT_NE(graph, nullptr);
+  reopen(graph);
   seam::MouseClick(f->Image1, 5, 5);  // nothing selected
-  f->restart_undo();
   const double end = graph->end_x;
   // Its first end lies at canvas x 20.
   const int y = py(graph->begin_x / 100);
@@ -155,23 +155,23 @@ TEST_F(MainWindowSelectTest, TheEndOfAGraphsIntervalIsDraggedAlongX) {
 // 选择子女 and 选择后代 from the edit menu on a construction drawn with the
 // tools: A and B joined, the midpoint M of AB, M joined to a new point C.
 TEST_F(MainWindowSelectTest, ChildrenAndDescendantsFollowTheConstruction) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, px(-2), py(0));
   seam::MouseClick(f->Image1, px(2), py(0));
   Base_Transfer* ab = f->world->object_list.back();
   Base_Transfer* a = ab->parents[0];
-  f->select_tool(TOOL_SELECT);
+  choose_tool(TOOL_SELECT);
   pick({{1, 0}});
   open_and_choose(menu_item(f->MainMenu1->Items, "N44"));  // 中点
   Base_Transfer* m = f->world->object_list.back();
   ASSERT_NEAR(m->values[0], 0.0, 1e-9);
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, px(0), py(0));
   seam::MouseClick(f->Image1, px(0), py(2));
   Base_Transfer* mc = f->world->object_list.back();
   ASSERT_EQ(mc->parents[0], m);
-  f->select_tool(TOOL_SELECT);
-  f->restart_undo();
+  choose_tool(TOOL_SELECT);
+  reopen(ab, a, m, mc);
   const struct {
     const char* command;
     BASE_Transfer_LIST selected;
@@ -194,7 +194,7 @@ TEST_F(MainWindowSelectTest, ChildrenAndDescendantsFollowTheConstruction) {
 // point tool and AB's measured length: the measurement is a variable and is
 // never selected by them, its label is.
 TEST_F(MainWindowSelectTest, ParentsChildrenAndAllLeaveTheMeasurementVariableOut) {
-  f->select_tool(TOOL_SEGMENT);
+  choose_tool(TOOL_SEGMENT);
   seam::MouseClick(f->Image1, px(-2), py(0));
   seam::MouseClick(f->Image1, px(2), py(0));
   Base_Transfer* ab = f->world->object_list.back();
@@ -209,7 +209,7 @@ TEST_F(MainWindowSelectTest, ParentsChildrenAndAllLeaveTheMeasurementVariableOut
   ASSERT_EQ(label->type_code, TYPE_LABELS);
   ASSERT_EQ(label->parents.size(), 1u);
   ASSERT_EQ(label->parents[0]->type_code, TYPE_VAR);
-  f->restart_undo();
+  reopen(ab, a, b, p, label);
   auto choose = [&](const char* name) { open_and_choose(menu_item(f->MainMenu1->Items, name)); };
 
   select_by_presses(f, {ab, p});
@@ -248,12 +248,12 @@ TEST_F(MainWindowSelectTest, ARightPressEndsADragOfTheSelectionAsItsOwnUndoStep)
     }
     const std::size_t blank = f->world->object_list.size();
     for (const int tool : {TOOL_SEGMENT, TOOL_CIRCLE}) {
-      f->select_tool(tool);
+      choose_tool(tool);
       seam::MouseClick(f->Image1, px(tool == TOOL_SEGMENT ? -3 : 1), py(2));
       seam::MouseClick(f->Image1, px(tool == TOOL_SEGMENT ? -1 : 2), py(2));
     }
     place(0, -2);
-    f->select_tool(TOOL_SELECT);
+    choose_tool(TOOL_SELECT);
     drag(px(-4), py(3.5), px(3.5), py(-3));  // the band around them all
     const std::size_t count = f->world->object_list.size();
     ASSERT_EQ(f->world->selected_list.size(), count - blank);

@@ -97,7 +97,7 @@ TEST_F(MainWindowTracePointTest, ATraceLineRecordsTheSegmentWhileTheLessonRuns) 
   Base_Transfer* b = place(3, 0);
   select_by_presses(f, {a, b});
   choose("N50");  // 线段
-  f->select_tool(TOOL_POINT);
+  choose_tool(TOOL_POINT);
   seam::MouseClick(f->Image1, px(0), py(0));  // C on AB
   Base_Transfer* c = f->world->object_list.back();
   Base_Transfer* d = place(0, 2);

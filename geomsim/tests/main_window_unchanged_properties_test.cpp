@@ -55,10 +55,10 @@ public:
   }
   // 属性 on the label alone selected, from a page just saved; `user`
   // answers its dialog.
-  void properties_of(Base_Transfer* label, const std::function<void(TForm&)>& user) {
+  void properties_of(Base_Transfer*& label, const std::function<void(TForm&)>& user) {
+    reopen(label);
     seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
     select_by_presses(f, {label});
-    f->restart_undo();
     seam::ModalDriver driver(user);
     choose("N54");
     EXPECT_EQ(driver.Count(), 1);
@@ -119,7 +119,10 @@ TEST_F(MainWindowUnchangedPropertiesTest, ALabelsDialogConfirmedAsItOpenedOrCanc
     choose("U1");  // 撤消
     EXPECT_EQ(f->world->object_list.back()->text, text);
     EXPECT_FALSE(f->Undo1->Enabled);
-    f->restart_undo();
+    // The page was changed and changed back: it stays marked changed until
+    // saved, and 新建 on the page saved asks nothing.
+    EXPECT_TRUE(f->world->document_modified);
+    save_unchanged();
     seam::MessageBoxResponder boxes;
     choose("N1");  // 新建 on the page as it was: no question
     EXPECT_EQ(boxes.Count(), 0);

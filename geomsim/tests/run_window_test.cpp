@@ -155,13 +155,15 @@ TEST_F(RunWindowTest, APageSavedInSingleStepModeReopensWithTheModeCheckedAndF7En
   EXPECT_FALSE(step->Enabled);
   seam::ChooseMenuItem(mode);
   EXPECT_TRUE(mode->Checked);
-  const AnsiString page = (folder() / "single.jvq").string();
-  ASSERT_TRUE(f->save_document(page));
+  const std::string page = (folder() / "single.jvq").string();
+  save_as(page);
+  ASSERT_TRUE(std::filesystem::exists(page));
   seam::ChooseMenuItem(mode);  // off again, saved, then a new page
   save_unchanged();
   seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_FALSE(mode->Checked);
-  ASSERT_TRUE(f->open_document(page));
+  open_file(page);
+  ASSERT_EQ(f->world->page_list.current_file_name, AnsiString(page.c_str()));
   EXPECT_EQ(f->world->clock_single_step, 1);
   EXPECT_TRUE(mode->Checked);
   EXPECT_TRUE(step->Enabled);
@@ -367,7 +369,7 @@ TEST_F(RunWindowTest, WhatIsDoneOnTheRunningPageIsTakenBackByStop) {
   seam::MouseRelease(f->Image1, 100, 100);
   f->ToolButtons[TOOL_SELECT]->Click();
   const AnsiString name = f->world->object_list.back()->name;
-  f->restart_undo();
+  save_and_reopen();
   auto document = [&] {
     TStringList l;
     assemble_document(*f->world, &l);
