@@ -71,7 +71,7 @@ bool TNewPage::ApplyProperties(World& w) {
     return true;
   };
   std::int32_t env = 0;
-  if (!integer(111, "周围环境颜色", env)) return false;
+  if (!integer(108, "周围环境颜色", env)) return false;
   EnvironmentColor = (GetRValue(env) > 200 && GetGValue(env) > 200 && GetBValue(env) > 200) ? 0xC8C8C8 : env;
   std::int32_t width = w.ToolLineWidth;
   if (!integer(109, "反向延长线的颜色", ReverseLineColor) || !integer(110, "法线的颜色", NormalColor) ||

@@ -576,6 +576,30 @@ TEST_F(LensWindowTest, RangeMessagesComeFromTheLanguageFile) {
   }
 }
 
+// A language file that names the page's 周围环境颜色 row takes it whole: the
+// row is read back under the name it was shown with, so the page is taken
+// and its colour changes.
+TEST_F(LensWindowTest, ThePagesColourRowTakesItsNameFromTheLanguageFile) {
+  struct English {
+    English() { lang::SetActive(lang::Dictionary::FromBytes("[Texts]\n108=Surroundings colour\n")); }
+    ~English() { lang::ResetActive(); }
+  } english;
+  boxes.Clear();
+  bool closed = false;
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    ASSERT_GE(g->FindRow("Surroundings colour"), 0);
+    g->SetValues("Surroundings colour", IntToStr(RGB(0, 0, 80)));
+    f->properties().OkButton()->Click();
+    closed = f->properties().Form()->ModalResult == mrOk;
+    if (!closed) f->properties().CancelButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(messages(), std::vector<AnsiString>{});
+  EXPECT_EQ(f->world->Page.EnvironmentColor, RGB(0, 0, 80));
+}
+
 // A picture chosen for an inserted picture that cannot be read is refused in
 // Chinese, naming the file; the form stays open and the picture stays as it
 // was. A sound picture is taken.
