@@ -138,6 +138,7 @@ bool named_removal(World& w, const NamedKind& nk, int k) {
     w.sub_struct_list[e]->name = AnsiString();
     del_empty_sub_struct(w);
   }
+  empty_curves_of_gone_variables(w);
   if (nk.kind == 20) {
     w.ding_zi_tab[k].name = AnsiString();
     w.ding_zi_tab[k].used = 0;

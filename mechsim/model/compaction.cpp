@@ -1,5 +1,6 @@
 #include "mechsim/model/compaction.h"
 
+#include <string>
 #include <utility>
 
 #include "mechsim/model/object_pictures.h"
@@ -135,10 +136,39 @@ void rename_bl_in_fun_graph(World& w, const AnsiString& old_name, const AnsiStri
     }
 }
 
+void rename_bl_in_texts(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  if (old_name.IsEmpty()) return;
+  const std::string from = "{" + old_name.str() + "}", to = "{" + new_name.str() + "}";
+  auto follow = [&](AnsiString& text) {
+    std::string s = text.str();
+    bool changed = false;
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+      s.replace(at, from.size(), to);
+      changed = true;
+    }
+    if (changed) text = AnsiString(s);
+  };
+  for (int i = 0; i < ZHU_SHI_CAP && w.zhu_shi_tab[i].frame != 0; ++i) follow(w.zhu_shi_tab[i].text);
+  for (int i = 0; i < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[i].in_use != 0; ++i)
+    follow(w.gu_ding_dian_tab[i].dyn_text);
+}
+
 void rename_bl_everywhere(World& w, const AnsiString& old_name, const AnsiString& new_name) {
   rename_bl_in_du_liang(w, old_name, new_name);
   rename_bl_in_gu_ding_dian(w, old_name, new_name);
   rename_bl_in_fun_graph(w, old_name, new_name);
+  rename_bl_in_texts(w, old_name, new_name);
+}
+
+void empty_curves_of_gone_variables(World& w) {
+  auto gone = [&](const AnsiString& name) {
+    return !name.IsEmpty() && name != "NULL" && name != "数值0" && find_bl_index(w.bl_tab, name) == -1;
+  };
+  for (int i = 0; i < FUN_GRAPH_CAP && w.fun_graph_tab[i].in_use != 0; ++i)
+    for (int j = 0; j < 5; ++j) {
+      FUN_GRAPH& g = w.fun_graph_tab[i];
+      if (gone(g.x_var[j]) || gone(g.y_var[j])) g.x_var[j] = g.y_var[j] = "NULL";
+    }
 }
 
 void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name) {
@@ -202,6 +232,7 @@ void pack_du_liang(World& w) {
       if (find_bl_index(w.bl_tab, g.vec_var1) == -1) g.vec_var1 = "0";
       if (find_bl_index(w.bl_tab, g.vec_var2) == -1) g.vec_var2 = "0";
     }
+    empty_curves_of_gone_variables(w);
     return;
   }
 }

@@ -21,10 +21,19 @@ void rename_bl_in_gu_ding_dian(World& w, const AnsiString& old_name, const AnsiS
 void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
 // The x and y series of every curve object that plot the variable follow it.
 void rename_bl_in_fun_graph(World& w, const AnsiString& old_name, const AnsiString& new_name);
+// The "{name}" of the variable in the notes' texts and the auxiliary points'
+// dynamic texts follows it.
+void rename_bl_in_texts(World& w, const AnsiString& old_name, const AnsiString& new_name);
 // A variable renamed: the measurements that write it, the auxiliary points
-// whose vector it gives and the curve objects that plot it follow it.
+// whose vector it gives, the curve objects that plot it and the texts that
+// show it follow it.
 void rename_bl_everywhere(World& w, const AnsiString& old_name, const AnsiString& new_name);
+// Every curve of a curve object that plots a variable no longer in the
+// variable table (its object deleted, the variable removed) is emptied: both
+// its series become "NULL", so it is no longer traced.
+void empty_curves_of_gone_variables(World& w);
 void del_du_liang_by_bl(World& w, const AnsiString& name);
+// Also empties the curves of the variables it removes.
 void pack_du_liang(World& w);
 
 void pack_obj(World& w);

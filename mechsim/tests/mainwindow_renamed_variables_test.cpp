@@ -1,13 +1,15 @@
 // What plots or shows a variable keeps it when the variable is renamed:
 // through the object's own 属性 dialog (a ball named anew) or in
 // 变量编辑器. The curve objects and the auxiliary points' vectors follow the
-// new name, and their dialogs show it, instead of falling back to NULL.
+// new name, and their dialogs show it, instead of falling back to NULL; a
+// note showing the variable in braces shows it under the new name.
 #include <functional>
 #include <utility>
 
 #include "common/dialogs/bl_form.h"
 #include "mechsim/dialogs/data/aux_point_dialog.h"
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
+#include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/program_tables.h"
 #include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
@@ -34,6 +36,17 @@ protected:
     });
     tool(300);
     click(300, 250);
+    ASSERT_EQ(d.Count(), 1);
+  }
+  // A note at (150, 500) with the text typed into its dialog.
+  void place_note(const char* text) {
+    seam::ModalDriver d([&](TForm& form) {
+      auto& n = dynamic_cast<TForm27&>(form);
+      retype(n.Edit1, text);
+      seam::MouseClick(n.BitBtn5, 5, 5);
+    });
+    tool(62);
+    click(150, 500);
     ASSERT_EQ(d.Count(), 1);
   }
   // The series the curve object's 属性 dialog shows for its first curve.
@@ -72,6 +85,8 @@ TEST_F(RenamedVariablesTest, ABallNamedAnewKeepsItsCurveAndItsAuxiliaryPointsVec
     ASSERT_EQ(d.Count(), 1);
   }
   ASSERT_EQ(w->gu_ding_dian_tab[0].vec_var1, ball + ".vx");
+  place_note(("x = {" + ball + ".x} m").c_str());
+  ASSERT_EQ(w->zhu_shi_tab[0].text, "x = {" + ball + ".x} m");
 
   click(600, 400);
   ASSERT_EQ(w->sel_kind, 1);
@@ -92,6 +107,7 @@ TEST_F(RenamedVariablesTest, ABallNamedAnewKeepsItsCurveAndItsAuxiliaryPointsVec
   const GU_DING_DIAN& p = w->gu_ding_dian_tab[0];
   EXPECT_EQ(p.vec_var1, "小球.vx");
   EXPECT_EQ(p.vec_var2, "小球.vy");
+  EXPECT_EQ(w->zhu_shi_tab[0].text, "x = {小球.x} m");
 }
 
 TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
@@ -120,6 +136,7 @@ TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
     seam::MouseClick(bl.SpeedButton1, 5, 5);
   });
   place_curve("t", "h0");
+  place_note("h0 = {h0}, {h0}");
   in_editor([&](common::TBlForm& bl) {
     ASSERT_TRUE(click_row(bl, "h0"));
     retype(bl.Edit3, "h");
@@ -129,6 +146,7 @@ TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
 
   EXPECT_EQ(w->fun_graph_tab[0].y_var[0], "h");
   EXPECT_EQ(curve_shown(), std::make_pair(AnsiString("t"), AnsiString("h")));
+  EXPECT_EQ(w->zhu_shi_tab[0].text, "h0 = {h}, {h}");
 }
 
 }  // namespace

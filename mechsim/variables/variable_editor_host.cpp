@@ -5,7 +5,10 @@
 
 namespace mechsim {
 
-void VariableEditorHost::variable_deleted(const AnsiString& name) { del_du_liang_by_bl(w_, name); }
+void VariableEditorHost::variable_deleted(const AnsiString& name) {
+  del_du_liang_by_bl(w_, name);
+  empty_curves_of_gone_variables(w_);
+}
 
 void VariableEditorHost::variable_modified(const AnsiString& old_name, const bl_record& now) {
   rename_bl_everywhere(w_, old_name, now.name);
