@@ -1,6 +1,8 @@
 #include "geomsim/dialogs/variables/variables_dialog.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
@@ -8,6 +10,7 @@
 #include "geomsim/model/world.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/expression_routines.h"
+#include "geomsim/objects/labels.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
@@ -132,6 +135,22 @@ void rename_uses(World& w, const Var& v, const AnsiString& old_name, const AnsiS
     } else if (auto* point = dynamic_cast<Dot*>(o)) {
       for (AnsiString* t : {&point->bhs1, &point->bhs2}) rename(*t);
     }
+  }
+  // The labels of v's value, and of the calculations built on it, show the
+  // name or the formula before the value ("(a)AB=2.00", "b=a+1=3.00"): what
+  // they show before the last '=' reads the new name too.
+  for (Base_Transfer* o : w.object_list) {
+    auto* label = dynamic_cast<Labels*>(o);
+    if (!label || label->parents.empty()) continue;
+    if (label->type != LABEL_MEASUREMENT && label->type != LABEL_CALCULATION) continue;
+    const Base_Transfer* shown = label->parents[0];
+    const BASE_Transfer_LIST& used = shown->parents;
+    if (shown != &v && std::find(used.begin(), used.end(), &v) == used.end()) continue;
+    const std::string text = label->text.str();
+    const std::size_t value_at = text.rfind('=');
+    if (value_at == std::string::npos) continue;
+    label->text = rename_in_expression(AnsiString(text.substr(0, value_at).c_str()), old_name, new_name) +
+                  AnsiString(text.substr(value_at).c_str());
   }
 }
 
