@@ -177,16 +177,22 @@ TEST_F(AnimationWindowTest, DuringARunEveryFrameRunsTheMovedPointsProgram) {
 TEST_F(AnimationWindowTest, AnAnimationThatHasEndedTakesNoUndoStepWhenStartedAgain) {
   seam::ManualClock clock(0);
   make_animation(0);  // 一次
+  const Values start = c->values;
+  const AnsiString name = c->name;
   double_click_button();
   for (int i = 0; i < 10000 && f->run_panel->Timer2->Enabled; ++i) frame(clock);
   ASSERT_FALSE(f->run_panel->Timer2->Enabled) << "the single run ended";
   ASSERT_TRUE(f->SpeedButton4->Enabled) << "the run that moved C is a step";
-  f->restart_undo();
   const Values end = c->values;
+  ASSERT_NE(end, start);
   double_click_button();
   for (int i = 0; i < 10000 && f->run_panel->Timer2->Enabled; ++i) frame(clock);
   EXPECT_EQ(c->values, end) << "nothing moved";
-  EXPECT_FALSE(f->SpeedButton4->Enabled) << "and nothing to undo";
+  // And nothing to undo: one 撤消 takes back the first run, not a second.
+  seam::MouseClick(f->SpeedButton4, 5, 5);
+  Base_Transfer* back = find_by_name(f->world->object_list, name);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->values, start);
 }
 
 TEST_F(AnimationWindowTest, ADoubleClickOnTheRunningButtonStopsItAndTheNextStartsIt) {
@@ -266,7 +272,8 @@ TEST_F(AnimationWindowTest, AMoveButtonTakesItsPointToTheTargetAndAShowHideButto
   auto* move = dynamic_cast<Active_Button*>(last());
   ASSERT_NE(move, nullptr);
   ASSERT_EQ(move->type, BUTTON_MOVE);
-  f->restart_undo();
+  const AnsiString a_name = a->name;
+  reopen(move);
   double_click_button(move);
   int frames = 0;
   while (f->run_panel->Timer2->Enabled && frames < 1000) {
@@ -275,7 +282,7 @@ TEST_F(AnimationWindowTest, AMoveButtonTakesItsPointToTheTargetAndAShowHideButto
   }
   EXPECT_GT(frames, 1);
   EXPECT_FALSE(f->run_panel->Timer2->Enabled);
-  a = find_by_name(f->world->object_list, a->name);
+  a = find_by_name(f->world->object_list, a_name);
   ASSERT_NE(a, nullptr);
   EXPECT_NEAR(a->values[0], 2, 1e-6);
   EXPECT_NEAR(a->values[1], 1, 1e-6);

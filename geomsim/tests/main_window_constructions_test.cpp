@@ -72,8 +72,8 @@ TEST_F(MainWindowConstructionsTest, TwoPickedPointsGiveTheSegmentRayLineAndCircl
   for (const auto& c : cases)
     for (const bool from_popup : {false, true}) {
       SCOPED_TRACE(std::string(from_popup ? c.popup : c.main));
+      reopen(a, b);
       select_by_presses(f, {b, a});
-      f->restart_undo();
       const int before = objects();
       choose(c.main, c.popup, from_popup);
       ASSERT_EQ(objects(), before + 1);

@@ -85,7 +85,7 @@ TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOn
   ASSERT_NE(label, nullptr);
   const int samples = graph->draw_dot_num;
   ASSERT_EQ(graph->line_type, 1);
-  f->restart_undo();
+  reopen(graph, label, distance);
 
   // Picked on the canvas at (1, 2); its editor shows what it was drawn with.
   seam::MouseClick(f->Image1, 5, 5);
@@ -125,8 +125,8 @@ TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOn
     ASSERT_NEAR(graph->values[i + 1], 3 * graph->values[i], 1e-9) << i;
 
   // The formula label opens the graph's editor; 取消 changes nothing.
+  reopen(graph, label, distance);
   select_by_presses(f, {label});
-  f->restart_undo();
   const Shown through_label = properties([](Tformularymain& e) { seam::MouseClick(e.BitBtn4, 5, 5); });
   EXPECT_EQ(through_label.formula, product);
   EXPECT_EQ(through_label.samples, AnsiString("40"));
@@ -137,7 +137,7 @@ TEST_F(MainWindowCurvePropertiesTest, AGraphTakesANewFormulaOverADistanceAndIsOn
 
 TEST_F(MainWindowCurvePropertiesTest, UndoBringsTheGraphsOldFormulaBack) {
   draw_graph("x*2");
-  f->restart_undo();
+  save_and_reopen();
   seam::MouseClick(f->Image1, 5, 5);
   seam::MouseClick(f->Image1, px(1), py(2));
   properties([](Tformularymain& e) {

@@ -201,7 +201,7 @@ TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
   for (Base_Transfer* o : w.object_list)
     if (o->type_code == TYPE_SEGMENT) segment = o;
   ASSERT_NE(segment, nullptr);
-  f->restart_undo();
+  reopen(p, segment);
   // A free point and the segment: 束缚 offered in both menus, 脱离 not.
   select_by_presses(f, {p, segment});
   f->N16->Click();

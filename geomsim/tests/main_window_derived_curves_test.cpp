@@ -48,10 +48,10 @@ TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
   for (const auto& k : cases)
     for (const bool from_popup : {false, true}) {
       SCOPED_TRACE(from_popup ? k.popup : k.main);
+      reopen(graph);
       seam::MouseClick(f->Image1, 5, 5);          // empty canvas
       seam::MouseClick(f->Image1, px(1), py(1));  // on the graph at (1, 1)
       ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
-      f->restart_undo();
       const std::size_t before = f->world->object_list.size();
       if (from_popup) {
         seam::MouseClick(f->Image1, 5, 5, mbRight);
@@ -151,7 +151,6 @@ TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfARotatedGraphKeepItFollowingI
 // the curve as points, still on its graph, and is one undo step.
 TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfADerivativeOrIntegralKeepItOnItsGraph) {
   Base_Transfer* graph = draw_graph("x*x");
-  const BASE_Transfer_LIST& list = f->world->object_list;
   const struct {
     const char* command;
     int kind;
@@ -163,9 +162,13 @@ TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfADerivativeOrIntegralKeepItOn
     ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
     seam::MouseClick(f->Image1, px(1), py(1), mbRight);
     seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, k.command));
-    auto* curve = dynamic_cast<Standard_Curve*>(list[list.size() - 2]);
+    auto* curve = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(curve->type, k.kind);
+    const std::size_t objects = f->world->object_list.size();
+    const std::size_t graph_at = places_of({graph})[0];
+    const int drawn_with = curve->line_type;
+    ASSERT_NE(drawn_with, 0);
     const Values samples = curve->values;
     // A press on the empty canvas, then the right button on the new curve
     // at one of its samples.
@@ -173,7 +176,6 @@ TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfADerivativeOrIntegralKeepItOn
     seam::MouseClick(f->Image1, 5, 5);
     seam::MouseClick(f->Image1, px(samples[40]), py(samples[41]), mbRight);
     ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{curve}));
-    f->restart_undo();
     std::string shown;
     AnsiString memo;
     seam::MessageBoxResponder boxes;
@@ -200,6 +202,15 @@ TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfADerivativeOrIntegralKeepItOn
     EXPECT_EQ(curve->line_type, 0);
     EXPECT_EQ(curve->values, samples);
     EXPECT_TRUE(f->Undo1->Enabled);
+    // One step: 撤消 gives the curve back as it was drawn, on its graph.
+    seam::MouseClick(f->SpeedButton4, 5, 5);
+    ASSERT_EQ(f->world->object_list.size(), objects);
+    graph = f->world->object_list[graph_at];
+    auto* back = dynamic_cast<Standard_Curve*>(f->world->object_list[objects - 2]);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->type, k.kind);
+    EXPECT_EQ(back->line_type, drawn_with);
+    EXPECT_EQ(back->parents, (BASE_Transfer_LIST{graph}));
   }
 }
 

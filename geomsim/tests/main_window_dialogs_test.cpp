@@ -21,8 +21,8 @@
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/labels.h"
-#include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/tests/graph_drawing.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -392,13 +392,13 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));  // New
   installed();
 
-  // The properties command edits a graph of the world shown now.
-  auto* graph = new Standard_Curve(*f->world, CURVE_FUNCTION, "x*x/4-3", 101, -6, 6, 1, 2);
-  graph->name = "f";
-  graph->compute_points();
-  f->world->object_list.push_back(graph);
+  // The properties command edits a graph of the world shown now, that of
+  // the page saved and opened again.
+  testing_graphs::draw_graph(f, "x*x/4-3");
+  Base_Transfer* graph = testing_graphs::graphs(f).at(0);
+  reopen(graph);
+  installed();
   select_by_presses(f, {graph});
-  f->restart_undo();
   int shows = 0;
   {
     seam::ModalDriver driver([&](TForm& form) {
@@ -419,12 +419,12 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
 TEST_F(MainWindowDialogsTest, ACalculationIsAVariableOverTheVariablesItNames) {
   three_points();
   select({0, 1});
-  f->measure(Measure::distance);
-  World& w = *f->world;
-  auto* distance = dynamic_cast<Var*>(w.object_list[8]);
+  seam::ChooseMenuItem(item("N25"));  // 距离
+  auto* distance = dynamic_cast<Var*>(f->world->object_list[8]);
   ASSERT_NE(distance, nullptr);
   ASSERT_EQ(distance->type, VAR_DISTANCE);
-  f->restart_undo();
+  reopen(distance);
+  World& w = *f->world;
   const struct {
     AnsiString text;
     bool ok;       // OK, else Cancel

@@ -68,9 +68,9 @@ TEST_F(MainWindowDisplayTest, ArrowHeadsOnThePickedSegmentAndRayAndOnAll) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.command);
+    reopen(segment, ray);
     pick(s.picks);
     ASSERT_EQ(f->world->selected_list.size(), s.picks.size());
-    f->restart_undo();
     choose(s.command);
     EXPECT_EQ(segment->begin_head, s.segment_begin);
     EXPECT_EQ(segment->end_head, s.segment_end);

@@ -52,8 +52,8 @@ TEST_F(MainWindowDoubleClickTest, ALineAcrossACircleGetsBothCrossingsOnce) {
   }
   EXPECT_NEAR(xs[0], x, 1e-9);
   EXPECT_NEAR(xs[1], x, 1e-9);
-  // At either crossing now: nothing more.
-  f->restart_undo();
+  // At either crossing of the page opened again: nothing more.
+  save_and_reopen();
   double_click(-x, 1);
   double_click(x, 1);
   EXPECT_EQ(f->world->object_list.size(), before + 2);
@@ -86,7 +86,7 @@ TEST_F(MainWindowDoubleClickTest, AGraphDoubleClickedIsOnlyRepainted) {
     ASSERT_EQ(driver.Count(), 1);
   }
   click(4, -3);
-  f->restart_undo();
+  save_and_reopen();
   const std::size_t before = f->world->object_list.size();
   double_click(1, 2);
   EXPECT_EQ(f->world->object_list.size(), before);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
@@ -37,32 +38,38 @@ TEST_F(MainWindowDragLayerTest, EveryFrameOfADragLooksAsAFullRepaint) {
   // and a circle C, D that does not move; the axes and grid behind.
   open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
   open_and_choose(menu_item(f->MainMenu1->Items, "N96"));
-  World& w = *f->world;
-  auto point = [&](const char* name, double x, double y) {
-    auto* d = new Dot(w, {x, y});
-    d->name = name;
-    w.object_list.push_back(d);
-    return d;
+  auto click = [&](double x, double y) { seam::MouseClick(f->Image1, px(x), py(y)); };
+  auto drawn = [&]<class T>(T*& o) {
+    o = dynamic_cast<T*>(f->world->object_list.back());
+    ASSERT_NE(o, nullptr);
   };
-  Dot* a = point("A", -2, 0);
-  Dot* b = point("B", 1, 1);
-  Dot* c = point("C", 2, -2);
-  Dot* d = point("D", 3, -2);
-  auto* ab = new Line(w, {}, TYPE_SEGMENT);
-  ab->name = "AB";
-  ab->parents = {a, b};
-  w.object_list.push_back(ab);
-  auto* kb = new Cir(w, {0, 0}, 0, TYPE_CIRCLE);
-  kb->name = "kB";
-  kb->parents = {b, a};
-  w.object_list.push_back(kb);
-  auto* kc = new Cir(w, {0, 0}, 0, TYPE_CIRCLE);
-  kc->name = "kC";
-  kc->parents = {c, d};
-  w.object_list.push_back(kc);
-  for (Base_Transfer* o : w.object_list) o->moving = true;
-  update_pass(w);
-  f->restart_undo();
+  Dot *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+  choose_tool(TOOL_POINT);
+  for (auto [p, x, y] : {std::tuple{&a, -2.0, 0.0}, {&b, 1.0, 1.0}, {&c, 2.0, -2.0}, {&d, 3.0, -2.0}}) {
+    click(x, y);
+    drawn(*p);
+  }
+  Line* ab = nullptr;
+  choose_tool(TOOL_SEGMENT);
+  click(-2, 0);
+  click(1, 1);
+  drawn(ab);
+  ASSERT_EQ(ab->parents, (BASE_Transfer_LIST{a, b}));
+  // The circle about B through A, and the circle about C through D.
+  Cir *kb = nullptr, *kc = nullptr;
+  choose_tool(TOOL_CIRCLE);
+  click(1, 1);
+  click(-2, 0);
+  drawn(kb);
+  click(2, -2);
+  click(3, -2);
+  drawn(kc);
+  ASSERT_EQ(kb->parents, (BASE_Transfer_LIST{b, a}));
+  ASSERT_EQ(kc->parents, (BASE_Transfer_LIST{c, d}));
+  choose_tool(TOOL_SELECT);
+  seam::MouseClick(f->Image1, 5, 5);  // empty canvas
+  reopen(a, b, c, d, ab, kb, kc);
+  World& w = *f->world;
   f->redraw_all();
   ASSERT_EQ(differences(), 0);
 
@@ -86,10 +93,13 @@ TEST_F(MainWindowDragLayerTest, EveryFrameOfADragLooksAsAFullRepaint) {
 
   // A second drag starts from a fresh picture: C moved meanwhile, and the
   // frames show it where it is now.
-  c->values = {2, -3};
-  c->moving = true;
-  update_pass(w);
-  f->redraw_all();
+  seam::MouseClick(f->Image1, 5, 5);
+  seam::MousePress(f->Image1, px(2), py(-2), mbLeft);
+  seam::MouseMove(f->Image1, px(2), py(-2.5), ssLeft);
+  seam::MouseMove(f->Image1, px(2), py(-3), ssLeft);
+  seam::MouseRelease(f->Image1, px(2), py(-3), mbLeft);
+  ASSERT_NEAR(c->values[1], -3, 1e-9);
+  seam::MouseClick(f->Image1, 5, 5);
   seam::MousePress(f->Image1, px(b->values[0]), py(b->values[1]), mbLeft);
   seam::MouseMove(f->Image1, px(b->values[0]) + 5, py(b->values[1]) + 5, ssLeft);
   EXPECT_EQ(differences(), 0);

@@ -80,23 +80,25 @@ TEST_F(MainWindowFillsTest, EachFillOfTheMenusStandsOnWhatWasPickedAndIsPainted)
   const struct {
     const char *main, *popup;
     std::pair<double, double> at;  // where the press picks the object
-    Base_Transfer* picked;
+    Base_Transfer** picked;
     int kind;
     bool selected_and_undoable;
     std::pair<double, double> inside;  // a place the fill paints
   } cases[] = {
-      {"N83", "N192", {-2.5, 2.5}, circle, FILL_CIRCLE, false, {-2.7, 1.8}},
-      {"N85", "N193", {1.5 + std::cos(0.6), 2 + std::sin(0.6)}, arc, FILL_SECTOR, true, {1, 2.2}},
-      {"N86", "N194", {1.5 + std::cos(0.6), 2 + std::sin(0.6)}, arc, FILL_SEGMENT, true, {1.5, 2.8}},
-      {"N87", "N195", {3, 1.5}, graph, FILL_UNDER_GRAPH, false, {3, 0.5}},
-      {"N87", "N195", {-1, -2}, other, FILL_UNDER_CURVE, true, {-2.3, -2.2}},
+      {"N83", "N192", {-2.5, 2.5}, &circle, FILL_CIRCLE, false, {-2.7, 1.8}},
+      {"N85", "N193", {1.5 + std::cos(0.6), 2 + std::sin(0.6)}, &arc, FILL_SECTOR, true, {1, 2.2}},
+      {"N86", "N194", {1.5 + std::cos(0.6), 2 + std::sin(0.6)}, &arc, FILL_SEGMENT, true, {1.5, 2.8}},
+      {"N87", "N195", {3, 1.5}, &graph, FILL_UNDER_GRAPH, false, {3, 0.5}},
+      {"N87", "N195", {-1, -2}, &other, FILL_UNDER_CURVE, true, {-2.3, -2.2}},
   };
   for (const auto& k : cases)
     for (const bool from_popup : {false, true}) {
       SCOPED_TRACE(std::string(from_popup ? k.popup : k.main) + " " + std::to_string(k.kind));
+      // Each case on the page saved and opened again.
+      reopen(circle, arc, graph, other);
+      Base_Transfer* const picked = *k.picked;
       pick({k.at});
-      ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{k.picked}));
-      f->restart_undo();
+      ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{picked}));
       const std::size_t before = f->world->object_list.size();
       const TColor unpainted = pixel(k.inside.first, k.inside.second);
       choose(k.main, k.popup, from_popup);
@@ -104,12 +106,12 @@ TEST_F(MainWindowFillsTest, EachFillOfTheMenusStandsOnWhatWasPickedAndIsPainted)
       auto* fill = dynamic_cast<FillArea*>(f->world->object_list.back());
       ASSERT_NE(fill, nullptr);
       EXPECT_EQ(fill->type, k.kind);
-      EXPECT_EQ(fill->parents, (BASE_Transfer_LIST{k.picked}));
+      EXPECT_EQ(fill->parents, (BASE_Transfer_LIST{picked}));
       EXPECT_NE(pixel(k.inside.first, k.inside.second), unpainted);
       if (k.selected_and_undoable) {
         EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{fill}));
       } else {
-        EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{k.picked}));
+        EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{picked}));
       }
       EXPECT_TRUE(f->Undo1->Enabled);  // every fill is one undoable change
       // Picked inside and deleted, so that the next case picks the object

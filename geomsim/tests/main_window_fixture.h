@@ -151,6 +151,19 @@ protected:
     };
     (again(held), ...);
   }
+  // Where the objects stand in the page's list, and the objects of the
+  // page shown at those places: a page read again keeps its order.
+  std::vector<std::size_t> places_of(const BASE_Transfer_LIST& objects) const {
+    const BASE_Transfer_LIST& list = f->world->object_list;
+    std::vector<std::size_t> at;
+    for (Base_Transfer* o : objects) at.push_back(std::size_t(std::find(list.begin(), list.end(), o) - list.begin()));
+    return at;
+  }
+  BASE_Transfer_LIST at_places(const std::vector<std::size_t>& at) const {
+    BASE_Transfer_LIST out;
+    for (std::size_t i : at) out.push_back(i < f->world->object_list.size() ? f->world->object_list[i] : nullptr);
+    return out;
+  }
   int saves = 0;
   static std::filesystem::path saved_folder() {
     return std::filesystem::temp_directory_path() / ("geomsim_saved_" + std::to_string(getpid()));

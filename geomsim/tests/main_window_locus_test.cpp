@@ -40,9 +40,9 @@ TEST_F(MainWindowLocusTest, TheLocusOfAMidpointAsItsEndRunsAlongASegment) {
   ASSERT_NEAR(m->values[0], 0.5, 1e-9);
   for (const bool from_popup : {false, true}) {
     SCOPED_TRACE(from_popup);
+    reopen(m, r);
     pick({{0.5, 0.5}, {1, -1}});
     ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{m, r}));
-    f->restart_undo();
     const std::size_t before = f->world->object_list.size();
     if (from_popup) {
       seam::MouseClick(f->Image1, 5, 5, mbRight);

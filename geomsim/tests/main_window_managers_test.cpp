@@ -48,7 +48,7 @@ TEST_F(MainWindowManagersTest, AHiddenSegmentIsShownAgainByADoubleClickOnItsRow)
   ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{ab}));
   open_and_choose(item("N76"));  // 显示 > 隐藏
   ASSERT_FALSE(ab->visible);
-  f->restart_undo();
+  reopen(ab);
   std::vector<std::vector<std::string>> seen;
   {
     seam::ModalDriver driver([&](TForm& form) {
@@ -149,6 +149,7 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerFollowsThePicksAndADoubleClick
   Base_Transfer* a = place(-2, 2);
   Base_Transfer* b = place(0, 2);
   Base_Transfer* c = place(2, 2);
+  reopen(a, b, c);
   open_and_choose(item("N166"));  // 视图 > 选中管理器
   TForm17* m = nullptr;
   for (int i = 0; i < Screen->FormCount(); ++i)
@@ -161,7 +162,6 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerFollowsThePicksAndADoubleClick
     return out;
   };
   EXPECT_EQ(names(), (std::vector<std::string>{a->name.str(), b->name.str(), c->name.str()}));
-  f->restart_undo();
   auto double_click_row = [&](int row) {
     const TRect cell = m->StringGrid1->CellRect(0, row);
     seam::MouseDoubleClick(m->StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
@@ -189,6 +189,7 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerLetsARowGoByEnterAndClosesByEs
   Base_Transfer* a = place(-2, 2);
   Base_Transfer* b = place(0, 2);
   Base_Transfer* c = place(2, 2);
+  reopen(a, b, c);
   pick({{-2, 2}, {0, 2}, {2, 2}});
   open_and_choose(item("N166"));  // 视图 > 选中管理器
   TForm17* m = nullptr;
@@ -197,7 +198,6 @@ TEST_F(MainWindowManagersTest, TheSelectionManagerLetsARowGoByEnterAndClosesByEs
   ASSERT_NE(m, nullptr);
   m->StringGrid1->SetFocus();
   ASSERT_EQ(seam::ControlWithKeys(m), m->StringGrid1);
-  f->restart_undo();
   seam::PressKeyWhereFocused(m, VK_DOWN);
   seam::PressKeyWhereFocused(m, VK_RETURN);
   EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, c}));

@@ -52,6 +52,14 @@ protected:
     return f->world->object_list.back();
   }
   std::map<Base_Transfer*, TPoint> at_;  // where a press takes each object
+  // The page saved and opened again; the presses take the objects read.
+  void reopen_page() {
+    std::vector<std::pair<std::size_t, TPoint>> places;
+    for (const auto& [o, p] : at_) places.emplace_back(places_of({o})[0], p);
+    save_and_reopen();
+    at_.clear();
+    for (const auto& [i, p] : places) at_[f->world->object_list.at(i)] = p;
+  }
   // The menus' opening handlers offer the item for the selection; one not
   // offered is not chosen.
   void choose(const char* main_name, const char* popup_name, bool from_popup) {
@@ -121,11 +129,18 @@ TEST_F(MainWindowMeasurementsTest, EachMeasurementOfTheMenusMeasuresWhatWasPicke
       {"N273", "X5", {a}, VAR_POLAR_R, "", std::hypot(a->values[0], a->values[1])},
       {"Y3", "N274", {a}, VAR_POLAR_ANGLE, "", NAN},
   };
-  for (const auto& k : cases)
+  // Where each case's picks stand in the page: each case is measured on
+  // the page saved and opened again.
+  std::vector<std::vector<std::size_t>> places;
+  for (const auto& k : cases) places.push_back(places_of(k.picks));
+  for (std::size_t i = 0; i < std::size(cases); ++i)
     for (const bool from_popup : {false, true}) {
-      SCOPED_TRACE(std::string(from_popup ? k.popup : k.main) + " on " + k.picks[0]->name.str());
-      pick(k.picks);
-      f->restart_undo();
+      const auto& k = cases[i];
+      reopen_page();
+      const BASE_Transfer_LIST picks = at_places(places[i]);
+      ASSERT_EQ(picks.size(), k.picks.size());
+      SCOPED_TRACE(std::string(from_popup ? k.popup : k.main) + " on " + picks[0]->name.str());
+      pick(picks);
       const std::size_t before = f->world->object_list.size();
       choose(k.main, k.popup, from_popup);
       ASSERT_EQ(f->world->object_list.size(), before + 2);
@@ -134,13 +149,13 @@ TEST_F(MainWindowMeasurementsTest, EachMeasurementOfTheMenusMeasuresWhatWasPicke
       ASSERT_NE(v, nullptr);
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(v->type, k.kind);
-      EXPECT_EQ(v->parents, k.picks);
+      EXPECT_EQ(v->parents, picks);
       EXPECT_EQ(v->v_unit, AnsiString(k.unit));
       ASSERT_EQ(v->values.size(), 1u);
       if (!std::isnan(k.value)) EXPECT_NEAR(v->values[0], k.value, 1e-4 * (1 + std::fabs(k.value)));
       EXPECT_EQ(label->type, LABEL_MEASUREMENT);
       EXPECT_EQ(label->parents, (BASE_Transfer_LIST{v}));
-      EXPECT_EQ(f->world->selected_list, k.picks);
+      EXPECT_EQ(f->world->selected_list, picks);
       EXPECT_TRUE(f->Undo1->Enabled);
     }
 }
@@ -159,8 +174,8 @@ TEST_F(MainWindowMeasurementsTest, AMeasurementLabelsSettingsRenameAndReformatIt
   ASSERT_NE(label, nullptr);
   const AnsiString first = label->text;
   const AnsiString name = first.str().substr(0, first.str().rfind('='));
+  reopen(a, b, label);
   ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {label}));
-  f->restart_undo();
 
   seam::MessageBoxResponder boxes;
   int opened = 0;

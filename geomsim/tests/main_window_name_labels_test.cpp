@@ -35,7 +35,9 @@ TEST_F(MainWindowNameLabelsTest, NamesShownAndHiddenFromEachMenuForThePickedObje
   seam::MouseClick(f->Image1, 100, 100);
   seam::MouseClick(f->Image1, 300, 100);
   choose_tool(TOOL_SELECT);
-  const BASE_Transfer_LIST objects(f->world->object_list.end() - 3, f->world->object_list.end());
+  // The segment and its two points, the last three of the page shown.
+  auto drawn = [&] { return BASE_Transfer_LIST(f->world->object_list.end() - 3, f->world->object_list.end()); };
+  BASE_Transfer_LIST objects = drawn();
   seam::MouseClick(f->Image1, 300, 300);  // nothing selected
   const int bare = inked();
   auto shown = [&] {
@@ -83,7 +85,8 @@ TEST_F(MainWindowNameLabelsTest, NamesShownAndHiddenFromEachMenuForThePickedObje
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    f->restart_undo();
+    save_and_reopen();
+    objects = drawn();
     s.act();
     EXPECT_EQ(shown(), s.shown);
     seam::MouseClick(f->Image1, 300, 300);  // the selection let go, as painted before

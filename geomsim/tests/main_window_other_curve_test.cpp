@@ -104,7 +104,7 @@ TEST_F(MainWindowOtherCurveTest, ACurveReachedByItsLabelOrItselfTakesTheKindChos
   Base_Transfer* label = f->world->object_list.back();
   ASSERT_NE(curve, nullptr);
   ASSERT_EQ(curve->text, AnsiString("cub(x-(1);2)+cub(y-(-2);2)=cub(3;2)"));
-  f->restart_undo();
+  reopen(curve, label);
 
   const struct {
     bool through_label;

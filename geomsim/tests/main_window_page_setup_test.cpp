@@ -47,7 +47,7 @@ TEST_F(MainWindowPageSetupTest, PagesAddedRenamedAndCopiedShowAsTabsAndAreOneUnd
   place(-1, 0);
   place(1, 0);
   const std::size_t objects = f->world->object_list.size();
-  f->restart_undo();
+  save_and_reopen();
   ASSERT_EQ(f->world->page_list.count(), 1);
   seam::MessageBoxResponder boxes;
   std::vector<std::string> shown;
@@ -89,6 +89,7 @@ TEST_F(MainWindowPageSetupTest, PagesAddedRenamedAndCopiedShowAsTabsAndAreOneUnd
   seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->page_list.count(), 1);
   EXPECT_EQ(f->world->object_list.size(), objects);
+  EXPECT_FALSE(f->SpeedButton4->Enabled) << "one step";
 }
 
 // Opened again: the page shown dragged to the end of the list and another

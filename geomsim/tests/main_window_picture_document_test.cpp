@@ -120,10 +120,10 @@ TEST_F(MainWindowFixture, APicturesPropertiesTakeItsLookAndANewFile) {
   ASSERT_EQ(picture->style, 1);
   choose_tool(TOOL_SELECT);
   auto properties = [&](const AnsiString& file, bool opaque) {
+    reopen(picture);
     seam::MouseClick(f->Image1, 5, 5);
     seam::MouseClick(f->Image1, 210, 155);
     ASSERT_EQ(f->world->selected_list, BASE_Transfer_LIST{picture});
-    f->restart_undo();
     seam::DialogResponder files;
     if (!file.IsEmpty()) files.FileName(file);
     seam::ModalDriver driver([&](TForm& form) {

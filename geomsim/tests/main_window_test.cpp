@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, SaveOpenAndRefuse) {
   damaged.SaveToFile(bad);
   World* before = f->world.get();
   seam::MessageBoxResponder boxes;
-  EXPECT_FALSE(f->open_document(bad));
+  open_file(bad.str());
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.str().find(bad.str()), std::string::npos);
   EXPECT_EQ(f->world.get(), before);

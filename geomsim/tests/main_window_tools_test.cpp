@@ -291,7 +291,7 @@ TEST_F(MainWindowToolsTest, APhotographAsLargeAsAllowedIsBandSelectedAndALargerO
   // One pixel more is a damaged document: said, and the open page stays.
   World* before = f->world.get();
   seam::MessageBoxResponder boxes;
-  EXPECT_FALSE(f->open_document((stem + "_32769.jvq").c_str()));
+  open_file(stem + "_32769.jvq");
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.str().find("32769.jvq"), std::string::npos);
   EXPECT_EQ(f->world.get(), before);
@@ -400,10 +400,17 @@ TEST_F(MainWindowToolsTest, ReopenListsTheFiveLastDocumentsNewestFirst) {
   std::vector<std::string> paths;
   for (int i = 1; i <= 6; ++i) {
     paths.push_back(dir + "/doc" + std::to_string(i) + ".jvq");
-    ASSERT_TRUE(f->save_document(paths.back().c_str()));
+    save_as(paths.back());
+    ASSERT_TRUE(std::filesystem::exists(paths.back()));
   }
-  // Saving the second again moves it to the top without a second entry.
-  ASSERT_TRUE(f->save_document(paths[1].c_str()));
+  // Saving the second again, its replacement answered 是, moves it to the
+  // top without a second entry.
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDYES);
+    save_as(paths[1]);
+    EXPECT_EQ(boxes.Count(), 1);
+  }
   open_and_choose(menu_item(f->MainMenu1->Items, "R1"));
   const char* expected[] = {"doc2", "doc6", "doc5", "doc4", "doc3"};
   for (int k = 0; k < kRecentFiles; ++k) {
@@ -411,7 +418,7 @@ TEST_F(MainWindowToolsTest, ReopenListsTheFiveLastDocumentsNewestFirst) {
     EXPECT_EQ(f->RecentItems[k]->Caption, (dir + "/" + expected[k] + ".jvq").c_str()) << k;
   }
   // 文件2 opens the second newest.
-  f->open_recent(1);
+  seam::ChooseMenuItem(f->RecentItems[1]);
   EXPECT_EQ(f->world->page_list.current_file_name, paths[5].c_str());
   // A list that cannot be read is an empty one.
   f->recent_file = (dir + "/missing/none.txt").c_str();
@@ -476,9 +483,11 @@ TEST_F(MainWindowToolsTest, BrowseOpenOpensEachDocumentSteppedThroughAndKeepsThe
   const std::string one = dir + "/one.jvq", two = dir + "/two.jvq", text = dir + "/notes.txt";
   f->ToolButtons[TOOL_POINT]->Click();
   click(100, 100);
-  ASSERT_TRUE(f->save_document(one.c_str()));
+  save_as(one);
+  ASSERT_TRUE(std::filesystem::exists(one));
   click(200, 100);
-  ASSERT_TRUE(f->save_document(two.c_str()));
+  save_as(two);
+  ASSERT_TRUE(std::filesystem::exists(two));
   {
     std::FILE* t = std::fopen(text.c_str(), "w");
     ASSERT_NE(t, nullptr);

@@ -48,9 +48,9 @@ TEST_F(MainWindowTracePointTest, ATracesLabelOpensItsSettingsAndChangesThem) {
   EXPECT_EQ(trace->draw_dot_num, 40);
   EXPECT_EQ(trace->begin_rad, -3);
 
+  reopen(a, trace, label);
   seam::MouseClick(f->Image1, 5, 5);
   select_by_presses(f, {label});
-  f->restart_undo();
   seam::MessageBoxResponder boxes;
   std::vector<std::string> seen;
   seam::ModalDriver edit([&](TForm& form) {

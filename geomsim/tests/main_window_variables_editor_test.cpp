@@ -123,7 +123,7 @@ TEST_F(MainWindowVariablesEditorTest, AChangeMayNotNameALaterVariableAndADeletio
     seam::MouseClick(d.BitBtn1, 5, 5);
   });
   ASSERT_TRUE(variable("a") && variable("b"));
-  f->restart_undo();
+  save_and_reopen();
   std::vector<AnsiString> refusals;
   std::vector<std::string> listed;
   editor([&](TForm6& d) {
@@ -150,7 +150,7 @@ TEST_F(MainWindowVariablesEditorTest, AChangeMayNotNameALaterVariableAndADeletio
   EXPECT_TRUE(f->SpeedButton4->Enabled);
 
   // Opened again, 删除 on a takes b, which is built on it, with it.
-  f->restart_undo();
+  save_and_reopen();
   editor([&](TForm6& d) {
     click_row(d, 6);
     seam::MouseClick(d.BitBtn3, 5, 5);  // 删除

@@ -89,7 +89,7 @@ TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSome
   EXPECT_EQ(named(name)->text, "Cz");
   EXPECT_NE(before, "Cz");
   // One 撤消 takes one OK back.
-  f->restart_undo();
+  save_and_reopen();
   click(5, 5);
   click(100, 100);
   properties([](TForm15& d) {
@@ -418,7 +418,7 @@ TEST_F(PropertiesWindowTest, TwoPickedPointsOrAFilledAreaOpenNoDialog) {
   seam::ChooseMenuItem(item("N83"));  // 填充区域
   Base_Transfer* fill = f->world->object_list.back();
   ASSERT_EQ(fill->type_code, TYPE_FILL_AREA);
-  f->restart_undo();
+  reopen(fill);
   const struct {
     std::vector<std::pair<double, double>> places;
     BASE_Transfer_LIST picked;

@@ -48,7 +48,8 @@ protected:
   }
 
   // A (2, 0) and B (4, 0); M, their midpoint; 迭代 A→B, B→M three levels;
-  // the centre C (0, 0) marked and A, B, M and the iteration clicked.
+  // the page saved and opened again; the centre C (0, 0) marked and A, B, M
+  // and the iteration clicked.
   void build_selected_iteration() {
     point(0, 0);  // C, the centre
     a = point(2, 0);
@@ -77,6 +78,7 @@ protected:
     ASSERT_EQ(iteration->type_code, TYPE_PROCESS_OBJ);
     ASSERT_EQ(iteration->owned_objects.size(), 6u) << "the hidden segment and the midpoint, on three levels";
     if (table.Visible) table.BitBtn4->Click();
+    reopen(a, b, m, iteration);
 
     // The centre marked, then A, B, M and the iteration (one of its points) clicked.
     click_empty();
@@ -120,7 +122,6 @@ protected:
 TEST_F(TransformsWindowTest, ARotatedIterationIsANewIterationOnTheRotatedPoints) {
   ASSERT_NO_FATAL_FAILURE(build_selected_iteration());
   const std::size_t copies = iteration->owned_objects.size();
-  f->restart_undo();
   const std::size_t before = f->world->object_list.size();
   rotate_by_90();
   // The rotated A, B, M (and the hidden segment under M) and the
@@ -174,6 +175,8 @@ TEST_F(TransformsWindowTest, ThePropertiesOfARotatedIterationCopyItAgainOnTheRot
   rotate_by_90();
   Base_Transfer* copy = last();
   ASSERT_EQ(copy->type_code, TYPE_PROCESS_OBJ);
+  reopen(a, b, m, iteration, copy);
+  points = owned_points(iteration);
   ASSERT_EQ(copy->owned_objects.size(), 6u);
   const BASE_Transfer_LIST images = copy->template_objects;
 
@@ -184,7 +187,6 @@ TEST_F(TransformsWindowTest, ThePropertiesOfARotatedIterationCopyItAgainOnTheRot
   ASSERT_FALSE(shown.empty());
   click(shown.front()->values[0], shown.front()->values[1]);
   ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{copy}));
-  f->restart_undo();
   seam::ChooseMenuItem(item("N54"));  // 属性
   TForm4& table = f->dialog_forms->iteration();
   ASSERT_TRUE(table.Visible);
@@ -284,6 +286,7 @@ TEST_F(TransformsWindowTest, APointMirroredInTheMarkedSegmentAndTheMarksCleared)
   Base_Transfer* c = point(1, 1);
   for (const bool from_popup : {false, true}) {
     SCOPED_TRACE(from_popup);
+    reopen(a, mirror, c);
     click_empty();
     click(0, 1.5);
     ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{mirror}));
@@ -296,7 +299,6 @@ TEST_F(TransformsWindowTest, APointMirroredInTheMarkedSegmentAndTheMarksCleared)
     click_empty();
     click(1, 1);
     ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{c}));
-    f->restart_undo();
     if (from_popup) {
       seam::MouseClick(f->Image1, 5, 5, mbRight);
       seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, "N233"));  // 镜像
