@@ -50,7 +50,6 @@ TEST_F(MainWindowRenamedVariableLabelsTest, LabelsShowTheNewNamesOfTheirVariable
   }
   const std::vector<std::string> before{"(a)AB=2.00厘米", "b=a+1=3.00"};
   ASSERT_EQ(labels(), before);
-  f->restart_undo();
   {
     // Rows 6 and 7 are a and b, after the five built-in variables.
     seam::ModalDriver driver([&](TForm& form) {
