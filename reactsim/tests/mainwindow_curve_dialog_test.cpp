@@ -6,12 +6,14 @@
 // plotted while the experiment runs, and what it plotted stays through the
 // teacher's edits during the run. A series of a flask's bound amount follows
 // the binding's renaming in the flask's 属性 only when that is confirmed,
-// and plots nothing once the flask or its bound row is deleted.
+// and plots nothing once the flask or its bound row is deleted; the variable
+// editor's renaming and deleting take the flask and the curve along.
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 
+#include "common/dialogs/bl_form.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -369,6 +371,45 @@ TEST_F(CurveOfABoundAmount, DeletingTheBoundRowInTheFlasksDialogUnbindsTheCurveO
     add_water(700, 300, "20");
     bind_water("n1", true);
     plot_n1();
+  }
+}
+
+// The amount's variable renamed in the 变量编辑器 by 修改, then removed by
+// 删除: the flask's binding and the curve's series follow each step, through
+// a run too, and a save right after names no variable that is gone.
+TEST_F(CurveOfABoundAmount, TheVariableEditorsRenameAndDeleteTakeTheFlaskAndTheCurveAlong) {
+  const struct {
+    const char* how;
+    const char* bound;
+    const char* plotted;
+  } kSteps[] = {{"修改", "m1", "m1"}, {"删除", "", "数值0"}};
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(s.how);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& e = dynamic_cast<common::TBlForm&>(form);
+      const TRect cell = e.StringGrid1->CellRect(1, 2);  // the row after t
+      seam::MouseClick(e.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      if (*s.bound) {
+        e.Edit3->Text = s.bound;
+        seam::MouseClick(e.SpeedButton4, 5, 5);
+      } else {
+        seam::MouseClick(e.SpeedButton2, 5, 5);
+      }
+      seam::MouseClick(e.SpeedButton3, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(f->menu_named("N20"));
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_EQ(w->rq[0].mol_bl[0].str(), s.bound);
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
+    save_as_from_menu();
+    std::ifstream saved(saved_path(saves - 1), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("n1"), std::string::npos);
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    run_for(3);
+    seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+    EXPECT_EQ(w->rq[0].mol_bl[0].str(), s.bound);
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
   }
 }
 
