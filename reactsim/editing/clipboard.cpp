@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/vcl/sysutils.h"
+#include "reactsim/engine/binding.h"
 
 namespace reactsim {
 
@@ -228,7 +229,10 @@ void delete_rq(World& w, int n) {
     for (const AnsiString* name : {&r.mass_bl[i], &r.mol_bl[i]}) {
       if (name->IsEmpty()) continue;
       const int at = find_variable(w.bl_tab, *name);
-      if (at >= 0) delete_bl(w.bl_tab, at);
+      if (at < 0) continue;
+      delete_bl(w.bl_tab, at);
+      // A curve plotting the variable plots nothing from now on.
+      rename_bl_in_fun_graph(w, AnsiString(*name), AnsiString(), 0);
     }
   }
   const int bases[4] = {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA};

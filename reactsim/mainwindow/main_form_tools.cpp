@@ -4,6 +4,7 @@
 #include "common/dialogs/bl_form.h"
 #include "common/dialogs/drawing_board.h"
 #include "platform/vcl/dialogs.h"
+#include "reactsim/engine/binding.h"
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/mainwindow/main_form.h"
 #include "reactsim/ports/forms.h"
@@ -23,6 +24,21 @@ common::DrawingBoardOptions board_options() {
   o.select_boxes_on_show = false;
   return o;
 }
+
+// The vessels' bindings and the curves' series name variables: a variable
+// renamed in the editor is renamed there too, a deleted one is unbound and
+// plotted as nothing.
+class BenchVariables : public common::BlFormHost {
+public:
+  explicit BenchVariables(World& w) : w_(w) {}
+  void variable_deleted(const AnsiString& name) override { rename_bl_in_fun_graph(w_, name, AnsiString(), 1); }
+  void variable_modified(const AnsiString& old_name, const common::bl_record& now) override {
+    if (now.name != old_name) rename_bl_in_fun_graph(w_, old_name, now.name, 1);
+  }
+
+private:
+  World& w_;
+};
 
 }  // namespace
 
@@ -64,7 +80,9 @@ void TForm1::N20Click(TObject*) {
   {
     common::BlFormOptions options;
     options.escape_closes = true;  // as every other dialog of the bench
+    BenchVariables bench(*world);
     common::TBlForm editor(this, world->bl_tab, options);
+    editor.set_host(&bench);
     editor.ShowModal();
   }
   keep_table_edit(before);

@@ -5,10 +5,15 @@
 // Typed scales are checked by OK. A series given the time on both axes is
 // plotted while the experiment runs, and what it plotted stays through the
 // teacher's edits during the run. A series of a flask's bound amount follows
-// the binding's renaming in the flask's 属性 only when that is confirmed.
+// the binding's renaming in the flask's 属性 only when that is confirmed,
+// and plots nothing once the flask or its bound row is deleted; the variable
+// editor's renaming and deleting take the flask and the curve along.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
+#include "common/dialogs/bl_form.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -237,6 +242,10 @@ protected:
     add_water(700, 300, "20");
     bind_water("n1", true);
     ASSERT_GE(find_variable(w->bl_tab, "n1"), 0);
+    plot_n1();
+  }
+  // 属性 of the curve, "n1" chosen for its first series and 确定.
+  void plot_n1() {
     seam::ModalDriver user([&](TForm& form) {
       auto& d = dynamic_cast<TF_fun_graph&>(form);
       d.YBox[0]->ItemIndex = d.YBox[0]->Items->IndexOf("n1");
@@ -287,6 +296,119 @@ TEST_F(CurveOfABoundAmount, ItsSeriesFollowsTheVariableOnlyWhenTheFlasksDialogIs
     seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
     run_for(3);
     seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
+  }
+}
+
+// The flask taken off the bench by Del, by 删除 of the edit menu or of its
+// context menu, or by 剪切: its variable goes and the curve plots nothing at
+// once, so what is saved right after names no variable that is gone. One
+// 撤销 brings the flask, its variable and the curve's series back together;
+// 重做 takes them again.
+TEST_F(CurveOfABoundAmount, DeletingTheFlaskLeavesTheCurvePlottingNothingAndUndoBringsItsSeriesBack) {
+  const struct {
+    const char* how;
+    std::function<void()> act;
+  } kWays[] = {
+      {"Del", [&] { seam::PressKey(f, VK_DELETE); }},
+      {"编辑 删除", [&] { seam::ChooseMenuItem(f->menu_named("Menu_delete")); }},
+      {"弹出 删除",
+       [&] {
+         click(700, 300, mbRight);
+         seam::ChooseMenuItem(f->menu_named("PopupMenu_delete"));
+       }},
+      {"剪切", [&] { seam::ChooseMenuItem(f->menu_named("Menu_cut")); }},
+  };
+  seam::MessageBoxResponder boxes;
+  for (const auto& way : kWays) {
+    SCOPED_TRACE(way.how);
+    click(700, 300);
+    boxes.Answer(IDOK);
+    way.act();
+    ASSERT_EQ(w->rq_count, 0);
+    EXPECT_LT(find_variable(w->bl_tab, "n1"), 0);
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), "数值0");
+    save_as_from_menu();
+    std::ifstream saved(saved_path(saves - 1), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("n1"), std::string::npos);
+    for (const bool back : {true, false, true}) {
+      seam::ChooseMenuItem(f->menu_named(back ? "Menu_undo" : "Menu_redo"));
+      ASSERT_EQ(w->rq_count, back ? 1 : 0);
+      EXPECT_EQ(find_variable(w->bl_tab, "n1") >= 0, back);
+      EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), back ? "n1" : "数值0");
+    }
+    EXPECT_EQ(w->rq[0].mol_bl[0].str(), "n1");
+  }
+}
+
+// The water's row deleted in the flask's 属性, alone by 删除 or with all rows
+// by 全部删除: confirmed, the curve plots nothing; cancelled, it keeps
+// plotting the amount the flask still binds.
+TEST_F(CurveOfABoundAmount, DeletingTheBoundRowInTheFlasksDialogUnbindsTheCurveOnlyWhenConfirmed) {
+  const struct {
+    bool all, ok;
+    const char* plotted;
+  } kCases[] = {{false, false, "n1"}, {true, false, "n1"}, {false, true, "数值0"}, {true, true, "数值0"}};
+  seam::MessageBoxResponder boxes;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.all ? "全部删除" : "删除") + (c.ok ? " 确定" : " 取消"));
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      const TRect cell = d.StringGrid1->CellRect(1, 1);
+      seam::MouseClick(d.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      boxes.Answer(IDOK);
+      seam::MouseClick(c.all ? d.BitBtn10 : d.BitBtn5, 5, 5);
+      seam::MouseClick(c.ok ? d.BitBtn1 : d.BitBtn2, 5, 5);
+    });
+    click(700, 300);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), c.plotted);
+    EXPECT_EQ(find_variable(w->bl_tab, "n1") >= 0, !c.ok);
+    if (!c.ok) continue;
+    // The water given again, bound and plotted for the next case.
+    add_water(700, 300, "20");
+    bind_water("n1", true);
+    plot_n1();
+  }
+}
+
+// The amount's variable renamed in the 变量编辑器 by 修改, then removed by
+// 删除: the flask's binding and the curve's series follow each step, through
+// a run too, and a save right after names no variable that is gone.
+TEST_F(CurveOfABoundAmount, TheVariableEditorsRenameAndDeleteTakeTheFlaskAndTheCurveAlong) {
+  const struct {
+    const char* how;
+    const char* bound;
+    const char* plotted;
+  } kSteps[] = {{"修改", "m1", "m1"}, {"删除", "", "数值0"}};
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(s.how);
+    seam::ModalDriver user([&](TForm& form) {
+      auto& e = dynamic_cast<common::TBlForm&>(form);
+      const TRect cell = e.StringGrid1->CellRect(1, 2);  // the row after t
+      seam::MouseClick(e.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      if (*s.bound) {
+        e.Edit3->Text = s.bound;
+        seam::MouseClick(e.SpeedButton4, 5, 5);
+      } else {
+        seam::MouseClick(e.SpeedButton2, 5, 5);
+      }
+      seam::MouseClick(e.SpeedButton3, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(f->menu_named("N20"));
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_EQ(w->rq[0].mol_bl[0].str(), s.bound);
+    EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
+    save_as_from_menu();
+    std::ifstream saved(saved_path(saves - 1), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("n1"), std::string::npos);
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    run_for(3);
+    seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+    EXPECT_EQ(w->rq[0].mol_bl[0].str(), s.bound);
     EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
   }
 }
