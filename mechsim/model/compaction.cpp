@@ -180,6 +180,62 @@ void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiStri
   }
 }
 
+namespace {
+
+// The reference inside one pair of braces with its name replaced, when it
+// names `old_name` of `kind_word`; empty otherwise. The text is GBK: a lead
+// byte takes the byte after it along, and the full-width comma is A3 AC.
+std::string renamed_reference(const std::string& inner, const std::string& kind_word, const std::string& old_name,
+                              const std::string& new_name) {
+  std::size_t cut[2][2]{};  // first byte and width of the two separators
+  int found = 0;
+  for (std::size_t i = 0; i < inner.size() && found < 2;) {
+    const unsigned char c = static_cast<unsigned char>(inner[i]);
+    std::size_t width = 1;
+    bool separator = c == ',';
+    if (c >= 0x81 && c <= 0xFE && i + 1 < inner.size()) {
+      width = 2;
+      separator = c == 0xA3 && static_cast<unsigned char>(inner[i + 1]) == 0xAC;
+    }
+    if (separator) {
+      cut[found][0] = i;
+      cut[found][1] = width;
+      ++found;
+    }
+    i += width;
+  }
+  if (found < 2) return std::string();
+  const std::size_t name_at = cut[0][0] + cut[0][1];
+  if (inner.compare(0, cut[0][0], kind_word) != 0 || cut[0][0] != kind_word.size()) return std::string();
+  if (inner.compare(name_at, cut[1][0] - name_at, old_name) != 0 || cut[1][0] - name_at != old_name.size())
+    return std::string();
+  return inner.substr(0, name_at) + new_name + inner.substr(cut[1][0]);
+}
+
+}  // namespace
+
+void rename_obj_in_references(World& w, const AnsiString& kind_word, const AnsiString& old_name,
+                              const AnsiString& new_name) {
+  if (old_name.IsEmpty() || old_name == new_name) return;
+  auto follow = [&](AnsiString& text) {
+    std::string s = text.str();
+    bool changed = false;
+    for (std::size_t open = s.find('{'); open != std::string::npos; open = s.find('{', open + 1)) {
+      const std::size_t close = s.find('}', open + 1);
+      if (close == std::string::npos) break;
+      const std::string now =
+          renamed_reference(s.substr(open + 1, close - open - 1), kind_word.str(), old_name.str(), new_name.str());
+      if (now.empty()) continue;
+      s.replace(open + 1, close - open - 1, now);
+      changed = true;
+    }
+    if (changed) text = AnsiString(s);
+  };
+  for (int i = 0; i < ZHU_SHI_CAP && w.zhu_shi_tab[i].frame != 0; ++i) follow(w.zhu_shi_tab[i].text);
+  for (int i = 0; i < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[i].in_use != 0; ++i)
+    follow(w.gu_ding_dian_tab[i].dyn_text);
+}
+
 void delete_bl(allbl& tab, int index) {
   if (index < 0 || index >= tab.capacity() || index >= tab.count) return;
   // The last record keeps its content.

@@ -19,6 +19,11 @@ int find_obj_by_name(World& w, int kind, const AnsiString& name);
 void rename_bl_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
 void rename_bl_in_gu_ding_dian(World& w, const AnsiString& old_name, const AnsiString& new_name);
 void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
+// An object renamed: the references "{kind word,name,property}" to it in the
+// notes' texts and the auxiliary points' dynamic texts follow it; either
+// comma, the ASCII or the full-width one, may part the three.
+void rename_obj_in_references(World& w, const AnsiString& kind_word, const AnsiString& old_name,
+                              const AnsiString& new_name);
 // The x and y series of every curve object that plot the variable follow it.
 void rename_bl_in_fun_graph(World& w, const AnsiString& old_name, const AnsiString& new_name);
 // The "{name}" of the variable in the notes' texts and the auxiliary points'

@@ -4,6 +4,7 @@
 // new name, and their dialogs show it, instead of falling back to NULL; a
 // note showing the variable in braces shows it under the new name.
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "common/dialogs/bl_form.h"
@@ -147,6 +148,62 @@ TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
   EXPECT_EQ(w->fun_graph_tab[0].y_var[0], "h");
   EXPECT_EQ(curve_shown(), std::make_pair(AnsiString("t"), AnsiString("h")));
   EXPECT_EQ(w->zhu_shi_tab[0].text, "h0 = {h}, {h}");
+}
+
+// A note or an auxiliary point's text may name a ball or an auxiliary point
+// in full, "{运动对象,name,x}", with either comma: the object named anew in
+// its 属性 dialog, the reference follows it and the value stays shown.
+TEST_F(RenamedVariablesTest, AReferenceInBracesFollowsTheObjectItNames) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(600, 400);
+  }
+  const AnsiString ball = w->s_obj_tab[0].name;
+  {
+    seam::ModalDriver d([&](TForm& form) {
+      auto& g = dynamic_cast<TF_gdd&>(form);
+      retype(g.Edit5, ("{运动对象," + ball + ",x}").c_str());
+      seam::MouseClick(g.BitBtn1, 5, 5);
+    });
+    tool(51);
+    click(300, 150);
+    ASSERT_EQ(d.Count(), 1);
+  }
+  const AnsiString point = w->gu_ding_dian_tab[0].name;
+  const AnsiString text = "{运动对象," + ball + ",x} {运动对象，" + ball + "，y} {辅助点," + point + ",x} {运动对象," +
+                          ball + "} {运动对象,其它,x}";
+  place_note(text.c_str());
+  ASSERT_EQ(w->zhu_shi_tab[0].text, text);
+
+  auto rename = [&](int x, int y, int kind, const char* name) {
+    click(x, y);
+    ASSERT_EQ(w->sel_kind, kind);
+    seam::ModalDriver d([&](TForm& form) {
+      if (auto* g = dynamic_cast<TF_gdd*>(&form)) {
+        retype(g->Edit1, name);
+        seam::MouseClick(g->BitBtn1, 5, 5);
+        return;
+      }
+      auto& o = dynamic_cast<PropertyDialog&>(form);
+      retype(o.NameEdit, name);
+      press_ok(o);
+    });
+    seam::ChooseMenuItem(f->N69);  // 属性
+    ASSERT_EQ(d.Count(), 1);
+  };
+  rename(600, 400, 1, "小球");
+  rename(300, 150, 51, "P");
+  ASSERT_EQ(w->s_obj_tab[0].name, "小球");
+  ASSERT_EQ(w->gu_ding_dian_tab[0].name, "P");
+
+  EXPECT_EQ(w->zhu_shi_tab[0].text,
+            "{运动对象,小球,x} {运动对象，小球，y} {辅助点,P,x} {运动对象," + ball + "} {运动对象,其它,x}");
+  EXPECT_EQ(w->gu_ding_dian_tab[0].dyn_text, "{运动对象,小球,x}");
+  // The note shows the values, not the references as typed.
+  const std::string shown = w->ports.variables->str_bl_to_str(w->zhu_shi_tab[0].text).str();
+  EXPECT_EQ(shown.find("{运动对象,小球"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("{辅助点"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" {运动对象," + ball.str() + "} {运动对象,其它,x}"), std::string::npos) << shown;
 }
 
 }  // namespace

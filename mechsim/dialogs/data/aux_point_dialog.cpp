@@ -353,7 +353,10 @@ void TF_gdd::BitBtn1Click(TObject*) {
   g.show_trace = CheckBox2->Checked ? 1 : 0;
   g.x = x;
   g.y = y;
-  if (name != g.name) rename_obj_in_du_liang(w_, g.name, name);
+  if (name != g.name) {
+    rename_obj_in_du_liang(w_, g.name, name);
+    rename_obj_in_references(w_, "辅助点", g.name, name);
+  }
   g.name = name;
   g.in_use = 1;
   g.colour = Shape1->Color;

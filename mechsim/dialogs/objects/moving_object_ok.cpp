@@ -156,7 +156,10 @@ bool TForm4::ok() {
 
   // 13-17.
   place_slider_on_support();
-  if (o.name != name) rename_obj_in_du_liang(w, o.name, name);
+  if (o.name != name) {
+    rename_obj_in_du_liang(w, o.name, name);
+    rename_obj_in_references(w, "运动对象", o.name, name);
+  }
   o.name = name;
   o.sx = screen_coordinate(w.origin_x + o.x0 / mpp + 0.5);
   o.sy = screen_coordinate(w.origin_y - o.y0 / mpp + 0.5);
