@@ -12,7 +12,7 @@
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/program_tables.h"
-#include "mechsim/tests/object_dialogs_fixture.h"
+#include "mechsim/tests/curve_object_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/win/keys.h"
@@ -20,25 +20,8 @@
 namespace mechsim {
 namespace {
 
-class RenamedVariablesTest : public ObjectDialogsTest {
+class RenamedVariablesTest : public CurveObjectTest {
 protected:
-  // Steps down the list until it shows `text`, as a user does with the keys.
-  static bool choose(TComboBox* c, const AnsiString& text) {
-    for (int i = 0; i < 200 && c->Text() != text; ++i) seam::PressKey(c, VK_DOWN);
-    return c->Text() == text;
-  }
-  // A curve object at (300, 250) plotting `y` over `x`.
-  void place_curve(const AnsiString& x, const AnsiString& y) {
-    seam::ModalDriver d([&](TForm& form) {
-      auto& g = dynamic_cast<TF_fun_graph&>(form);
-      EXPECT_TRUE(choose(g.XList[0], x));
-      EXPECT_TRUE(choose(g.YList[0], y));
-      seam::MouseClick(g.BitBtn1, 5, 5);
-    });
-    tool(300);
-    click(300, 250);
-    ASSERT_EQ(d.Count(), 1);
-  }
   // A note at (150, 500) with the text typed into its dialog.
   void place_note(const char* text) {
     seam::ModalDriver d([&](TForm& form) {
@@ -50,20 +33,6 @@ protected:
     click(150, 500);
     ASSERT_EQ(d.Count(), 1);
   }
-  // The series the curve object's 属性 dialog shows for its first curve.
-  std::pair<AnsiString, AnsiString> curve_shown() {
-    std::pair<AnsiString, AnsiString> shown;
-    seam::ModalDriver d([&](TForm& form) {
-      auto& g = dynamic_cast<TF_fun_graph&>(form);
-      shown = {g.XList[0]->Text(), g.YList[0]->Text()};
-      seam::MouseClick(g.BitBtn2, 5, 5);
-    });
-    click(300, 250);
-    EXPECT_EQ(w->sel_kind, 300);
-    seam::ChooseMenuItem(f->N69);
-    EXPECT_EQ(d.Count(), 1);
-    return shown;
-  }
 };
 
 TEST_F(RenamedVariablesTest, ABallNamedAnewKeepsItsCurveAndItsAuxiliaryPointsVector) {
@@ -72,7 +41,7 @@ TEST_F(RenamedVariablesTest, ABallNamedAnewKeepsItsCurveAndItsAuxiliaryPointsVec
     place_ball(600, 400);
   }
   const AnsiString ball = w->s_obj_tab[0].name;
-  place_curve("t", ball + ".x");
+  place_curve({{"t", ball + ".x"}});
   {
     seam::ModalDriver d([&](TForm& form) {
       auto& g = dynamic_cast<TF_gdd&>(form);
@@ -104,7 +73,7 @@ TEST_F(RenamedVariablesTest, ABallNamedAnewKeepsItsCurveAndItsAuxiliaryPointsVec
   ASSERT_NE(find_bl_index(w->bl_tab, "小球.x"), -1);
 
   EXPECT_EQ(w->fun_graph_tab[0].y_var[0], "小球.x");
-  EXPECT_EQ(curve_shown(), std::make_pair(AnsiString("t"), AnsiString("小球.x")));
+  EXPECT_EQ(curves_shown(1)[0], std::make_pair(AnsiString("t"), AnsiString("小球.x")));
   const GU_DING_DIAN& p = w->gu_ding_dian_tab[0];
   EXPECT_EQ(p.vec_var1, "小球.vx");
   EXPECT_EQ(p.vec_var2, "小球.vy");
@@ -136,7 +105,7 @@ TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
     retype(bl.Edit2, "2");
     seam::MouseClick(bl.SpeedButton1, 5, 5);
   });
-  place_curve("t", "h0");
+  place_curve({{"t", "h0"}});
   place_note("h0 = {h0}, {h0}");
   in_editor([&](common::TBlForm& bl) {
     ASSERT_TRUE(click_row(bl, "h0"));
@@ -146,7 +115,7 @@ TEST_F(RenamedVariablesTest, AVariableRenamedInTheVariableEditorKeepsItsCurve) {
   ASSERT_NE(find_bl_index(w->bl_tab, "h"), -1);
 
   EXPECT_EQ(w->fun_graph_tab[0].y_var[0], "h");
-  EXPECT_EQ(curve_shown(), std::make_pair(AnsiString("t"), AnsiString("h")));
+  EXPECT_EQ(curves_shown(1)[0], std::make_pair(AnsiString("t"), AnsiString("h")));
   EXPECT_EQ(w->zhu_shi_tab[0].text, "h0 = {h}, {h}");
 }
 
