@@ -1,12 +1,10 @@
 #pragma once
 // The main window with its dialogs, and the steps of a lesson that plots:
-// a curve object placed and read back through its 属性 dialog, a distance
-// measured through 度量.
+// a curve object placed and read back through its 属性 dialog.
 #include <utility>
 #include <vector>
 
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
-#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/tests/object_dialogs_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -50,20 +48,6 @@ protected:
     seam::ChooseMenuItem(f->N69);
     EXPECT_EQ(d.Count(), 1);
     return shown;
-  }
-  // A distance named "距离" measured with 度量 > 距离 between the objects at
-  // the two places clicked, its dialog answered.
-  void measure_distance(int x1, int y1, int x2, int y2) {
-    seam::ModalDriver distance([](TForm& form) {
-      auto& d = dynamic_cast<TF_duliangjl&>(form);
-      d.Edit2->Text = "距离";
-      d.BitBtn1->Click();
-    });
-    seam::ChooseMenuItem(f->N70);
-    seam::ChooseMenuItem(f->N72);
-    click(x1, y1);
-    click(x2, y2);
-    ASSERT_EQ(distance.Count(), 1);
   }
 };
 

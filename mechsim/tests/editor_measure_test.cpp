@@ -23,20 +23,6 @@ protected:
     tool(51);
     click(x, y);
   }
-  // A distance named "距离" measured with 度量 > 距离 between the objects at
-  // the two places clicked, its dialog answered.
-  void measure_distance(int x1, int y1, int x2, int y2) {
-    seam::ModalDriver distance([](TForm& form) {
-      auto& d = dynamic_cast<TF_duliangjl&>(form);
-      d.Edit2->Text = "距离";
-      d.BitBtn1->Click();
-    });
-    seam::ChooseMenuItem(f->N70);
-    seam::ChooseMenuItem(f->N72);
-    click(x1, y1);
-    click(x2, y2);
-    EXPECT_EQ(distance.Count(), 1);
-  }
   seam::ModalDriver driver_;
   std::vector<AnsiString> shown_;
 };

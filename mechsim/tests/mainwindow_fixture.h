@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "mechsim/dialogs/data/component_box.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "platform/testing/input.h"
@@ -73,6 +74,21 @@ protected:
     tool(1, 1);
     click(x, y);
     return used_s_obj_count(*w) - 1;
+  }
+
+  // A distance named "距离" measured with 度量 > 距离 between the objects at
+  // the two places clicked, its dialog answered.
+  void measure_distance(int x1, int y1, int x2, int y2) {
+    seam::ModalDriver distance([](TForm& form) {
+      auto& d = dynamic_cast<TF_duliangjl&>(form);
+      d.Edit2->Text = "距离";
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(f->N70);
+    seam::ChooseMenuItem(f->N72);
+    click(x1, y1);
+    click(x2, y2);
+    ASSERT_EQ(distance.Count(), 1);
   }
 
   // 另存为 and 打开 through the menu, the file dialog answered with `path`.
