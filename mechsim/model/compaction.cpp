@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mechsim/model/object_pictures.h"
+#include "mechsim/model/reference_chars.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
@@ -183,20 +184,13 @@ void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiStri
 namespace {
 
 // The reference inside one pair of braces with its name replaced, when it
-// names `old_name` of `kind_word`; empty otherwise. The text is GBK: a lead
-// byte takes the byte after it along, and the full-width comma is A3 AC.
+// names `old_name` of `kind_word`; empty otherwise.
 std::string renamed_reference(const std::string& inner, const std::string& kind_word, const std::string& old_name,
                               const std::string& new_name) {
   std::size_t cut[2][2]{};  // first byte and width of the two separators
   int found = 0;
   for (std::size_t i = 0; i < inner.size() && found < 2;) {
-    const unsigned char c = static_cast<unsigned char>(inner[i]);
-    std::size_t width = 1;
-    bool separator = c == ',';
-    if (c >= 0x81 && c <= 0xFE && i + 1 < inner.size()) {
-      width = 2;
-      separator = c == 0xA3 && static_cast<unsigned char>(inner[i + 1]) == 0xAC;
-    }
+    const auto [width, separator] = reference_char_at(inner, i);
     if (separator) {
       cut[found][0] = i;
       cut[found][1] = width;

@@ -5,6 +5,7 @@
 
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/compaction.h"
+#include "mechsim/model/reference_chars.h"
 #include "mechsim/model/world.h"
 #include "mechsim/variables/value_text.h"
 
@@ -75,14 +76,7 @@ ObjectReference parse_reference(const AnsiString& text) {
   std::string current;
   std::size_t i = 0;
   while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t width = 1;
-    bool separator = c == ',';
-    // A GBK character is two bytes; the full-width comma is A3 AC.
-    if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
-      width = 2;
-      separator = c == 0xA3 && static_cast<unsigned char>(s[i + 1]) == 0xAC;
-    }
+    const auto [width, separator] = reference_char_at(s, i);
     if (separator && ref.separators < 2) {
       *parts[ref.separators] = AnsiString(current);
       current.clear();
