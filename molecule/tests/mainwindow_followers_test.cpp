@@ -1,6 +1,7 @@
 // What hangs on what the user picks and moves: the pick made while a
 // special rotation runs stays the pick on show, and the commands that
-// read it act on it.
+// read it act on it; a molecule still carried by the mouse is no target
+// of 删除, and 撤消 takes back its move.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -140,6 +141,40 @@ TEST(MainWindowFollowers, DeletingDuringAMoleculeDragDoesNothing) {
     seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
     EXPECT_EQ(tables(*w), before) << "one undo step takes the drag back";
   }
+}
+
+// 撤消 (F3) pressed while the mouse still carries a molecule takes that
+// drag back: the molecule stands where it stood before the press, the
+// pointer moved afterwards carries nothing, and 重做 (F4) brings the drag
+// as far as it had gone.
+TEST(MainWindowFollowers, UndoDuringAMoleculeDragTakesTheDragBack) {
+  auto w = main_window();
+  build_ethane(*w);
+  ASSERT_TRUE(w->SelectMode);
+  idle(*w);
+  seam::MouseClick(w->SpeedButton14, 5, 5);  // 分子拖动
+  idle(*w);
+  const std::string before = tables(*w);
+  const Atom& c1 = w->world->Molecules[0].Rows[1];
+  float eye[3], px, py;
+  const float at[3] = {c1.X, c1.Y, c1.Z};
+  ViewTransform(w->scene, at, eye);
+  EyeToPixel(w->scene, eye, px, py);
+  seam::MousePress(w->View, int(px), int(py));
+  ASSERT_TRUE(w->BranchDragActive);
+  seam::MouseMove(w->View, int(px) + 30, int(py), ssLeft);
+  seam::PressKey(w.get(), VK_F3);  // 撤消
+  idle(*w);
+  EXPECT_EQ(tables(*w), before) << "the molecule is back where the drag began";
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2) << "the ethane stays";
+  seam::MouseMove(w->View, int(px) + 60, int(py), ssLeft);
+  seam::MouseRelease(w->View, int(px) + 60, int(py));
+  idle(*w);
+  EXPECT_EQ(tables(*w), before) << "nothing is carried after 撤消";
+  seam::PressKey(w.get(), VK_F4);  // 重做
+  idle(*w);
+  EXPECT_NE(tables(*w), before) << "重做 brings the drag back";
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
 }
 
 }  // namespace
