@@ -755,11 +755,6 @@ void TForm1::group_tool(uint8_t mode) {
   RedrawPending = true;
 }
 
-void TForm1::SpeedButton20Click(TObject*) {
-  molecule::SpeedButton20Click(*world);
-  RedrawPending = true;
-}
-
 void TForm1::N111Click(TObject*) { molecule::N111Click(*world); }
 
 // The reaction commands count the change and take the undo snapshot

@@ -252,12 +252,16 @@ void TForm1::N5Click(TObject*) {
 
 // A branch turn under way is finished first, so that its step is the one
 // undone.
+// A molecule still carried is put down first, its move a step of its own:
+// 撤消 then takes back that move, not the edit before it under the pointer.
 void TForm1::N109Click(TObject*) {
   EndSpecialRotation();
+  if (BranchDragActive) EndMoleculeDrag();
   step_to_snapshot(snapshots->Undo());
 }
 void TForm1::N63Click(TObject*) {
   EndSpecialRotation();
+  if (BranchDragActive) EndMoleculeDrag();
   step_to_snapshot(snapshots->Redo());
 }
 

@@ -1,11 +1,13 @@
 // The main window's molecule dragging ("分子拖动") and special rotation
-// ("进入特殊旋转模式"): the buttons, the angle bar and its read-out, and the
-// steps the view's mouse handlers take for them. Both gestures move scene
-// objects only; the tables are written once, when the gesture ends.
+// ("进入特殊旋转模式"): the buttons, the angle bar and its read-out, the
+// steps the view's mouse handlers take for them, and 删除, which keeps off
+// a molecule being carried. Both gestures move scene objects only; the
+// tables are written once, when the gesture ends.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "molecule/commands/commands.h"
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/scene/manipulation.h"
 #include "platform/lang/translate.h"
@@ -176,6 +178,14 @@ void TForm1::DragPickedMolecule(int X, int Y) {
   if (step[0] != 0 || step[1] != 0 || step[2] != 0) MovedSinceStep = true;
   LastMouseX = X, LastMouseY = Y;
   ++ChangeCount;
+  RedrawPending = true;
+}
+
+void TForm1::SpeedButton20Click(TObject*) {
+  // The button is greyed while a molecule is carried; Del and the menu
+  // item keep to that, or the drag would end in the air, split in two.
+  if (BranchDragActive) return;
+  molecule::SpeedButton20Click(*world);
   RedrawPending = true;
 }
 

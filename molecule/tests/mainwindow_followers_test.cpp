@@ -1,6 +1,7 @@
 // What hangs on what the user picks and moves: the pick made while a
 // special rotation runs stays the pick on show, and the commands that
-// read it act on it.
+// read it act on it; a molecule still carried by the mouse is no target
+// of 删除, and 撤消 takes back its move.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
+#include "platform/win/keys.h"
 
 namespace molecule::test {
 namespace {
@@ -95,6 +97,84 @@ TEST(MainWindowFollowers, ADoubleBondOnAHalogenPickedDuringATurnIsRefused) {
   EXPECT_EQ(tables(*w), before);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
+}
+
+// 删除 is greyed while 分子拖动 is down; the Del key and 编辑 → 删除碳原子
+// pressed while the mouse still carries a molecule delete nothing either:
+// the drag goes on to its release as one undo step, and 撤消 brings the
+// molecule back whole to where it stood before it.
+TEST(MainWindowFollowers, DeletingDuringAMoleculeDragDoesNothing) {
+  struct Case {
+    const char* what;
+    bool key;  // Del, else the menu item
+  };
+  for (const Case& c : {Case{"Del", true}, Case{"删除碳原子", false}}) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    build_ethane(*w);
+    ASSERT_TRUE(w->SelectMode);                // 选取, from the ethane's build
+    idle(*w);                                  // 分子拖动 opens with the frame
+    seam::MouseClick(w->SpeedButton14, 5, 5);  // 分子拖动
+    idle(*w);
+    ASSERT_FALSE(w->SpeedButton20->Enabled);
+    const std::string before = tables(*w);
+    const Atom& c1 = w->world->Molecules[0].Rows[1];
+    float eye[3], px, py;
+    const float at[3] = {c1.X, c1.Y, c1.Z};
+    ViewTransform(w->scene, at, eye);
+    EyeToPixel(w->scene, eye, px, py);
+    seam::MousePress(w->View, int(px), int(py));
+    ASSERT_TRUE(w->BranchDragActive);
+    seam::MouseMove(w->View, int(px) + 30, int(py), ssLeft);
+    seam::MessageBoxResponder boxes;
+    if (c.key) seam::PressKey(w.get(), VK_DELETE);
+    else seam::ChooseMenuItem(menu(*w, "N33"));
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+    seam::MouseMove(w->View, int(px) + 60, int(py), ssLeft);
+    seam::MouseRelease(w->View, int(px) + 60, int(py));
+    idle(*w);
+    const Molecule& m = w->world->Molecules[0];
+    EXPECT_EQ(m.RowCount, 2);
+    EXPECT_EQ(m.Rows[0].Id, 0);
+    EXPECT_EQ(m.Rows[1].Id, 1) << "the carbon carried stays";
+    EXPECT_NE(tables(*w), before) << "the whole drag is kept";
+    seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
+    EXPECT_EQ(tables(*w), before) << "one undo step takes the drag back";
+  }
+}
+
+// 撤消 (F3) pressed while the mouse still carries a molecule takes that
+// drag back: the molecule stands where it stood before the press, the
+// pointer moved afterwards carries nothing, and 重做 (F4) brings the drag
+// as far as it had gone.
+TEST(MainWindowFollowers, UndoDuringAMoleculeDragTakesTheDragBack) {
+  auto w = main_window();
+  build_ethane(*w);
+  ASSERT_TRUE(w->SelectMode);
+  idle(*w);
+  seam::MouseClick(w->SpeedButton14, 5, 5);  // 分子拖动
+  idle(*w);
+  const std::string before = tables(*w);
+  const Atom& c1 = w->world->Molecules[0].Rows[1];
+  float eye[3], px, py;
+  const float at[3] = {c1.X, c1.Y, c1.Z};
+  ViewTransform(w->scene, at, eye);
+  EyeToPixel(w->scene, eye, px, py);
+  seam::MousePress(w->View, int(px), int(py));
+  ASSERT_TRUE(w->BranchDragActive);
+  seam::MouseMove(w->View, int(px) + 30, int(py), ssLeft);
+  seam::PressKey(w.get(), VK_F3);  // 撤消
+  idle(*w);
+  EXPECT_EQ(tables(*w), before) << "the molecule is back where the drag began";
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2) << "the ethane stays";
+  seam::MouseMove(w->View, int(px) + 60, int(py), ssLeft);
+  seam::MouseRelease(w->View, int(px) + 60, int(py));
+  idle(*w);
+  EXPECT_EQ(tables(*w), before) << "nothing is carried after 撤消";
+  seam::PressKey(w.get(), VK_F4);  // 重做
+  idle(*w);
+  EXPECT_NE(tables(*w), before) << "重做 brings the drag back";
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
 }
 
 }  // namespace
