@@ -322,6 +322,9 @@ void transform_objects(World& w, int code, int by_marks, const AnsiString& first
       copy->parents = parents;
       copy->bound_to = src->name;
     }
+    // A copied point, line or circle is labelled with its own name, as one
+    // the tools make: readings and sentences on it name it at once.
+    if (tc >= TYPE_DOT && tc <= TYPE_ARC) copy->text = copy->name;
     copy->mark = src->mark;
     copy->selected = false;
     copy->moving = false;

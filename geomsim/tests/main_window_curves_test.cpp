@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "geomsim/dialogs/dialog_forms.h"
-#include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
@@ -252,43 +251,6 @@ TEST_F(MainWindowCurvesTest, BindingAPointMadeBeforeTheSegmentIsRefusedAndChange
   EXPECT_EQ(p->type, DOT_FREE);
   EXPECT_TRUE(p->parents.empty());
   EXPECT_FALSE(f->world->document_modified);
-}
-
-TEST_F(MainWindowCurvesTest, PageTabsShowEveryPageAndSwitchBetweenThem) {
-  World& w = *f->world;
-  EXPECT_FALSE(f->TabControl1->Visible);  // one page, no tabs
-  // A second page: the first one's block under another name, plus a point.
-  store_current_page(w);
-  auto second = std::make_unique<TStringList>();
-  second->Assign(*w.page_list.pages[0]);
-  second->SetStrings(0, "练习");
-  w.page_list.pages.push_back(std::move(second));
-  f->rebuild_page_tabs();
-  ASSERT_TRUE(f->TabControl1->Visible);
-  ASSERT_EQ(f->page_tabs.size(), 2u);
-  EXPECT_EQ(AnsiString(f->page_tabs[1]->Caption), AnsiString("练习"));
-  EXPECT_TRUE(f->page_tabs[0]->Down);
-  auto* a = new Dot(w, {1, 1});
-  a->name = "A";
-  w.object_list.push_back(a);
-  const std::size_t with_a = w.object_list.size();
-
-  f->page_tabs[1]->Click();
-  EXPECT_EQ(f->world->page_list.current_page, 2);
-  EXPECT_EQ(f->world->object_list.size(), with_a - 1);
-  EXPECT_TRUE(f->page_tabs[1]->Down);
-  f->page_tabs[0]->Click();
-  EXPECT_EQ(f->world->object_list.size(), with_a);
-  EXPECT_EQ(f->world->object_list.back()->name, AnsiString("A"));
-  // While the page runs (运行 pressed) the tab goes back to the page shown.
-  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);
-  ASSERT_EQ(f->world->run_mode, 1);
-  seam::MouseClick(f->page_tabs[1], 5, 5);
-  EXPECT_EQ(f->world->page_list.current_page, 1);
-  EXPECT_TRUE(f->page_tabs[0]->Down);
-  EXPECT_EQ(f->world->run_mode, 1);
-  seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // 停止
-  EXPECT_EQ(f->world->run_mode, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // page added under a typed name, the first page renamed after a click on it
 // in the list, a copy of it added; the tabs above the canvas follow, the copy
 // holds the points, and the whole change is one undo step; a page dragged
-// in the list and another deleted.
+// in the list and another deleted; the tabs switch between the pages.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geomsim/dialogs/pages/page_setup.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -134,6 +135,61 @@ TEST_F(MainWindowPageSetupTest, APageDraggedToTheEndAndAnotherDeleted) {
   EXPECT_EQ(f->world->object_list.size(), objects);
   ASSERT_EQ(f->page_tabs.size(), 2u);
   EXPECT_TRUE(f->page_tabs[1]->Down) << "the page shown is 一";
+}
+
+// The tabs above the canvas show every page and switch between them; while
+// the page runs a tab goes back to the page shown.
+TEST_F(MainWindowPageSetupTest, PageTabsShowEveryPageAndSwitchBetweenThem) {
+  EXPECT_FALSE(f->TabControl1->Visible);  // one page, no tabs
+  const std::size_t first_objects = f->world->object_list.size();
+  // A second page added in 项目页设置: a copy of the first one under another
+  // name, shown once added.
+  AnsiString copied;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TPageSetForm&>(form);
+      seam::MouseClick(d.RadioButton2, 5, 5);  // 复制以有页
+      d.ComboBox1->SetFocus();
+      seam::PressKey(d.ComboBox1, VK_DOWN);  // the first page
+      copied = d.ComboBox1->Text();
+      d.Edit1->SetFocus();
+      seam::TypeText(d.Edit1, "练习");
+      seam::MouseClick(d.BitBtn3, 5, 5);  // 添加
+      seam::MouseClick(d.BitBtn4, 5, 5);  // 关闭
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N164"));  // 项目页设置
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_FALSE(copied.IsEmpty());
+  ASSERT_TRUE(f->TabControl1->Visible);
+  ASSERT_EQ(f->page_tabs.size(), 2u);
+  EXPECT_EQ(AnsiString(f->page_tabs[1]->Caption), AnsiString("练习"));
+  EXPECT_EQ(f->world->page_list.current_page, 2);
+  EXPECT_TRUE(f->page_tabs[1]->Down);
+  f->page_tabs[0]->Click();
+  EXPECT_EQ(f->world->page_list.current_page, 1);
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  // A point placed on the first page only.
+  const AnsiString a = place(1, 1)->name;
+  const std::size_t with_a = f->world->object_list.size();
+  ASSERT_EQ(with_a, first_objects + 1);
+
+  f->page_tabs[1]->Click();
+  EXPECT_EQ(f->world->page_list.current_page, 2);
+  EXPECT_EQ(f->world->object_list.size(), with_a - 1);
+  EXPECT_TRUE(f->page_tabs[1]->Down);
+  f->page_tabs[0]->Click();
+  EXPECT_EQ(f->world->object_list.size(), with_a);
+  EXPECT_EQ(f->world->object_list.back()->name, a);
+  // While the page runs (运行 pressed) the tab goes back to the page shown.
+  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);
+  ASSERT_EQ(f->world->run_mode, 1);
+  seam::MouseClick(f->page_tabs[1], 5, 5);
+  EXPECT_EQ(f->world->page_list.current_page, 1);
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  EXPECT_EQ(f->world->run_mode, 1);
+  seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(f->world->run_mode, 0);
 }
 
 }  // namespace

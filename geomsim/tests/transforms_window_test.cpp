@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
@@ -380,6 +383,105 @@ TEST_F(TransformsWindowTest, NewForgetsTheMarksOfTheLessonBefore) {
   EXPECT_FALSE(item("N155")->Enabled);  // 取消镜面
   EXPECT_FALSE(item("N152")->Enabled);  // 取消向量
   EXPECT_FALSE(item("N156")->Enabled);  // 镜像
+}
+
+// A point mirrored in the marked segment, moved by the marked vector or
+// scaled about the marked centre, then measured from its source with 度量 >
+// 距离: the reading names both points at once; and 属性 of a point scaled
+// about the mirror image names the image as its centre.
+TEST_F(TransformsWindowTest, AReadingOnATransformedPointNamesItAtOnce) {
+  point(0, 0);
+  Base_Transfer* b = point(0, 2);
+  click(0, 0);
+  click(0, 2, ssShift);
+  seam::ChooseMenuItem(item("N50"));  // 线段 on x = 0
+  Base_Transfer* c = point(1, 1);
+  point(3, -2);
+  point(4, -2);
+  click_empty();
+  click(0, 1.5);
+  seam::ChooseMenuItem(item("N154"));  // 标记镜面
+  click_empty();
+  click(3, -2);
+  click(4, -2, ssShift);
+  seam::ChooseMenuItem(item("N151"));  // 标记向量
+  click_empty();
+  click(0, 0);
+  seam::ChooseMenuItem(item("N146"));  // 标记中心
+  // A point named 点X is read X.
+  auto letter = [](const Base_Transfer* o) { return o->name.str().substr(AnsiString("点").str().size()); };
+  const struct {
+    const char* command;
+    std::function<void(TForm&)> answer;
+    double x, y;
+  } cases[] = {
+      {"N156", nullptr, -1, 1},  // 镜像
+      {"N148",                   // 平移 by the marked vector
+       [](TForm& form) {
+         auto& d = dynamic_cast<TPYForm&>(form);
+         seam::MouseClick(d.RadioButton3, 5, 5);
+         seam::MouseClick(d.BitBtn1, 5, 5);
+       },
+       2, 1},
+      {"N149",  // 缩放 by 3
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm3&>(form);
+         seam::TypeText(d.Edit1, "3");
+         seam::MouseClick(d.BitBtn1, 5, 5);
+       },
+       3, 3},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.command);
+    click_empty();
+    click(1, 1);
+    seam::ModalDriver driver([&](TForm& form) { k.answer(form); });
+    seam::ChooseMenuItem(item(k.command));
+    ASSERT_EQ(driver.Count(), k.answer ? 1 : 0);
+    Base_Transfer* image = last();
+    ASSERT_EQ(image->type_code, TYPE_DOT);
+    ASSERT_NEAR(image->values[0], k.x, 1e-6);
+    ASSERT_NEAR(image->values[1], k.y, 1e-6);
+    click_empty();
+    click(1, 1);
+    click(k.x, k.y, ssShift);
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{c, image}));
+    seam::ChooseMenuItem(item("N25"));  // 距离
+    const Base_Transfer* reading = last();
+    ASSERT_EQ(reading->type_code, TYPE_LABELS);
+    const std::string shown = reading->text.str();
+    EXPECT_EQ(shown.substr(0, shown.find('=')),
+              "(" + reading->parents[0]->name.str() + ")" + letter(c) + letter(image));
+  }
+
+  // B scaled by 0.5 about the mirror image of C.
+  click_empty();
+  click(-1, 1);
+  const Base_Transfer* image = f->world->selected_list.at(0);
+  seam::ChooseMenuItem(item("N147"));  // 取消中心
+  seam::ChooseMenuItem(item("N146"));  // 标记中心
+  click_empty();
+  click(0, 2);
+  seam::ModalDriver scale([](TForm& form) {
+    auto& d = dynamic_cast<TForm3&>(form);
+    seam::TypeText(d.Edit1, "0.5");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  seam::ChooseMenuItem(item("N149"));
+  ASSERT_EQ(scale.Count(), 1);
+  const Base_Transfer* scaled = last();
+  AnsiString sentence;
+  seam::ModalDriver properties([&](TForm& form) {
+    sentence = dynamic_cast<TForm15&>(form).Memo1->Lines->Strings(0);
+    seam::MouseClick(dynamic_cast<TForm15&>(form).BitBtn2, 5, 5);  // 取消
+  });
+  click_empty();
+  click(-0.5, 1.5);
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{const_cast<Base_Transfer*>(scaled)}));
+  seam::ChooseMenuItem(item("N54"));  // 属性
+  ASSERT_EQ(properties.Count(), 1);
+  EXPECT_EQ(sentence.str(),
+            scaled->name.str() + "是" + b->name.str() + "关于中心点" + letter(image) + "缩放比例为0.5缩放点。");
 }
 
 }  // namespace
