@@ -170,6 +170,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
 TForm1::~TForm1() {
   if (Form43) Form43->set_host(nullptr);
+  if (Form35) Form35->set_host(nullptr);
   if (netbuilder_set) netbuilder_set->set_host(nullptr);
   if (world) world->ports = default_ports();
 }
@@ -527,7 +528,11 @@ void TForm1::RepairClick(TObject*) {
 
 common::TBlForm& TForm1::variable_editor() {
   // Made when first opened (it fills its grid from the table at each show).
-  if (!Form35) Form35 = new common::TBlForm(this, world->bl_tab, variable_editor_options());
+  if (!Form35) {
+    Form35 = new common::TBlForm(this, world->bl_tab, variable_editor_options());
+    variable_editor_host = std::make_unique<VariableEditorHost>(*world);
+    Form35->set_host(variable_editor_host.get());
+  }
   return *Form35;
 }
 

@@ -38,6 +38,7 @@ class ObjectClipboard;
 class MainWindowBoardHost;
 class TForm_big;
 class TForm42;
+class VariableEditorHost;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -68,8 +69,9 @@ public:
   TMenuItem *N_variables, *N_programs;
   common::TBlForm* Form35 = nullptr;  // the variable editor, owned by the window (made at its first use)
   common::TBlForm& variable_editor();
-  TMenuItem *N32, *N33, *N74;  // tool bar, parts box, status bar
-  TMenuItem *H1, *A2;          // help, about
+  std::unique_ptr<VariableEditorHost> variable_editor_host;  // what follows the editor's changes
+  TMenuItem *N32, *N33, *N74;                                // tool bar, parts box, status bar
+  TMenuItem *H1, *A2;                                        // help, about
   TPopupMenu* PopupMenu1;
   TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
   TMenuItem *N72, *N73;       // the separator and "查看指针表盘", shown for a pointer meter

@@ -125,11 +125,6 @@ bool dingyibl(World& w, int slot, int type) {
   return true;
 }
 
-namespace {
-
-// A curve plotting the variable and a note showing its value go on doing so
-// under its new name, instead of losing it (or taking up a later part's of
-// the old name).
 void follow_renamed_variable(World& w, const AnsiString& old_name, const AnsiString& new_name) {
   for (int g = 0; g < fun_graph_count(w); ++g) {
     FUN_GRAPH& curve = w.fun_graph_tab[static_cast<std::size_t>(g)];
@@ -151,8 +146,6 @@ void follow_renamed_variable(World& w, const AnsiString& old_name, const AnsiStr
     }
   }
 }
-
-}  // namespace
 
 void rename_part_variables(World& w, const AnsiString& old_name, const AnsiString& new_name) {
   allbl& t = w.bl_tab;

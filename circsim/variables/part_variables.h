@@ -68,6 +68,11 @@ bool dingyibl(World& w, int slot, int type);
 // value ("{R1.u}") follow it to its new name.
 void rename_part_variables(World& w, const AnsiString& old_name, const AnsiString& new_name);
 
+// A curve plotting the variable `old_name` and a note showing its value
+// ("{R1.u}") go on doing so under its new name, instead of losing it (or
+// taking up a later variable of the old name).
+void follow_renamed_variable(World& w, const AnsiString& old_name, const AnsiString& new_name);
+
 // Whether renaming the part `old_name` to `new_name` would give one of its
 // variables a name another variable bears (a user's "R2.u").
 bool rename_collides(const World& w, const AnsiString& old_name, const AnsiString& new_name);

@@ -1,5 +1,7 @@
 #include "circsim/variables/variable_editor.h"
 
+#include "circsim/variables/part_variables.h"
+
 namespace circsim {
 
 const common::BlFormOptions& variable_editor_options() {
@@ -31,6 +33,10 @@ const common::BlFormOptions& variable_editor_options() {
     return b;
   }();
   return o;
+}
+
+void VariableEditorHost::variable_modified(const AnsiString& old_name, const bl_record& now) {
+  if (now.name != old_name) follow_renamed_variable(w_, old_name, now.name);
 }
 
 }  // namespace circsim
