@@ -310,7 +310,7 @@ void SphericalMirror::GetSurfaces(SurfaceList& out) {
 
 int SphericalMirror::ShowProperties() {
   RowWriter g(world(), concave_ ? Translate(138, "凹面镜属性") : Translate(142, "凸面镜属性"));
-  g.read_only(Translate(139, "焦距"), Cut6(Radius * 0.5f));
+  g.read_only(Translate(139, "焦距"), Reading6(Radius * 0.5f));
   g.colour(Translate(58, "颜色"), LineColor);
   write_arc_rows(g);
   return g.show();

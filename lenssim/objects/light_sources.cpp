@@ -210,7 +210,7 @@ int LampHouse::ShowProperties() {
   World& w = world();
   RowWriter g(w, Translate(89, "光源属性"));
   g.text(Translate(88, "折射率倍"), Cut6(RayTemplate.IndexFactor));
-  g.read_only(Translate(86, "角度"), Cut6(LineAngleF(P0(), P1())));
+  g.read_only(Translate(86, "角度"), Reading6(LineAngleF(P0(), P1())));
   g.text(Translate(83, "光线间距"), General(RaySpacing));
   g.text(Translate(81, "平行光线的条数"), IntToStr(int(RayCount)));
   g.colour(Translate(87, "发光颜色"), RayTemplate.Color);
@@ -270,7 +270,7 @@ void ComplexlH::EmitRays(RayList& out) {
 int ComplexlH::ShowProperties() {
   World& w = world();
   RowWriter g(w, Translate(85, "复合光源属性"));
-  g.read_only(Translate(86, "角度"), Cut6(LineAngleF(P0(), P1())));
+  g.read_only(Translate(86, "角度"), Reading6(LineAngleF(P0(), P1())));
   g.text(Translate(83, "光线间距"), Cut6(RaySpacing));
   g.text(Translate(81, "平行光线的条数"), IntToStr(int(RayCount)));
   g.colour(Translate(58, "颜色"), LineColor);

@@ -116,6 +116,19 @@ AnsiString Cut6(float v) {
   if (point != std::string::npos && point <= 6) return s.SubString(1, 6);
   return FloatToStrF(double(v), ffGeneral, 7, 0);
 }
+AnsiString Reading6(float v) {
+  // Cutting a reading shows a wrong last digit: a ruler over 200 by 100
+  // pixels (223.607) read 223.60, a ray rising at arctan 2 (63.435 degrees)
+  // read 63.434.
+  const AnsiString s = FloatToStr(double(v));
+  if (s.Length() <= 6) return s;
+  const std::string& t = s.str();
+  if (t.find_first_of("Ee") != std::string::npos) return Cut6(v);
+  const std::size_t point = t.find(DecimalSeparator());
+  if (point == std::string::npos || point > 5) return Cut6(v);
+  const double scale = std::pow(10.0, double(5 - point));
+  return FloatToStr(std::round(double(v) * scale) / scale);
+}
 AnsiString General(double v) { return FloatToStr(v); }
 
 void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {

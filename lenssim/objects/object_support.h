@@ -61,6 +61,9 @@ AnsiString AxisY(const World& w, float y);
 // General text of the single-precision value, cut to six characters where
 // that drops decimals only, else rounded to what the room allows.
 AnsiString Cut6(float v);
+// A measured value (a length, an angle, a focal length the program works
+// out) in six characters, rounded to the last digit shown.
+AnsiString Reading6(float v);
 AnsiString General(double v);
 
 inline void MovePoints(FloatPoint* p, int n, float dx, float dy) {

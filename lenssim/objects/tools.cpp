@@ -153,7 +153,7 @@ void FlatMirror::GetSurfaces(SurfaceList& out) {
 
 int FlatMirror::ShowProperties() {
   RowWriter g(world(), Translate(94, "平面镜属性"));
-  g.read_only(Translate(86, "角度"), Cut6(LineAngleF(Points[0], Points[1])));
+  g.read_only(Translate(86, "角度"), Reading6(LineAngleF(Points[0], Points[1])));
   g.colour(Translate(58, "颜色"), LineColor);
   write_coordinates(g);
   return g.show();
@@ -302,7 +302,7 @@ void Protractor::Draw(int mode) {
     Canvas->Brush->Style = bsClear;
     Canvas->Font->Color = LineColor;
     Canvas->Font->SetSize(10);
-    Canvas->TextOut(int(v.X + 3), int(v.Y + 3), Cut6(Angle()));
+    Canvas->TextOut(int(v.X + 3), int(v.Y + 3), Reading6(Angle()));
   }
   Canvas->Pen->Color = LineColor;
   const float a0 = LineAngleF(v, Points[0]), a2 = LineAngleF(v, Points[2]);
@@ -325,7 +325,7 @@ void Protractor::DrawHandles() {
   for (const auto& p : Points) DrawHandleSquare(p);
   Canvas->Brush->Style = bsClear;
   Canvas->Font->SetSize(10);
-  Canvas->TextOut(int(Points[1].X + 3), int(Points[1].Y + 3), Cut6(Angle()));
+  Canvas->TextOut(int(Points[1].X + 3), int(Points[1].Y + 3), Reading6(Angle()));
 }
 
 int Protractor::HitTest(int x, int y) {
@@ -452,7 +452,7 @@ void Ruler::Draw(int mode) {
   Canvas->Font->SetSize(8);
   Canvas->Brush->Style = bsClear;
   const FloatPoint mid = MidPoint(p0, p1);
-  Canvas->TextOut(int(mid.X), int(mid.Y), Translate(79, "总长:") + Cut6(len));
+  Canvas->TextOut(int(mid.X), int(mid.Y), Translate(79, "总长:") + Reading6(len));
   Canvas->Font->Color = LineColor;
   // A spacing that is not positive, or so small that the ticks could not be
   // told apart, draws no ticks instead of looping without end.
@@ -473,7 +473,7 @@ void Ruler::Draw(int mode) {
 
 int Ruler::ShowProperties() {
   RowWriter g(world(), Translate(80, "直尺属性"));
-  g.read_only(Translate(78, "长度"), Cut6(float(PointDistance(End(0), End(1)))));
+  g.read_only(Translate(78, "长度"), Reading6(float(PointDistance(End(0), End(1)))));
   g.colour(Translate(58, "颜色"), LineColor);
   write_coordinates(g);
   return g.show();
@@ -507,7 +507,7 @@ void OPticsLine::length_text() {
   Canvas->Font->SetSize(8);
   Canvas->Brush->Style = bsClear;
   const FloatPoint p0 = End(0), p1 = End(1);
-  Canvas->TextOut(int((p0.X + p1.X) / 2), int((p0.Y + p1.Y) / 2), Cut6(float(PointDistance(p0, p1))));
+  Canvas->TextOut(int((p0.X + p1.X) / 2), int((p0.Y + p1.Y) / 2), Reading6(float(PointDistance(p0, p1))));
 }
 
 void OPticsLine::Draw(int mode) {
@@ -541,7 +541,7 @@ void OPticsLine::DrawHandles() {
 
 int OPticsLine::ShowProperties() {
   RowWriter g(world(), Translate(77, "辅助线属性"));
-  g.read_only(Translate(78, "长度"), Cut6(float(PointDistance(End(0), End(1)))));
+  g.read_only(Translate(78, "长度"), Reading6(float(PointDistance(End(0), End(1)))));
   g.yes_no(Translate(69, "是否显示长度"), ShowLength);
   g.yes_no(Translate(70, "是否实线"), Solid);
   g.colour(Translate(58, "颜色"), LineColor);
