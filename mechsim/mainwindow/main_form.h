@@ -169,6 +169,9 @@ public:
 
   // Selects a placing tool as the component box and the "创建" menu do.
   void select_tool(int tool, int body_kind = 1);
+  // The equipotential bands and the field lines set to 变化时更新 drawn again
+  // over the scene, after a point charge was moved, edited, deleted or pasted.
+  void redraw_fields_on_change();
   // Whether the selection commands may act now: only in the editing view.
   bool editing_view() const;
   // Applies the enabling rules of the edit commands (menus and tool bar).

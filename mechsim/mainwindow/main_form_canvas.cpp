@@ -278,18 +278,22 @@ bool TForm1::other_button_during_drag(TMouseButton button) const {
   return button != mbLeft && editing.left_down == 1 && world->cur_tool == 0 && editing_view();
 }
 
-namespace {
-
-// With a point charge selected after a release, the equipotential bands and
-// the field lines set to 变化时更新 are drawn again over the new scene.
-void redraw_charge_fields(World& w) {
-  if (w.sel_kind != 2) return;
+void TForm1::redraw_fields_on_change() {
+  World& w = *world;
   if (w.equipotential_settings.equipot_update == 1) w.ports.renderer->Draw_deng_shi_mian();
   if (w.field_line_settings.field_line_update == 1) {
     w.field_line_drawing = 1;  // Esc stops the lines between charges
     w.ports.renderer->Auto_Draw_dianlixian(w.field_line_settings.field_line_density);
     w.field_line_drawing = 0;
   }
+}
+
+namespace {
+
+// With a point charge selected after a release, the equipotential bands and
+// the field lines set to 变化时更新 are drawn again over the new scene.
+void redraw_charge_fields(TForm1& f) {
+  if (f.world->sel_kind == 2) f.redraw_fields_on_change();
 }
 
 }  // namespace
@@ -331,13 +335,13 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     free_wood_textures(ed);
     if (was_down) keep_dragged_on_canvas(X, Y);
     commit_drag(was_down, X, Y);
-    redraw_charge_fields(w);
+    redraw_charge_fields(*this);
     return;
   }
   // Right or middle button: pick what lies under the pointer, then the menu.
   StatusBar1->Panels->Items[1]->Text = "";
   if (!ed.world_open) {
-    redraw_charge_fields(w);
+    redraw_charge_fields(*this);
     return;
   }
   {
@@ -356,7 +360,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   }
   // The drawings come before the menu: a command chosen from it acts on the
   // canvas as the user sees it with them.
-  redraw_charge_fields(w);
+  redraw_charge_fields(*this);
   if (button == mbRight) {
     PopupMenu1Popup(this);
     const TPoint p = Image1->ClientToScreen(TPoint(X, Y));

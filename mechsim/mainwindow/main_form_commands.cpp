@@ -243,9 +243,11 @@ void TForm1::N66Click(TObject*) {
   // Kinds that cannot be copied are not cut either: cutting would delete
   // them and leave nothing to paste.
   if (!N66->Enabled || !clipboard_copyable(w.sel_kind)) return;
+  const int kind = w.sel_kind;
   if (cut_selection(w)) {
     w.sel_kind = 0;
     prepar_obj(w);
+    if (kind == 2) redraw_fields_on_change();
   }
   update_edit_commands();
 }
@@ -263,6 +265,7 @@ void TForm1::N51Click(TObject*) {
   if (!paste_clipboard(w, X, Y)) return;
   prepar_obj(w);
   w.ports.renderer->Draw_gu_ding_dian();
+  if (w.operate.kind == 2) redraw_fields_on_change();
   update_edit_commands();
 }
 
@@ -270,9 +273,12 @@ void TForm1::N68Click(TObject*) {
   PopupMenu1Popup(this);
   if (!N68->Enabled) return;
   World& w = *world;
+  const int kind = w.sel_kind;
   if (delete_selection(w)) {
     w.sel_kind = 0;
     prepar_obj(w);
+    // The charges left have their drawings set to 变化时更新 drawn again.
+    if (kind == 2) redraw_fields_on_change();
   }
   update_edit_commands();
 }
@@ -304,6 +310,8 @@ void TForm1::N69Click(TObject* sender) {
     if (kind == 1) w.ports.renderer->Draw_obj();
   }
   prepar_obj(w);
+  // A charge moved or changed in its dialog, as after a drag.
+  if (kind == 2) redraw_fields_on_change();
 }
 
 void TForm1::N78Click(TObject*) {
