@@ -15,6 +15,7 @@
 #include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/db/databases.h"
+#include "reactsim/editing/clipboard.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/model/world.h"
 
@@ -384,11 +385,15 @@ void TForm_yp_edit::BitBtn6Click(TObject*) {
   if (ShowMessageBox(tr(164, "您确定要删除这个药品吗?"), tr(23, "提示"), MB_OKCANCEL) != IDOK) return;
   const int index = find_yp_index(w_, from_lang(StringGrid1->Cells(1, StringGrid1->Row)));
   if (index < 0) return;
-  // The vessels let go of the reagent first, so that none refers to it.
+  // The vessels let go of the reagent first, so that none refers to it,
+  // and the variables bound to its amounts go with it.
   for (int v = 0; v < w_.rq_count; ++v) {
     RONGQI& r = w_.rq[v];
-    for (int k = 0; k < r.yp_count; ++k)
-      if (r.yp[k] == index) r.yp[k] = NO_YP;
+    for (int k = 0; k < r.yp_count; ++k) {
+      if (r.yp[k] != index) continue;
+      r.yp[k] = NO_YP;
+      drop_slot_variables(w_, r, k);
+    }
   }
   auto table = std::make_unique<YpTable>();
   int count = 0;

@@ -222,19 +222,24 @@ void remove_cx(ProgramTable& t, int n) {
   --t.count;
 }
 
+void drop_slot_variables(World& w, RONGQI& r, int k) {
+  if (k < 0 || k >= MAX_YP_SLOTS) return;
+  for (AnsiString* name : {&r.mass_bl[k], &r.mol_bl[k]}) {
+    if (name->IsEmpty()) continue;
+    const AnsiString gone = *name;
+    name->SetLength(0);
+    const int at = find_variable(w.bl_tab, gone);
+    if (at < 0) continue;
+    delete_bl(w.bl_tab, at);
+    // A curve plotting the variable plots nothing from now on.
+    rename_bl_in_fun_graph(w, gone, AnsiString(), 0);
+  }
+}
+
 void delete_rq(World& w, int n) {
   if (n < 0 || n >= w.rq_count) return;
   RONGQI& r = w.rq[n];
-  for (int i = 0; i < r.yp_count && i < MAX_YP_SLOTS; ++i) {
-    for (const AnsiString* name : {&r.mass_bl[i], &r.mol_bl[i]}) {
-      if (name->IsEmpty()) continue;
-      const int at = find_variable(w.bl_tab, *name);
-      if (at < 0) continue;
-      delete_bl(w.bl_tab, at);
-      // A curve plotting the variable plots nothing from now on.
-      rename_bl_in_fun_graph(w, AnsiString(*name), AnsiString(), 0);
-    }
-  }
+  for (int i = 0; i < r.yp_count && i < MAX_YP_SLOTS; ++i) drop_slot_variables(w, r, i);
   const int bases[4] = {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA};
   for (int k = n; k + 1 < w.rq_count; ++k) {
     w.rq[k] = std::move(w.rq[k + 1]);

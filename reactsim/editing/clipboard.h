@@ -34,6 +34,9 @@ PasteResult paste_clip(World& w, int x, int y, const std::string& clipboard, uin
 
 void delete_bl(VariableTable& t, int n);
 void remove_cx(ProgramTable& t, int n);
+// Removes the variables bound to reagent slot k of `r` from the variable
+// table and the curves that plot them; the slot is left unbound.
+void drop_slot_variables(World& w, RONGQI& r, int k);
 // Deletes object n, its bound variables and pictures; later objects move down.
 void delete_rq(World& w, int n);
 // Deletes what sel_type and sel_index name (a balance with its weight box).

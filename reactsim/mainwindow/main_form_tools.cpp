@@ -65,7 +65,11 @@ void TForm1::Menu_toolClick(TObject*) {
 
 void TForm1::N31Click(TObject*) {
   if (world->run_state != RUN_STOPPED) return;
+  const std::string before = doc_list.bench_text(*world);
   world->ports.forms->reagent_editor(*world);
+  // A reagent deleted there leaves the vessels that held it.
+  if (changed_since(before)) prepar();
+  keep_table_edit(before);
 }
 
 void TForm1::N32Click(TObject*) {

@@ -7,11 +7,13 @@
 // teacher's edits during the run. A series of a flask's bound amount follows
 // the binding's renaming in the flask's 属性 only when that is confirmed,
 // and plots nothing once the flask or its bound row is deleted; the variable
-// editor's renaming and deleting take the flask and the curve along.
+// editor's renaming and deleting take the flask and the curve along, as the
+// reagent editor's deleting of the bound reagent does.
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/dialogs/bl_form.h"
 #include "platform/testing/clock.h"
@@ -21,6 +23,7 @@
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/binding_dialog.h"
 #include "reactsim/dialogs/curve_dialog.h"
+#include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -411,6 +414,55 @@ TEST_F(CurveOfABoundAmount, TheVariableEditorsRenameAndDeleteTakeTheFlaskAndTheC
     EXPECT_EQ(w->rq[0].mol_bl[0].str(), s.bound);
     EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), s.plotted);
   }
+}
+
+// The water itself deleted in the 药品编辑器 of the 工具 menu: the flask lets
+// go of it and its variable goes too, so the curve plots nothing and a save
+// right after names no variable that is gone; the bench is drawn without the
+// water at once and the change is one undo step.
+TEST_F(CurveOfABoundAmount, DeletingTheBoundReagentInTheReagentEditorTakesItsVariableOffTheCurve) {
+  seam::MessageBoxResponder boxes;
+  f->Width = 1300;  // the window widened so that the flask is in sight
+  seam::ProcessEvents();
+  // The flask's picture on the bench, row by row.
+  const auto flask_pixels = [&] {
+    std::vector<TColor> pixels;
+    for (int y = 250; y < 350; ++y)
+      for (int x = 668; x < 732; ++x) pixels.push_back(f->Image1->Picture->Bitmap->Canvas->Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<TColor> with_water = flask_pixels();
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_yp_edit&>(form);
+    TStringGrid* g = d.StringGrid1;
+    int row = -1;
+    for (int r = 1; r < g->RowCount; ++r)
+      if (g->Cells(1, r) == AnsiString("H2O(液体)")) row = r;
+    ASSERT_GT(row, 0);
+    const TRect cell = g->CellRect(1, row);
+    seam::MouseClick(g, cell.Left + 5, (cell.Top + cell.Bottom) / 2);
+    boxes.Answer(IDOK);
+    seam::MouseClick(d.BitBtn6, 5, 5);  // 删除
+    ASSERT_EQ(boxes.Last().text, AnsiString("删除完成。"));
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(w->rq[0].yp_count, 0);
+  EXPECT_LT(find_variable(w->bl_tab, "n1"), 0);
+  EXPECT_EQ(w->fun_graph_tab[0].y_bl[0].str(), "数值0");
+  EXPECT_NE(flask_pixels(), with_water) << "the water is no longer drawn";
+  EXPECT_EQ(w->document_modified, 1);
+  EXPECT_TRUE(f->SpeedButton34->Enabled);
+  seam::MouseClick(f->SpeedButton34, 5, 5);  // 撤销
+  seam::MouseClick(f->SpeedButton35, 5, 5);  // 重做
+  EXPECT_EQ(w->rq[0].yp_count, 0);
+  EXPECT_LT(find_variable(w->bl_tab, "n1"), 0);
+  save_as_from_menu();
+  std::ifstream saved(saved_path(saves - 1), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("n1"), std::string::npos);
 }
 
 // Eight curves fit on the bench; the ninth is refused with a message and the
