@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace molecule {
 
@@ -177,6 +178,22 @@ std::string molecular_formula(const std::vector<std::string>& object_names) {
     }
     if (!counted) kinds.push_back({name[0], digit, 1});
   }
+  // Each molecule's letters as chemistry writes them: carbon first, then
+  // hydrogen, then the others alphabetically (CH4O, C2H6O for ethanol and
+  // dimethyl ether alike, CH3NO2). A molecule without carbon keeps the order
+  // in which its atoms are drawn. The molecules stay in the order they come.
+  std::vector<char> digits;
+  for (const Kind& k : kinds)
+    if (std::find(digits.begin(), digits.end(), k.digit) == digits.end()) digits.push_back(k.digit);
+  auto has_carbon = [&](char digit) {
+    return std::any_of(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.digit == digit && k.letter == 'C'; });
+  };
+  auto rank = [&](const Kind& k) {
+    const long molecule = std::find(digits.begin(), digits.end(), k.digit) - digits.begin();
+    const int letter = !has_carbon(k.digit) ? 0 : k.letter == 'C' ? 1 : k.letter == 'H' ? 2 : 3 + k.letter;
+    return std::pair{molecule, letter};
+  };
+  std::stable_sort(kinds.begin(), kinds.end(), [&](const Kind& a, const Kind& b) { return rank(a) < rank(b); });
   std::string text;
   for (size_t i = 0; i < kinds.size(); ++i) {
     if (i > 0 && kinds[i].digit != kinds[i - 1].digit) text += "   ";

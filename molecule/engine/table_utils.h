@@ -37,7 +37,9 @@ void CentreMoleculesClearingPicks(World& w, int projection_style);
 
 // The formula of the scene's atoms from their object names in list order
 // (bond objects begin with B); kinds per element letter and molecule digit,
-// molecules set apart by three spaces. Empty when no atom is named.
+// carbon first, hydrogen next and the others alphabetically in a molecule
+// with carbon, molecules set apart by three spaces. Empty when no atom is
+// named.
 std::string molecular_formula(const std::vector<std::string>& object_names);
 // A library structure's element counts from its sphere names (the part of
 // each before its first '(', one element however many letters it has).

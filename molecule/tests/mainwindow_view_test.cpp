@@ -471,14 +471,14 @@ TEST(MainWindowView, ADoubleBondOnAHydroxylsHydrogenIsRefused) {
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
     EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
-    seam::PressKey(w.get(), VK_F9);  // 计算分子式
-    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：COH4");
+    seam::PressKey(w.get(), VK_F9);                                                                // 计算分子式
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：CH4O");  // methanol
   }
 }
 
 // A halogen from the palette on the hydrogen of a hydroxyl group: it takes
 // that hydrogen's place at the O-halogen length (O-Cl 16.3, O-Br 17.8),
-// and F9 counts it as X, the letters in the order the view draws them.
+// and F9 counts it as X: carbon, hydrogen, then the others alphabetically.
 TEST(MainWindowView, AHalogenTakesTheHydrogenOfAHydroxylGroup) {
   for (const auto& [button, kind, length] : {std::tuple{1, KIND_CL, 16.3f}, std::tuple{2, KIND_BR, 17.8f}}) {
     SCOPED_TRACE(length);
@@ -502,8 +502,7 @@ TEST(MainWindowView, AHalogenTakesTheHydrogenOfAHydroxylGroup) {
     EXPECT_EQ(hydrogens, 0);
     EXPECT_NEAR(std::hypot(x->NeighbourX - o.X, x->NeighbourY - o.Y, x->NeighbourZ - o.Z), length, 1e-3);
     seam::PressKey(w.get(), VK_F9);  // 计算分子式
-    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(),
-              "当前分子的分子式：COH3X");  // in the order drawn
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：CH3OX");
   }
 }
 
