@@ -1,6 +1,6 @@
-// The classic molecules of the chemistry lesson, built with the bars as a
-// teacher builds them: what 计算分子式 (F9) shows is the formula the
-// textbook writes for each.
+// The classic molecules of the chemistry lesson, built with the bars and
+// the reactions of the Edit menu as a teacher builds them: what 计算分子式
+// (F9) shows is the formula the textbook writes for each.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -83,6 +83,33 @@ TEST(MainWindowTextbook, EachMoleculeOfTwoReadsItsOwnFormula) {
   ASSERT_EQ(molecules(*w), 2);
   idle(*w);
   EXPECT_EQ(formula(*w), "当前分子的分子式：CH4O   CH4");
+}
+
+// 断裂 on a C-C bond caps each end with a hydrogen: the two pieces are
+// two molecules, each read by itself in the order the view draws them.
+// Ethane gives 2 CH4; propane broken beside its last carbon gives C2H6
+// (the piece with the first carbon) and CH4.
+TEST(MainWindowTextbook, ABrokenBondLeavesTwoMoleculesEachWithItsOwnFormula) {
+  const struct {
+    const char* what;
+    int methyls;  // -CH3 on the methane, then on the carbon before
+    int a, b;     // the rows at the ends of the bond broken
+    const char* formula;
+  } cases[] = {
+      {"乙烷", 1, 0, 1, "CH4   CH4"},
+      {"丙烷", 2, 1, 2, "C2H6   CH4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    place_methane(*w);
+    for (int i = 0; i < c.methyls; ++i) attach(*w, i, w->SpeedButton3);
+    const Atom &p = w->world->Molecules[0].Rows[c.a], &q = w->world->Molecules[0].Rows[c.b];
+    click_on(*w, (p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2);
+    seam::ChooseMenuItem(menu(*w, "N32"));  // 断裂
+    idle(*w);
+    EXPECT_EQ(formula(*w), std::string("当前分子的分子式：") + c.formula);
+  }
 }
 
 }  // namespace
