@@ -317,13 +317,13 @@ TEST(MainWindowView, CtrlEShownBesidePrecisionOpensTheSettings) {
 
 // Each attach button on a methane's hydrogen, then F9: the formula the
 // caption promises (=CH2 and ≡CH make the parent carbon part of the bond;
-// the elements are written in the order the scene meets them).
+// carbon, hydrogen, then the other elements alphabetically).
 TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
   const struct {
     const char* button;
     const char* formula;
   } cases[] = {{"SpeedButton3", "C2H6"}, {"SpeedButton4", "C2H4"},  {"SpeedButton5", "C2H2"},
-               {"SpeedButton7", "COH4"}, {"SpeedButton8", "C2H4O"}, {"SpeedButton26", "C2H3N"}};
+               {"SpeedButton7", "CH4O"}, {"SpeedButton8", "C2H4O"}, {"SpeedButton26", "C2H3N"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     auto w = main_window();
@@ -366,7 +366,7 @@ TEST(MainWindowView, TheConnectItemsAttachWhatTheirButtonsDo) {
       if (c.palette >= 0) seam::MouseClick(w.Form6->Buttons[c.palette], 5, 5);
     });
     ASSERT_NE(by_button.find("：C"), std::string::npos) << by_button;
-    ASSERT_EQ(by_button.find("：CH4"), std::string::npos) << "the button attached something: " << by_button;
+    ASSERT_NE(by_button, std::string("当前分子的分子式：CH4")) << "the button attached something";
     EXPECT_EQ(formula_after([&c](TForm1& w) { seam::ChooseMenuItem(menu(w, c.menu_item)); }), by_button);
     EXPECT_EQ(formula_after([&c](TForm1& w) { seam::ChooseMenuItem(menu(w, c.popup_item)); }), by_button);
   }
@@ -565,7 +565,7 @@ TEST(MainWindowView, AttachingAGroupTakesTheOldFormulaAway) {
     ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
     EXPECT_EQ(panel().find("CH4"), std::string::npos) << panel();
     seam::PressKey(w.get(), VK_F9);
-    EXPECT_NE(panel().find("COH4"), std::string::npos) << panel();
+    EXPECT_NE(panel().find("CH4O"), std::string::npos) << panel();
   }
 }
 
