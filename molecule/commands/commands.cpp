@@ -158,7 +158,7 @@ void N111Click(World& w) {
   const Ports& p = w.ports;
   MainWindowPort& win = *p.window;
   win.SetStatusPanel1(AnsiString());
-  const std::string formula = molecular_formula(p.scene->ObjectNames());
+  const std::string formula = molecular_formula(p.scene->ObjectNames(), w);
   AnsiString text = Translate(MSG_FORMULA_TITLE, "当前分子的分子式：");
   if (!formula.empty()) {
     text += AnsiString(formula);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace molecule {
 
@@ -155,9 +158,45 @@ void CentreMolecules(World& w, int projection_style) { centre(w, projection_styl
 
 void CentreMoleculesClearingPicks(World& w, int projection_style) { centre(w, projection_style, true); }
 
-std::string molecular_formula(const std::vector<std::string>& object_names) {
+namespace {
+
+// Which bonded piece of which molecule each atom and end name belongs to.
+std::unordered_map<std::string, long> pieces_of(const World& w) {
+  std::unordered_map<std::string, long> piece;
+  auto text = [](const char* name) { return std::string(name, strnlen(name, NAME_COPY)); };
+  for (int m = 0; m < molecules_in_use(w); ++m) {
+    const Molecule& mol = w.Molecules[m];
+    const int rows = rows_in_use(mol.RowCount);
+    std::unordered_map<std::string, int> row_of;
+    for (int r = 0; r < rows; ++r)
+      if (mol.Rows[r].Id >= 0 && mol.Rows[r].Name[0] != 0) row_of.emplace(text(mol.Rows[r].Name), r);
+    std::vector<int> root(rows);
+    for (int r = 0; r < rows; ++r) root[r] = r;
+    auto find = [&](int r) {
+      while (root[r] != r) r = root[r] = root[root[r]];
+      return r;
+    };
+    for (const auto& [name, r] : row_of)
+      for (const BondSlot& s : mol.Rows[r].Slots) {
+        if (s.Kind == KIND_EMPTY) continue;
+        const auto other = row_of.find(text(s.NeighbourName));
+        if (other != row_of.end()) root[find(r)] = find(other->second);
+      }
+    for (const auto& [name, r] : row_of) {
+      const long key = long(m) * MAX_ROWS + find(r);
+      piece.emplace(name, key);
+      for (const BondSlot& s : mol.Rows[r].Slots)
+        if (s.Kind != KIND_EMPTY && !row_of.count(text(s.NeighbourName))) piece.emplace(text(s.NeighbourName), key);
+    }
+  }
+  return piece;
+}
+
+std::string formula_of(const std::vector<std::string>& object_names,
+                       const std::unordered_map<std::string, long>& pieces) {
   struct Kind {
-    char letter, digit;
+    char letter;
+    long group;  // the bonded piece, or minus one minus the molecule digit
     long count;
   };
   std::vector<Kind> kinds;
@@ -166,24 +205,50 @@ std::string molecular_formula(const std::vector<std::string>& object_names) {
     if (name.empty() || static_cast<unsigned char>(name[0]) < 'A') break;
     if (name[0] == 'B') continue;
     if (!seen.insert(name).second) continue;
-    const char digit = name.size() > 1 ? name[1] : 0;
+    const auto piece = pieces.find(name);
+    const long group =
+        piece != pieces.end() ? piece->second : -1 - static_cast<unsigned char>(name.size() > 1 ? name[1] : 0);
     bool counted = false;
     for (Kind& k : kinds) {
-      if (k.letter == name[0] && k.digit == digit) {
+      if (k.letter == name[0] && k.group == group) {
         ++k.count;
         counted = true;
         break;
       }
     }
-    if (!counted) kinds.push_back({name[0], digit, 1});
+    if (!counted) kinds.push_back({name[0], group, 1});
   }
+  // Each molecule's letters as chemistry writes them: carbon first, then
+  // hydrogen, then the others alphabetically (CH4O, C2H6O for ethanol and
+  // dimethyl ether alike, CH3NO2). A molecule without carbon keeps the order
+  // in which its atoms are drawn. The molecules stay in the order they come.
+  std::vector<long> groups;
+  for (const Kind& k : kinds)
+    if (std::find(groups.begin(), groups.end(), k.group) == groups.end()) groups.push_back(k.group);
+  auto has_carbon = [&](long group) {
+    return std::any_of(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.group == group && k.letter == 'C'; });
+  };
+  auto rank = [&](const Kind& k) {
+    const long molecule = std::find(groups.begin(), groups.end(), k.group) - groups.begin();
+    const int letter = !has_carbon(k.group) ? 0 : k.letter == 'C' ? 1 : k.letter == 'H' ? 2 : 3 + k.letter;
+    return std::pair{molecule, letter};
+  };
+  std::stable_sort(kinds.begin(), kinds.end(), [&](const Kind& a, const Kind& b) { return rank(a) < rank(b); });
   std::string text;
   for (size_t i = 0; i < kinds.size(); ++i) {
-    if (i > 0 && kinds[i].digit != kinds[i - 1].digit) text += "   ";
+    if (i > 0 && kinds[i].group != kinds[i - 1].group) text += "   ";
     text += kinds[i].letter;
     if (kinds[i].count >= 2) text += std::to_string(kinds[i].count);
   }
   return text;
+}
+
+}  // namespace
+
+std::string molecular_formula(const std::vector<std::string>& object_names) { return formula_of(object_names, {}); }
+
+std::string molecular_formula(const std::vector<std::string>& object_names, const World& w) {
+  return formula_of(object_names, pieces_of(w));
 }
 
 std::string structure_formula(const std::vector<std::string>& sphere_names) {

@@ -37,8 +37,15 @@ void CentreMoleculesClearingPicks(World& w, int projection_style);
 
 // The formula of the scene's atoms from their object names in list order
 // (bond objects begin with B); kinds per element letter and molecule digit,
-// molecules set apart by three spaces. Empty when no atom is named.
+// carbon first, hydrogen next and the others alphabetically in a molecule
+// with carbon, molecules set apart by three spaces. Empty when no atom is
+// named.
 std::string molecular_formula(const std::vector<std::string>& object_names);
+// The same with the atoms of the tables' molecules grouped by what is bonded
+// together: the two pieces a broken bond leaves in one molecule read as two
+// formulas (ethane broken: CH4   CH4). Names the tables do not hold go by
+// their molecule digit.
+std::string molecular_formula(const std::vector<std::string>& object_names, const World& w);
 // A library structure's element counts from its sphere names (the part of
 // each before its first '(', one element however many letters it has).
 std::string structure_formula(const std::vector<std::string>& sphere_names);

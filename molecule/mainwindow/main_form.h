@@ -198,6 +198,10 @@ public:
   void BuildManipulationControls();
   void DragPickedMolecule(int X, int Y);
   void EndMoleculeDrag();
+  // A molecule still carried by the mouse is put down where it is shown,
+  // its move an undo step, before a command takes the document as it stands
+  // or replaces it: the pointer moved afterwards carries nothing.
+  void put_down_carried_molecule();
   void ClearPickedSlots();
 
   // ---- commands

@@ -150,8 +150,10 @@ bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name
 
 bool TForm1::SaveDocument(const AnsiString& path) {
   // A turn under way lives only in the scene: the rotation ends, its turn
-  // stored, so that the document holds what the view shows.
+  // stored, so that the document holds what the view shows; so does a
+  // molecule still carried by the mouse, put down where it is shown.
   end_rotation_keeping_pick();
+  put_down_carried_molecule();
   // A save during a spin takes the spin's turn so far as the document's: 停止
   // then comes back to the view just saved, not to where the spin began, so
   // the window and the file agree. A save that fails leaves the spin as it was.
@@ -181,6 +183,7 @@ bool TForm1::confirm_discard() {
 // ---- the file menu -----------------------------------------------------------------
 
 void TForm1::N2Click(TObject*) {
+  put_down_carried_molecule();
   if (!confirm_discard()) return;
   StatusBar1->Panels->Items[0]->Text = "";
   enable_builders(true);
@@ -207,6 +210,7 @@ void TForm1::N2Click(TObject*) {
 }
 
 void TForm1::N3Click(TObject*) {
+  put_down_carried_molecule();
   if (!confirm_discard()) return;
   TOpenDialog d(this);
   d.Filter = "*.mzd|*.mzd";
@@ -256,12 +260,12 @@ void TForm1::N5Click(TObject*) {
 // 撤消 then takes back that move, not the edit before it under the pointer.
 void TForm1::N109Click(TObject*) {
   EndSpecialRotation();
-  if (BranchDragActive) EndMoleculeDrag();
+  put_down_carried_molecule();
   step_to_snapshot(snapshots->Undo());
 }
 void TForm1::N63Click(TObject*) {
   EndSpecialRotation();
-  if (BranchDragActive) EndMoleculeDrag();
+  put_down_carried_molecule();
   step_to_snapshot(snapshots->Redo());
 }
 
@@ -456,6 +460,7 @@ void TForm1::N20Click(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   RedrawPending = true;  // the template buttons show it at the next frame
   world->ConnectMode = 0;
+  put_down_carried_molecule();
   if (!confirm_discard()) return;
   if (!Form8) Form8 = new TForm8(this, Beside("res/3d model").str(), {});
   Form8->ShowModal();

@@ -197,6 +197,10 @@ void TForm1::EndMoleculeDrag() {
   take_moved_step();
 }
 
+void TForm1::put_down_carried_molecule() {
+  if (BranchDragActive) EndMoleculeDrag();
+}
+
 // Without this step 撤消 would go back past the moves to the step before
 // them, and 重做 would bring that step back without them.
 void TForm1::take_moved_step() {

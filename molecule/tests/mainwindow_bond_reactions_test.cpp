@@ -124,7 +124,7 @@ TEST(MainWindowElimination, EachCommandTakesTheBondsItCanAndLeavesTheRest) {
       {VINYL_ALCOHOL, 0, 1, "N69", nullptr, 0},
       {ISOBUTENE, 0, 3, "HH3", nullptr, 0},     // two carbons on one end of the C=C
       {ALLENE, 0, 1, "HH3", nullptr, 0},        // cumulated double bonds
-      {METHANOL, 0, 1, "N67", "COH2", 1},       // formaldehyde
+      {METHANOL, 0, 1, "N67", "CH2O", 1},       // formaldehyde
       {TERT_BUTANOL, 0, 4, "N67", nullptr, 0},  // three carbons on the C-OH
       {GEM_DIOL, 1, 2, "N67", "C2H4O2", 1},     // CH3-CH(OH)2: acetic acid
       {SULFONIC, 0, 1, "N67", nullptr, 1},      // C-S: nothing to take, yet a step
@@ -426,7 +426,7 @@ TEST(MainWindowAddition, KeteneTakesTheReagentsOnEitherDoubleBond) {
     int rows;  // atom rows added
   } cases[] = {
       {true, "HH2", "C2H3OX", 1},  {true, "HBr1", "C2H3OX", 1},  {true, "ClCl1", "C2H2OX2", 1},
-      {true, "HOH1", "C2H4O2", 2}, {false, "HOH1", "C2H4O2", 1}, {false, "ClCl1", "C2H2X2O", 0},
+      {true, "HOH1", "C2H4O2", 2}, {false, "HOH1", "C2H4O2", 1}, {false, "ClCl1", "C2H2OX2", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.item) + (c.carbonyl ? " on C=O" : " on C=C"));
@@ -529,7 +529,7 @@ TEST(MainWindowElimination, AHydroxylDehydrogenatedIsDrawnAsAnAldehydeGroup) {
     idle(*w);
     ASSERT_TRUE(click_bond(*w, c, o));
     seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢
-    EXPECT_NE(formula(*w).find(ethanol ? "C2H4O" : "COH2"), std::string::npos) << formula(*w);
+    EXPECT_NE(formula(*w).find(ethanol ? "C2H4O" : "CH2O"), std::string::npos) << formula(*w);
     const Atom& a = w->world->Molecules[0].Rows[c];
     const BondSlot* carbonyl = nullptr;
     std::vector<const BondSlot*> others;

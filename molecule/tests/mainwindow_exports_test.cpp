@@ -209,7 +209,7 @@ TEST(MainWindowExamples, EachLessonsExampleOpensAsItsMolecule) {
     const char* formula;
   } cases[] = {{"乙醇.mzd", "C2H6O"},   {"乙烯.mzd", "C2H4"},   {"乙炔.mzd", "C2H2"},
                {"溴乙烷.mzd", "C2H5X"}, {"乙醛.mzd", "C2H4O"},  {"甲苯.mzd", "C7H8"},
-               {"丙酮.mzd", "C3OH6"},   {"methane.mzd", "CH4"}, {"benzene.mzd", "C6H6"}};
+               {"丙酮.mzd", "C3H6O"},   {"methane.mzd", "CH4"}, {"benzene.mzd", "C6H6"}};
   ProgramCopy folder("examples");
   auto w = main_window();
   for (const auto& c : cases) {

@@ -1,12 +1,14 @@
 // What hangs on what the user picks and moves: the pick made while a
 // special rotation runs stays the pick on show, and the commands that
 // read it act on it; a molecule still carried by the mouse is no target
-// of 删除, and 撤消 takes back its move.
+// of 删除, 撤消 takes back its move, 保存 keeps it as shown, and a document
+// that replaces it (新建, 打开, 模型库) carries none of it.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/win/keys.h"
@@ -141,6 +143,90 @@ TEST(MainWindowFollowers, DeletingDuringAMoleculeDragDoesNothing) {
     seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
     EXPECT_EQ(tables(*w), before) << "one undo step takes the drag back";
   }
+}
+
+// 分子拖动 down (after 选取 from the ethane's build) and the left button
+// pressed on carbon row 1: a molecule drag begins at (x, y).
+void press_on_carried_carbon(TForm1& w, int& x, int& y) {
+  idle(w);                                  // 分子拖动 opens with the frame
+  seam::MouseClick(w.SpeedButton14, 5, 5);  // 分子拖动
+  idle(w);
+  const Atom& c1 = w.world->Molecules[0].Rows[1];
+  float eye[3], px, py;
+  const float at[3] = {c1.X, c1.Y, c1.Z};
+  ViewTransform(w.scene, at, eye);
+  EyeToPixel(w.scene, eye, px, py);
+  x = int(px), y = int(py);
+  seam::MousePress(w.View, x, y);
+  ASSERT_TRUE(w.BranchDragActive);
+}
+
+// 新建, 打开 and 模型库 chosen by their keys while the mouse still carries a
+// molecule (the save question answered 否): the document that comes is as
+// it came, whatever the pointer does before the release. Nothing is
+// carried into it, 撤消 stays greyed, and 新建 then has nothing to ask.
+TEST(MainWindowFollowers, ReplacingTheDocumentDuringAMoleculeDragCarriesNothingIntoIt) {
+  ProgramCopy folder("drag-replaced");
+  const struct {
+    const char* what;
+    char key;
+  } cases[] = {{"新建", 'N'}, {"打开", 'O'}, {"模型库", 'D'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    build_ethane(*w);
+    int x = 0, y = 0;
+    press_on_carried_carbon(*w, x, y);
+    seam::MouseMove(w->View, x + 30, y, ssLeft);
+    {
+      seam::MessageBoxResponder boxes;
+      boxes.Answer(IDNO);  // 否: the ethane is not kept
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at("res/3d example/benzene.mzd"));
+      seam::ModalDriver driver([](TForm& form) {
+        if (auto* d = dynamic_cast<TForm8*>(&form)) seam::MouseDoubleClick(d->FileListBox1, 10, 6);
+      });
+      seam::PressKey(w.get(), c.key, ssCtrl);
+      ASSERT_EQ(boxes.Count(), 1) << "the moved ethane was asked about";
+    }
+    idle(*w);
+    const std::string came = tables(*w);
+    seam::MouseMove(w->View, x + 60, y + 20, ssLeft);
+    seam::MouseRelease(w->View, x + 60, y + 20);
+    idle(*w);
+    EXPECT_EQ(tables(*w), came) << "nothing is carried into the new document";
+    EXPECT_FALSE(w->N109->Enabled) << "no step to undo";
+    seam::MessageBoxResponder boxes;
+    seam::PressKey(w.get(), 'N', ssCtrl);  // 新建
+    EXPECT_EQ(boxes.Count(), 0) << "a document as it came is no change";
+  }
+}
+
+// 保存 (Ctrl+S) pressed while the mouse still carries a molecule saves it
+// where the view shows it, and put down there: the window and the file
+// agree after the release, and 新建 has nothing to ask.
+TEST(MainWindowFollowers, SavingDuringAMoleculeDragSavesWhatTheViewShows) {
+  ProgramCopy folder("drag-saved");
+  auto w = main_window();
+  build_ethane(*w);
+  int x = 0, y = 0;
+  press_on_carried_carbon(*w, x, y);
+  const std::string before = tables(*w);
+  seam::MouseMove(w->View, x + 30, y, ssLeft);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("moved.mzd"));
+    seam::PressKey(w.get(), 'S', ssCtrl);  // 保存: a new document asks its name
+  }
+  seam::MouseMove(w->View, x + 60, y + 20, ssLeft);
+  seam::MouseRelease(w->View, x + 60, y + 20);
+  idle(*w);
+  const std::string saved = bytes_of(folder.on_disk("moved.mzd"));
+  EXPECT_NE(saved, before) << "the move so far is saved";
+  EXPECT_EQ(saved, tables(*w)) << "the file holds what the window shows";
+  seam::MessageBoxResponder boxes;
+  seam::PressKey(w.get(), 'N', ssCtrl);  // 新建
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 // 撤消 (F3) pressed while the mouse still carries a molecule takes that

@@ -86,9 +86,7 @@ TEST(MainWindowReactionMenu, EachReactionMakesWhatItsCaptionSaysAndIsUndone) {
     click_bond(*w, c.a, c.b);
     seam::ChooseMenuItem(menu(*w, c.item));
     EXPECT_SOUND(w->world->Molecules[0]);
-    const std::string text = formula(*w);
-    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
-    EXPECT_EQ(text.find("   "), std::string::npos) << "one molecule: " << text;
+    EXPECT_EQ(formula(*w), std::string("当前分子的分子式：") + c.formula);
     idle(*w);
     seam::PressKey(w.get(), VK_F3);  // 撤消
     EXPECT_EQ(tables(*w), before);
@@ -123,7 +121,7 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
       {ETHENE, 0, 1, "HH2", "C2H5X"},           // H-Cl   加成
       {ETHENE, 0, 1, "HOH1", "C2H6O"},          // H-OH   加成
       {ETHYNE, 0, 1, "HOH1", "C2H4O"},          // H-OH   加成 on C≡C
-      {ETHANE, 0, 1, "N32", "C2H8"},            // 断裂: two methanes, one molecule still
+      {ETHANE, 0, 1, "N32", "CH4   CH4"},       // 断裂: two methanes
       {ACETALDEHYDE, 1, -1, "HH1", "C2H6O"},    // ethanol
       {ACETALDEHYDE, 1, -1, "HOH1", "C2H6O2"},  // the geminal diol
       {ACETALDEHYDE, 1, -1, "ClCl1", "C2H4OX2"},
@@ -131,7 +129,7 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
       {KETENE, 0, 1, "HH1", "C2H4O"},         // on the C=C: acetaldehyde
       {ALLENE, 0, 1, "HOH1", "C3H6O"},        // on an outer C=C of CH2=C=CH2
       {BUTATRIENE, 0, 2, "HH1", "C4H6"},      // on the middle C=C: buta-1,3-diene
-      {PROPAN2OL, 0, 3, "N67", "C3OH6"},      // 羟基脱氢: acetone (its =O drawn before any hydrogen)
+      {PROPAN2OL, 0, 3, "N67", "C3H6O"},      // 羟基脱氢: acetone
       {VINYL_BROMIDE, 0, 1, "N69", "C2H2"},   // 消去 → H-X on C=C: ethyne
       {ETHANE, 0, 1, "HH1", nullptr},         // no addition to a single bond
       {ETHENE, 0, 1, "N32", nullptr},         // no breaking of a double bond
@@ -197,9 +195,7 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
       EXPECT_EQ(w->snapshots->Listing().size(), steps);
       continue;
     }
-    const std::string text = formula(*w);
-    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
-    EXPECT_EQ(text.find("   "), std::string::npos) << "one molecule: " << text;
+    EXPECT_EQ(formula(*w), std::string("当前分子的分子式：") + c.formula);
     idle(*w);
     seam::PressKey(w.get(), VK_F3);  // 撤消
     EXPECT_EQ(tables(*w), before);

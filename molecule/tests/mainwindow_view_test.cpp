@@ -317,13 +317,13 @@ TEST(MainWindowView, CtrlEShownBesidePrecisionOpensTheSettings) {
 
 // Each attach button on a methane's hydrogen, then F9: the formula the
 // caption promises (=CH2 and ≡CH make the parent carbon part of the bond;
-// the elements are written in the order the scene meets them).
+// carbon, hydrogen, then the other elements alphabetically).
 TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
   const struct {
     const char* button;
     const char* formula;
   } cases[] = {{"SpeedButton3", "C2H6"}, {"SpeedButton4", "C2H4"},  {"SpeedButton5", "C2H2"},
-               {"SpeedButton7", "COH4"}, {"SpeedButton8", "C2H4O"}, {"SpeedButton26", "C2H3N"}};
+               {"SpeedButton7", "CH4O"}, {"SpeedButton8", "C2H4O"}, {"SpeedButton26", "C2H3N"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     auto w = main_window();
@@ -366,7 +366,7 @@ TEST(MainWindowView, TheConnectItemsAttachWhatTheirButtonsDo) {
       if (c.palette >= 0) seam::MouseClick(w.Form6->Buttons[c.palette], 5, 5);
     });
     ASSERT_NE(by_button.find("：C"), std::string::npos) << by_button;
-    ASSERT_EQ(by_button.find("：CH4"), std::string::npos) << "the button attached something: " << by_button;
+    ASSERT_NE(by_button, std::string("当前分子的分子式：CH4")) << "the button attached something";
     EXPECT_EQ(formula_after([&c](TForm1& w) { seam::ChooseMenuItem(menu(w, c.menu_item)); }), by_button);
     EXPECT_EQ(formula_after([&c](TForm1& w) { seam::ChooseMenuItem(menu(w, c.popup_item)); }), by_button);
   }
@@ -471,14 +471,14 @@ TEST(MainWindowView, ADoubleBondOnAHydroxylsHydrogenIsRefused) {
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
     EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
-    seam::PressKey(w.get(), VK_F9);  // 计算分子式
-    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：COH4");
+    seam::PressKey(w.get(), VK_F9);                                                                // 计算分子式
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：CH4O");  // methanol
   }
 }
 
 // A halogen from the palette on the hydrogen of a hydroxyl group: it takes
 // that hydrogen's place at the O-halogen length (O-Cl 16.3, O-Br 17.8),
-// and F9 counts it as X, the letters in the order the view draws them.
+// and F9 counts it as X: carbon, hydrogen, then the others alphabetically.
 TEST(MainWindowView, AHalogenTakesTheHydrogenOfAHydroxylGroup) {
   for (const auto& [button, kind, length] : {std::tuple{1, KIND_CL, 16.3f}, std::tuple{2, KIND_BR, 17.8f}}) {
     SCOPED_TRACE(length);
@@ -502,8 +502,7 @@ TEST(MainWindowView, AHalogenTakesTheHydrogenOfAHydroxylGroup) {
     EXPECT_EQ(hydrogens, 0);
     EXPECT_NEAR(std::hypot(x->NeighbourX - o.X, x->NeighbourY - o.Y, x->NeighbourZ - o.Z), length, 1e-3);
     seam::PressKey(w.get(), VK_F9);  // 计算分子式
-    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(),
-              "当前分子的分子式：COH3X");  // in the order drawn
+    EXPECT_EQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(), "当前分子的分子式：CH3OX");
   }
 }
 
@@ -566,7 +565,7 @@ TEST(MainWindowView, AttachingAGroupTakesTheOldFormulaAway) {
     ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
     EXPECT_EQ(panel().find("CH4"), std::string::npos) << panel();
     seam::PressKey(w.get(), VK_F9);
-    EXPECT_NE(panel().find("COH4"), std::string::npos) << panel();
+    EXPECT_NE(panel().find("CH4O"), std::string::npos) << panel();
   }
 }
 
