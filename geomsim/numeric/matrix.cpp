@@ -1,7 +1,10 @@
 #include "geomsim/numeric/matrix.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
+#include <utility>
 
 namespace geomsim {
 
@@ -26,27 +29,41 @@ int largest_exponent(Values::const_iterator from, Values::const_iterator to) {
   return e;
 }
 
-}  // namespace
+// A sum of products whose terms cancel but for their rounding, as those of
+// rows typed with decimals that are multiples of each other (0.1, 0.3 and
+// 0.3, 0.9) do, is 0: what is left is within a few units of the last place
+// of the terms.
+double cancelled_sum(std::initializer_list<double> terms) {
+  double sum = 0.0, size = 0.0;
+  for (double t : terms) {
+    sum += t;
+    size += std::fabs(t);
+  }
+  return std::isfinite(size) && std::fabs(sum) <= 8 * DBL_EPSILON * size ? 0.0 : sum;
+}
 
-double mat_determinant(Values a) {
-  const std::size_t n = square_side(a.size());
-  if (n == 0) return 0.0;
-  if (n == 1) return a[0];
-  if (n == 2) return a[0] * a[3] - a[1] * a[2];
+double determinant_of(Values a, std::size_t n) {
+  if (n == 2) return cancelled_sum({a[0] * a[3], -a[1] * a[2]});
   if (n == 3)
-    return a[0] * a[4] * a[8] + a[1] * a[5] * a[6] + a[2] * a[3] * a[7] - a[2] * a[4] * a[6] - a[1] * a[3] * a[8] -
-           a[0] * a[5] * a[7];
+    return cancelled_sum({a[0] * a[4] * a[8], a[1] * a[5] * a[6], a[2] * a[3] * a[7], -a[2] * a[4] * a[6],
+                          -a[1] * a[3] * a[8], -a[0] * a[5] * a[7]});
+  // The largest magnitude of each row as typed: a pivot that elimination
+  // has brought down to the rounding of that row is a zero one.
+  Values row_size(n, 0.0);
+  for (std::size_t r = 0; r < n; ++r)
+    for (std::size_t c = 0; c < n; ++c) row_size[r] = std::fmax(row_size[r], std::fabs(a[r * n + c]));
   // Elimination with partial pivoting: the product of the pivots, its sign
-  // turned at each exchange of rows. No entry is too small to count.
+  // turned at each exchange of rows. No row is too small to count.
   double det = 1.0;
   for (std::size_t s = 0; s < n; ++s) {
     std::size_t best = s;
     for (std::size_t k = s + 1; k < n; ++k)
       if (std::fabs(a[k * n + s]) > std::fabs(a[best * n + s])) best = k;
     const double pivot = a[best * n + s];
-    if (pivot == 0.0) return 0.0;
+    if (!(std::fabs(pivot) > 64 * DBL_EPSILON * row_size[best])) return 0.0;
     if (best != s) {
       for (std::size_t c = s; c < n; ++c) std::swap(a[s * n + c], a[best * n + c]);
+      std::swap(row_size[s], row_size[best]);
       det = -det;
     }
     det *= pivot;
@@ -57,6 +74,15 @@ double mat_determinant(Values a) {
     }
   }
   return det;
+}
+
+}  // namespace
+
+double mat_determinant(Values a) {
+  const std::size_t n = square_side(a.size());
+  if (n == 0) return 0.0;
+  if (n == 1) return a[0];
+  return determinant_of(std::move(a), n);
 }
 
 Values mat_solve(Values a, Values b) {
@@ -81,7 +107,11 @@ Values mat_solve(Values a, Values b) {
     std::size_t best = s;
     for (std::size_t k = s + 1; k < n; ++k)
       if (std::fabs(a[k * n + s]) > std::fabs(a[best * n + s])) best = k;
-    if (a[best * n + s] == 0.0) return {};
+    // The rows start with a largest coefficient near 1, so a pivot left at
+    // the rounding of the eliminations is a zero one: the equations are
+    // dependent (0.1x + 0.3y = 1, 0.3x + 0.9y = 5) and have no single
+    // solution, not one of some 1e16.
+    if (!(std::fabs(a[best * n + s]) > 1e-10)) return {};
     if (best != s) {
       for (std::size_t c = 0; c < n; ++c) std::swap(a[s * n + c], a[best * n + c]);
       std::swap(b[s], b[best]);

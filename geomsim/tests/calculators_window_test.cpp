@@ -258,6 +258,63 @@ TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
   });
 }
 
+// Rows typed with decimals that are multiples of each other: the system of
+// two parallel lines (0.3x + 0.9y is three times 0.1x + 0.3y, the right
+// sides are not) or of three planes through no common point (the first row
+// and the third add up to twice the second, 1 + 4 to 5, not 2·2), or of four
+// rows that step by the same row (the right sides step by 1, 1, then 2) has no
+// solution, and the determinant of such rows is 0, as by hand; a regular
+// system of decimals keeps its solution (0.1 + 0.4 = 0.5, 0.3 - 0.2 = 0.1).
+TEST_F(CalculatorsWindowTest, DecimalRowsThatAreMultiplesHaveNoSolutionAndDeterminantZero) {
+  struct Case {
+    std::vector<std::vector<const char*>> a;
+    std::vector<const char*> b;
+    std::vector<const char*> x;  // empty: no solution
+  };
+  const Case cases[] = {
+      {{{"0.1", "0.3"}, {"0.3", "0.9"}}, {"1", "5"}, {}},
+      {{{"0.1", "0.2", "0.3"}, {"0.4", "0.5", "0.6"}, {"0.7", "0.8", "0.9"}}, {"1", "2", "4"}, {}},
+      {{{"0.1", "0.2", "0.3", "0.4"},
+        {"0.5", "0.6", "0.7", "0.8"},
+        {"0.9", "1.0", "1.1", "1.2"},
+        {"1.3", "1.4", "1.5", "1.6"}},
+       {"1", "2", "3", "5"},
+       {}},
+      {{{"0.1", "0.2"}, {"0.3", "-0.1"}}, {"0.5", "0.1"}, {"1", "2"}},
+  };
+  for (const Case& c : cases) {
+    const int n = int(c.b.size());
+    SCOPED_TRACE(n);
+    open<TForm32>("N279", [&](TForm32& d) {
+      seam::MouseClick(d.Edit1, 3, 3);
+      d.Edit1->SelectAll();
+      seam::TypeText(d.Edit1, IntToStr(n).c_str());
+      for (int r = 0; r < n; ++r) {
+        for (int k = 0; k < n; ++k) ASSERT_TRUE(seam::TypeIntoCell(d.StringGrid1, k, r + 1, c.a[r][k]));
+        ASSERT_TRUE(seam::TypeIntoCell(d.StringGrid2, 0, r + 1, c.b[r]));
+      }
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 求解
+      if (c.x.empty()) {
+        EXPECT_EQ(last_box(), "该方程无解！") << d.StringGrid3->Cells(1, 1).get().str();
+      } else {
+        EXPECT_EQ(boxes.Count(), 0) << last_box();
+        for (int k = 0; k < n; ++k) EXPECT_EQ(d.StringGrid3->Cells(1, k + 1).get().str(), c.x[std::size_t(k)]);
+      }
+    });
+    open<TForm31>("N282", [&](TForm31& d) {
+      seam::MouseClick(d.RadioButton6, 3, 3);  // 值
+      size_a(d, n, n);
+      for (int r = 0; r < n; ++r)
+        for (int k = 0; k < n; ++k) ASSERT_TRUE(seam::TypeIntoCell(d.StringGrid1, k, r, c.a[r][k]));
+      boxes.Clear();
+      seam::MouseClick(d.BitBtn1, 5, 5);  // 计算
+      // 0.1·(-0.1) - 0.2·0.3 = -0.07 for the regular rows.
+      EXPECT_EQ(last_box(), c.x.empty() ? "矩阵A的值|A|=0" : "矩阵A的值|A|=-0.07");
+    });
+  }
+}
+
 // Systems whose solution is a plain number though their sums on the way
 // overflow a double: each solved, none called without solution.
 TEST_F(CalculatorsWindowTest, ASystemOfHugeNumbersIsSolved) {
