@@ -4,6 +4,7 @@
 // a free move refuses a speed that is no number and stays open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -56,9 +57,16 @@ protected:
     return dynamic_cast<Active_Button*>(f->world->object_list.back());
   }
   // 属性 on the button pressed on the canvas of the page saved and opened
-  // again; `b` is the button of the page opened.
+  // again; `b` and the objects the fixture holds are those of the page
+  // opened (with another page shown they are held no more).
   void properties(Active_Button*& b, const std::function<void(TForm&)>& user) {
-    reopen(b);
+    const BASE_Transfer_LIST& shown = f->world->object_list;
+    if (std::find(shown.begin(), shown.end(), segment) != shown.end()) {
+      reopen(b, segment, c, free_point);
+    } else {
+      reopen(b);
+      segment = c = free_point = nullptr;
+    }
     select_by_presses(f, {b});
     seam::ModalDriver driver(user);
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));
