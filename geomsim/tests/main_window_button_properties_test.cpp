@@ -4,7 +4,6 @@
 // a free move refuses a speed that is no number and stays open.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -57,16 +56,10 @@ protected:
     return dynamic_cast<Active_Button*>(f->world->object_list.back());
   }
   // 属性 on the button pressed on the canvas of the page saved and opened
-  // again; `b` and the objects the fixture holds are those of the page
-  // opened (with another page shown they are held no more).
+  // again; `b` is the button of the page opened (the fixture's other
+  // objects are those of the page before: a test goes on with them by place).
   void properties(Active_Button*& b, const std::function<void(TForm&)>& user) {
-    const BASE_Transfer_LIST& shown = f->world->object_list;
-    if (std::find(shown.begin(), shown.end(), segment) != shown.end()) {
-      reopen(b, segment, c, free_point);
-    } else {
-      reopen(b);
-      segment = c = free_point = nullptr;
-    }
+    reopen(b);
     select_by_presses(f, {b});
     seam::ModalDriver driver(user);
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));
@@ -310,9 +303,10 @@ TEST_F(MainWindowButtonPropertiesTest, AFileLinkOpensOnItsFileAndBrowsesFromItsF
 // before dropping it. Confirmed as it opened, the lesson is as it was.
 TEST_F(MainWindowButtonPropertiesTest, ARenamedShowHideGroupOrSimultaneousButtonIsAskedAboutAtNew) {
   const char* const commands[] = {"N135", "N140", "N141"};  // 显示/隐藏, 组合, 同时动
+  const std::size_t segment_at = places_of({segment})[0];
   for (const char* command : commands) {
     SCOPED_TRACE(command);
-    select_by_presses(f, {segment});
+    select_by_presses(f, {f->world->object_list[segment_at]});
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N135"));
     if (AnsiString(command) != "N135") {
       select_by_presses(f, {f->world->object_list.back()});
