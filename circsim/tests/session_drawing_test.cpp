@@ -210,6 +210,33 @@ TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
 // whatever its dialog sets: the dry-cell pack shows a cell at each end with
 // dots between (two cells in a row through their bodies), the storage pack's
 // case no lettering (the white ground never shows through it).
+// A resistor of any resistance is drawn from one picture: its body shows
+// no colour bands, which a pupil would read as a value (brown, black, red,
+// gold: 1000 ohm) whatever its dialog set. Across the body, between its
+// ends, the canvas holds one colour only, for 1 ohm as for 10.
+TEST_F(Session, AResistorsPictureClaimsNoValueOfItsOwn) {
+  int x = 200;
+  for (const char* ohms : {"1", "10"}) {
+    SCOPED_TRACE(ohms);
+    place("电阻", "普通电阻", x, 300);
+    click(x, 300);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm2&>(form);
+      d.ComboBox1->Text = ohms;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    ASSERT_EQ(w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)].r, std::atof(ohms));
+    click(x, 500);  // nothing selected: no frame over the picture
+    const TColor body = pixel(x, 301);
+    EXPECT_NE(body, clWhite);
+    for (int j = -4; j <= 5; ++j)
+      for (int i = -14; i <= 14; ++i) EXPECT_EQ(pixel(x + i, 300 + j), body) << i << ", " << j;
+    x += 200;
+  }
+}
+
 TEST_F(Session, ABatteryPacksPictureClaimsNoCountOrVoltage) {
   int x = 200;
   for (const char* part : {"干电池组", "蓄电池组"})

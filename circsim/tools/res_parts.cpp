@@ -58,9 +58,10 @@ void white_corner(TBitmap& b) { b.Canvas->Pixels[0][b.Height() - 1] = clWhite; }
 void resistor_pic(const std::string& path) {
   Pic p(58, 20);
   p.ln(-29, 0, 29, 0, RGB(150, 150, 150), 2);
+  // One picture stands for every resistance the dialog gives: the body
+  // carries no colour bands, which would read as a value of their own (the
+  // value is the label's).
   p.box(-16, -6, 16, 6, RGB(225, 200, 150), RGB(140, 100, 50));
-  const TColor bands[4] = {RGB(160, 80, 20), clBlack, RGB(220, 40, 40), RGB(210, 170, 40)};
-  for (int k = 0; k < 4; ++k) p.box(-12 + 7 * k, -6, -9 + 7 * k, 6, bands[k], bands[k]);
   p.post(-26, 0), p.post(26, 0);
   p.save_as(path);
 }
