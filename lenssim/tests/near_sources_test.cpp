@@ -1,6 +1,8 @@
 // A source placed close to a part, nearer than the ends its rays are aimed
 // with (60 pixels ahead of it): the light leaves the source point, so the
-// lens, mirror or block in between acts on it as the textbook says.
+// lens, mirror or block in between acts on it as the textbook says. Then
+// images of the textbook worked out from the lens equation and the law of
+// reflection: two lenses in a row, a point source before a flat mirror.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -149,6 +151,35 @@ TEST_F(NearSources, ARayFromASourceCloseToABlockIsRefractedAtItsFace) {
       crossed = true;
     }
   EXPECT_TRUE(crossed);
+}
+
+// Two ideal convex lenses of f = 100 at x = 400 and 600, an arrow from A
+// (250, 300) up to B (250, 250): the first lens images it at
+// v1 = 150 * 100 / 50 = 300, x = 700, past the second lens, which takes that
+// image as an object u2 = -100 behind it: 1/v2 = 1/100 + 1/100, v2 = 50.
+// The final image is real at x = 650, m = (-300 / 150) * (-50 / -100) = -1:
+// inverted, B' at (650, 350). A point source 100 pixels before a flat mirror
+// has its virtual image 100 pixels behind it.
+using TextbookImages = NearSources;
+TEST_F(TextbookImages, TwoLensesInARowAndAFlatMirror) {
+  place("理想凸透镜", {400, 200}, {400, 400});
+  place("理想凸透镜", {600, 200}, {600, 400});
+  place("物体", {250, 300}, {250, 250});
+  TraceRecorder rec = run();
+  ASSERT_EQ(rec.image_points.size(), 2u);
+  EXPECT_POINT_NEAR(rec.image_points[1].at, 650, 300, 0.05);
+  EXPECT_EQ(rec.image_points[1].color, clYellow);
+  const auto shaft = rec.Of(TraceMark::ImageShaft);
+  ASSERT_EQ(shaft.size(), 2u);
+  EXPECT_POINT_NEAR(shaft[1].b, 650, 350, 0.05);
+
+  new_page();
+  point_source(380, 300);
+  place("平面镜", {480, 150}, {480, 400});
+  rec = run();
+  ASSERT_EQ(rec.image_points.size(), 1u);
+  EXPECT_POINT_NEAR(rec.image_points[0].at, 580, 300, 0.05);
+  EXPECT_EQ(rec.image_points[0].color, kVirtualImage);
 }
 
 }  // namespace
