@@ -132,22 +132,43 @@ public:
     return LineAngleF(x, image);
   }
 
-  void trace_ray(DrawBaseRayDataStruct& ray, HitList& hits, RayList& next) {
+  void find_hits(const DrawBaseRayDataStruct& probe, const CrossingLine& line, HitList& hits) {
     hits.clear();
-    const CrossingLine line = CrossingLineOf(ray.Behind, ray.Start);
     for (std::size_t i = 0; i < surfaces_.size(); ++i) {
       FloatPoint p;
-      const int side = IntersectRaySurface(ray, line, surfaces_[i], lines_[i], &p);
+      const int side = IntersectRaySurface(probe, line, surfaces_[i], lines_[i], &p);
       if (side) hits.push_back({p, &surfaces_[i], side});
     }
+  }
+
+  // A source's ray runs from its source point (Behind) through the end the
+  // user aims it with (Start), and the trace of it starts at that end. A
+  // surface lying between the two meets the light first: the ray is then
+  // traced from the source point itself.
+  FloatPoint trace_start(const DrawBaseRayDataStruct& ray, const CrossingLine& line, HitList& hits) {
+    DrawBaseRayDataStruct probe = ray;
+    probe.Start = ray.Behind;
+    probe.Behind = {2 * ray.Behind.X - ray.Start.X, 2 * ray.Behind.Y - ray.Start.Y};
+    find_hits(probe, line, hits);
+    const TLinkIntersection* h = NearestHit(hits, ray.Behind);
+    if (h && PointDistance(h->Point, ray.Behind) < PointDistance(ray.Start, ray.Behind)) return ray.Behind;
+    find_hits(ray, line, hits);
+    return ray.Start;
+  }
+
+  void trace_ray(DrawBaseRayDataStruct& ray, HitList& hits, RayList& next, bool emitted) {
+    const CrossingLine line = CrossingLineOf(ray.Behind, ray.Start);
+    FloatPoint from = ray.Start;
+    if (emitted) from = trace_start(ray, line, hits);
+    else find_hits(ray, line, hits);
     if (hits.empty()) {
-      const FloatPoint e = PointAtAngle(ray.Start, ray.Direction, 1000);
-      ray_line_mark(TraceMark::FreeRay, ray.Start, e, ray);
-      const float d = LineAngleF(ray.Start, e);
-      arrowhead(PointAtAngle(ray.Start, d, 50), ray.Direction, ray);
+      const FloatPoint e = PointAtAngle(from, ray.Direction, 1000);
+      ray_line_mark(TraceMark::FreeRay, from, e, ray);
+      const float d = LineAngleF(from, e);
+      arrowhead(PointAtAngle(from, d, 50), ray.Direction, ray);
       return;
     }
-    const TLinkIntersection& h = *NearestHit(hits, ray.Start);
+    const TLinkIntersection& h = *NearestHit(hits, from);
     const DrawObjectLineDataStruct& S = *h.Surface;
     const FloatPoint x = h.Point;
     float A;
@@ -168,8 +189,8 @@ public:
     if (m < 0) m += 360;
     if (m > 360) m -= 360;
 
-    ray_line_mark(TraceMark::RaySegment, ray.Start, x, ray);
-    arrowhead(MidPoint(ray.Start, x), r, ray);
+    ray_line_mark(TraceMark::RaySegment, from, x, ray);
+    arrowhead(MidPoint(from, x), r, ray);
 
     FloatPoint e1, e2;
     if (S.Shape == SS_ARC) {
@@ -181,7 +202,7 @@ public:
       e2 = PointAtAngle(x, A + 90, -70);
     }
     if (page_.DrawNormals) sink_.Line({TraceMark::Normal, e1, e2, page_.NormalColor, page_.RayWidth, false, hq(ray)});
-    if (w_.ShowAngles) angle_text(x, LineAngleF(x, ray.Start), e1, e2, clWhite);
+    if (w_.ShowAngles) angle_text(x, LineAngleF(x, from), e1, e2, clWhite);
 
     bool go = false;
     float F = 0;
@@ -354,7 +375,7 @@ void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int d
     work += per_ray * double(scratch.current.size());
     if (!first && work > TRACE_WORK_LIMIT) break;
     scratch.next.clear();
-    for (auto& ray : scratch.current) t.trace_ray(ray, scratch.hits, scratch.next);
+    for (auto& ray : scratch.current) t.trace_ray(ray, scratch.hits, scratch.next, first);
     t.image_points(scratch.next);
     std::swap(scratch.current, scratch.next);
   }

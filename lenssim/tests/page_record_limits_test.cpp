@@ -12,6 +12,7 @@
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace lenssim {
 namespace {
