@@ -4,6 +4,7 @@
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/drawn_part.h"
 #include "geomsim/objects/expression_routines.h"
+#include "geomsim/objects/standard_curve.h"
 
 namespace geomsim {
 
@@ -113,7 +114,7 @@ void Dot::slide_on_carrier(const Values& offset) {
     const double lo = std::min(bx, ex), hi = std::max(bx, ex);
     values[0] = std::min(std::max(values[0], lo), hi);
     double y;
-    if (evaluate_with_variables(world(), carrier->text, carrier->parents, 0, values[0], y, true)) values[1] = y;
+    if (graph_height_at(world(), *carrier, values[0], y)) values[1] = y;
     locate_on_parent();
     return;
   }

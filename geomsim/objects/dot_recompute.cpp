@@ -5,6 +5,7 @@
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/drawn_part.h"
 #include "geomsim/objects/expression_routines.h"
+#include "geomsim/objects/standard_curve.h"
 
 namespace geomsim {
 
@@ -154,7 +155,7 @@ void Dot::compute_on_object() {
     if (values.size() < 2) values.resize(2, 0.0);
     values[0] = x;
     double y;
-    if (evaluate_with_variables(world(), carrier->text, carrier->parents, 0, x, y, true)) values[1] = y;
+    if (graph_height_at(world(), *carrier, x, y)) values[1] = y;
     else defined = false;
     return;
   }

@@ -74,6 +74,18 @@ AnsiString prefix_before_last_equals(const AnsiString& text) {
   return p == std::string::npos ? text : AnsiString(text.str().substr(0, p));
 }
 
+// The value as the label's digits show it. A value that rounds to zero in
+// them reads "0.00", not "-0.00": a slope of -1e-16 is no negative number to
+// a pupil.
+AnsiString shown_value(double value, int code) {
+  const AnsiString s = format_number(value, code);
+  const std::string t = s.str();
+  if (t.empty() || t[0] != '-') return s;
+  for (std::size_t i = 1; i < t.size(); ++i)
+    if (t[i] != '0' && t[i] != '.') return s;
+  return AnsiString(t.substr(1));
+}
+
 }  // namespace
 
 AnsiString Labels::measurement_description(int code, Base_Transfer* o1, Base_Transfer* o2, Base_Transfer* o3) {
@@ -124,20 +136,19 @@ void Labels::recompute() {
         read_int(v->property_text("type"), code);
         const AnsiString unit = v->property_text("v_unit");
         const AnsiString d = measurement_description(code, o1, parent(1), parent(2));
-        text = "(" + v->name + ")" + d + "=" + format_number(value, effect_num) + unit;
+        text = "(" + v->name + ")" + d + "=" + shown_value(value, effect_num) + unit;
         TStringList pair;
         pair.Add("explain");
         pair.Add(Translate(418, "度量") + d);
         v->set_properties(&pair);
       } else {
-        text = prefix_before_last_equals(text) + "=" + format_number(value, effect_num) + v->property_text("v_unit");
+        text = prefix_before_last_equals(text) + "=" + shown_value(value, effect_num) + v->property_text("v_unit");
       }
       return;
     }
     case LABEL_CALCULATION:
-      if (text.IsEmpty())
-        text = v->name + "=" + v->property_text("expression") + "=" + format_number(value, effect_num);
-      else text = prefix_before_last_equals(text) + "=" + format_number(value, effect_num) + v->property_text("v_unit");
+      if (text.IsEmpty()) text = v->name + "=" + v->property_text("expression") + "=" + shown_value(value, effect_num);
+      else text = prefix_before_last_equals(text) + "=" + shown_value(value, effect_num) + v->property_text("v_unit");
       return;
     case LABEL_FUNCTION_FORMULA: text = v->text; return;
     default: return;

@@ -1,6 +1,8 @@
 #include "geomsim/objects/standard_curve.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/numeric/curves.h"
 #include "geomsim/numeric/points.h"
@@ -234,6 +236,30 @@ void Standard_Curve::draw(TCanvas* canvas) {
   const std::size_t n = values.size() & ~std::size_t(1);
   head(0, 2);
   head(n - 2, n - 4);
+}
+
+bool graph_height_at(const World& w, const Base_Transfer& graph, double x, double& y) {
+  const auto* g = dynamic_cast<const Standard_Curve*>(&graph);
+  if (!g || (g->type != CURVE_DERIVATIVE && g->type != CURVE_INTEGRAL))
+    return evaluate_with_variables(w, graph.text, graph.parents, 0, x, y, true);
+  // The samples run from begin_x upwards or downwards in x.
+  const Values& s = g->values;
+  for (std::size_t i = 0; i + 3 < s.size(); i += 2) {
+    const double x0 = s[i], x1 = s[i + 2];
+    if (x < std::min(x0, x1) || x > std::max(x0, x1)) continue;
+    if (is_undefined_sample(s[i + 1]) || is_undefined_sample(s[i + 3])) return false;
+    const double t = x1 != x0 ? (x - x0) / (x1 - x0) : 0;
+    y = s[i + 1] + (s[i + 3] - s[i + 1]) * t;
+    return std::isfinite(y);
+  }
+  // Beyond the samples (a range end the summed steps fell short of, or a
+  // single sample): the height at the nearer end.
+  if (s.size() < 2) return false;
+  const std::size_t last = (s.size() & ~std::size_t(1)) - 2;
+  const std::size_t end = std::fabs(x - s[0]) <= std::fabs(x - s[last]) ? 0 : last;
+  if (is_undefined_sample(s[end + 1])) return false;
+  y = s[end + 1];
+  return true;
 }
 
 int Standard_Curve::hit_test(TCanvas*, Values p) {

@@ -57,4 +57,10 @@ private:
 // at jumps of more than 100 pixels) or as small circles.
 void draw_samples(TCanvas* canvas, const World& w, const Values& samples, bool joined);
 
+// The height at x of a graph a point runs on: its formula's value for a
+// function of x; for a derivative or an integral, which have no formula the
+// evaluator takes, the height of the drawn curve (the line between the two
+// samples around x). False where the graph has no value there.
+bool graph_height_at(const World& w, const Base_Transfer& graph, double x, double& y);
+
 }  // namespace geomsim

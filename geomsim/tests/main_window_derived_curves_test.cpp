@@ -214,5 +214,55 @@ TEST_F(MainWindowDerivedCurvesTest, ThePropertiesOfADerivativeOrIntegralKeepItOn
   }
 }
 
+// A point put with the point tool on the derivative or the integral of
+// y = x² and dragged along it to x = 2 stays on the drawn curve, and its
+// Y坐标 reads the curve's height there: the forward difference
+// ((x + h)² − x²) / h = 2x + h of samples h apart, or the area under x² from
+// the range's left end b, (x³ − b³) / 3, within the trapezoids' error
+// (h²/6 for each unit of x summed, and up to h²/2 more between two samples,
+// where x² grows by 2x = 4 per unit), and the label's last digit.
+TEST_F(MainWindowDerivedCurvesTest, APointOnADerivativeOrIntegralReadsTheCurvesHeight) {
+  auto* graph = dynamic_cast<Standard_Curve*>(draw_graph("x*x"));
+  ASSERT_NE(graph, nullptr);
+  const double b = graph->begin_x, h = (graph->end_x - graph->begin_x) / (graph->draw_dot_num - 1);
+  const struct {
+    const char* command;
+    double at_1, at_2;  // the height at x = 1 and at x = 2
+    double within;
+  } cases[] = {{"N90", 2 + h, 4 + h, 0.006},
+               {"N91", (1 - b * b * b) / 3, (8 - b * b * b) / 3, h * h * (2 - b) / 6 + h * h / 2 + 0.006}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.command);
+    pick({{1, 1}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, k.command));
+    // The point tool pressed on the new curve above x = 1.
+    seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+    seam::MouseClick(f->Image1, px(1), py(k.at_1));
+    Base_Transfer* p = f->world->object_list.back();
+    ASSERT_EQ(p->type_code, TYPE_DOT);
+    ASSERT_EQ(p->parents.size(), 1u);
+    ASSERT_EQ(p->parents[0]->type_code, TYPE_STANDARD_CURVE);
+    EXPECT_NEAR(p->values[1], k.at_1, k.within);
+    // Dragged with the select tool to x = 2; the height follows the curve.
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    seam::MouseClick(f->Image1, 5, 5);
+    seam::MousePress(f->Image1, px(1), py(k.at_1));
+    seam::MouseMove(f->Image1, px(1.5), py(k.at_1), ssLeft);
+    seam::MouseMove(f->Image1, px(2), py(k.at_1), ssLeft);
+    seam::MouseRelease(f->Image1, px(2), py(k.at_1));
+    ASSERT_TRUE(p->defined);
+    EXPECT_NEAR(p->values[0], 2, 1e-9);
+    EXPECT_NEAR(p->values[1], k.at_2, k.within);
+    pick({{2, k.at_2}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{p}));
+    const std::size_t before = f->world->object_list.size();
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "Y1"));  // Y坐标
+    ASSERT_EQ(f->world->object_list.size(), before + 2);
+    const std::string text = f->world->object_list[before + 1]->text.str();
+    EXPECT_NEAR(std::stod(text.substr(text.rfind('=') + 1)), k.at_2, k.within) << text;
+  }
+}
+
 }  // namespace
 }  // namespace geomsim

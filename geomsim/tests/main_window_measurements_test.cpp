@@ -245,3 +245,38 @@ TEST_F(MainWindowMeasurementsTest, ACalculationLabelKeepsItsFormulaWhenReformatt
 
 }  // namespace
 }  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+// The value a label shows, after its last "=".
+std::string shown(const Base_Transfer* label) {
+  const std::string t = label->text.str();
+  return t.substr(t.rfind('=') + 1);
+}
+
+// A horizontal segment drawn from right to left runs at 180°, and its slope
+// is tan 180° = 0: the label reads 0.00, as the pupil works it out, with no
+// minus sign from the rounding of the angle; so does one drawn left to
+// right, and a falling one keeps its sign (rise -60 over run 120 pixels:
+// -0.50).
+TEST_F(MainWindowMeasurementsTest, TheSlopeOfAHorizontalSegmentReadsZeroWithoutSign) {
+  const struct {
+    TPoint from, to;
+    const char* slope;
+  } cases[] = {{{500, 300}, {200, 300}, "0.00"}, {{200, 400}, {500, 400}, "0.00"}, {{200, 200}, {320, 260}, "-0.50"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.slope);
+    Base_Transfer* a = place(k.from.x, k.from.y);
+    Base_Transfer* b = place(k.to.x, k.to.y);
+    Base_Transfer* ab = build("N50", {a, b}, TPoint((k.from.x + k.to.x) / 2, (k.from.y + k.to.y) / 2));
+    pick({ab});
+    const std::size_t before = f->world->object_list.size();
+    choose("N23", "N206", false);  // 斜率
+    ASSERT_EQ(f->world->object_list.size(), before + 2);
+    EXPECT_EQ(shown(f->world->object_list[before + 1]), k.slope);
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
