@@ -161,7 +161,7 @@ TEST_F(MainWindowSlopeTest, APastedSliderRestsOnWhatIsUnderThePointer) {
     EXPECT_EQ(copy.sub_kind, 2);
     EXPECT_EQ(copy.support, c.support);
     EXPECT_NEAR(copy.x0, (c.x - w->origin_x) * mpp, 1e-9);
-    if (c.support == 1) EXPECT_EQ(copy.sy, 220) << "on the lower plate's face";
+    if (c.support == 1) { EXPECT_EQ(copy.sy, 220) << "on the lower plate's face"; }
     if (c.support == 2) {
       EXPECT_EQ(copy.slope_angle_left, 30);
       EXPECT_NEAR(copy.y0, on_face(copy.x0), 1e-9) << "on the slope's face";
@@ -175,6 +175,15 @@ TEST_F(MainWindowSlopeTest, APastedSliderRestsOnWhatIsUnderThePointer) {
   seam::PressKey(f->Image1, 'V', ssCtrl);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("斜面上只能放一个滑块。"));
+  EXPECT_EQ(used_s_obj_count(*w), slot);
+  // So is the slope's own slider copied and pasted over the empty canvas,
+  // which would go back onto its slope beside itself.
+  click(w->s_obj_tab[5].sx, w->s_obj_tab[5].sy);
+  ASSERT_EQ(w->cur_index, 5);
+  seam::PressKey(f->Image1, 'C', ssCtrl);
+  seam::MouseMove(f->Image1, 150, 350);
+  seam::PressKey(f->Image1, 'V', ssCtrl);
+  EXPECT_EQ(boxes.Count(), 2);
   EXPECT_EQ(used_s_obj_count(*w), slot);
 }
 
