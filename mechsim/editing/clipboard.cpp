@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "mechsim/editing/creation_steps.h"
 #include "mechsim/editing/free_slots.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
+#include "mechsim/ports/main_window.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/variables/small_kind_names.h"
@@ -97,7 +99,20 @@ void run_dialog(World& w, int kind, Present present, const AnsiString& name) {
   add_object_variables(w, kind, name, outcome);
 }
 
-bool paste_moving(World& w, double px, double py) {
+// A slider rests on the plate or slope under the pointer, as one placed with
+// the tool does, and not on the one it was copied from; with nothing under
+// the pointer it keeps the support it was copied with. A slope carries one
+// slider only.
+bool paste_moving(World& w, int X, int Y, double px, double py) {
+  int support = w.operate.obj.support;
+  if (w.operate.obj.sub_kind == SK_SLIDER) {
+    const int under = creation::slider_support_at(w, X, Y);
+    if (under >= 0) support = under;
+    if (creation::slope_has_slider(w, support)) {
+      w.ports.main_window->show_message(42, "斜面上只能放一个滑块。");
+      return false;
+    }
+  }
   const int n = first_free_slot(S_OBJ_CAP, [&](int k) { return w.s_obj_tab[k].sub_kind == 0; });
   if (n < 0) {
     used_up(w, 41, "实验室中的这种元件已经用完了。");
@@ -105,6 +120,7 @@ bool paste_moving(World& w, double px, double py) {
   }
   S_OBJ& o = w.s_obj_tab[n];
   o = w.operate.obj;
+  o.support = support;
   o.x0 = px;
   o.y0 = py;
   w.gif_frame_index[n] = w.operate.obj_gif_frame;
@@ -329,7 +345,7 @@ bool paste_clipboard(World& w, int X, int Y) {
   const double px = (X - w.origin_x) * w.metres_per_pixel, py = (w.origin_y - Y) * w.metres_per_pixel;
   const OPERATE& op = w.operate;
   switch (op.kind) {
-    case 1: return paste_moving(w, px, py);
+    case 1: return paste_moving(w, X, Y, px, py);
     case 2:
     case 3:
     case 5:

@@ -45,6 +45,11 @@ void finish_small(World& w, EditingState& ed, const CreationContext& ctx, int to
 double dist(double ax, double ay, double bx, double by);
 int pick_object(World& w, int X, int Y, int skip);
 bool inside_slope(const S_OBJ& o, double zoom_div, int X, int Y, bool divide);
+// The plate or slope under canvas pixel (X, Y) that a slider dropped there
+// rests on; -1 when there is none.
+int slider_support_at(const World& w, int X, int Y);
+// True when `support` is a slope that already carries a slider.
+bool slope_has_slider(const World& w, int support);
 
 // The placing routines, by family; true when the scene is to be prepared.
 bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X, int Y);

@@ -23,32 +23,35 @@ namespace mechsim::creation {
 
 // ---- tool 1 ---------------------------------------------------------------
 
+int slider_support_at(const World& w, int X, int Y) {
+  const double z = w.view_zoom > 0 ? w.view_zoom : 1.0;
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
+    const S_OBJ& p = w.s_obj_tab[i];
+    if (p.sub_kind == SK_PLATE && p.sx + p.pic_left / z < X && X < p.sx + p.pic_right / z && p.sy + p.pic_top / z < Y &&
+        Y < p.sy + p.pic_bottom / z)
+      return i;
+    if (p.sub_kind == SK_SLOPE && inside_slope(p, z, X, Y, false)) return i;
+  }
+  return -1;
+}
+
+bool slope_has_slider(const World& w, int support) {
+  if (support < 0 || support >= S_OBJ_CAP || w.s_obj_tab[support].sub_kind != SK_SLOPE) return false;
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != 0; ++j)
+    if (w.s_obj_tab[j].sub_kind == SK_SLIDER && w.s_obj_tab[j].support == support) return true;
+  return false;
+}
+
 bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X, int Y) {
   int support = -1;
   if (ed.body_kind == SK_SLIDER) {
-    const double z = w.view_zoom > 0 ? w.view_zoom : 1.0;
-    for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
-      const S_OBJ& p = w.s_obj_tab[i];
-      if (p.sub_kind == SK_PLATE && p.sx + p.pic_left / z < X && X < p.sx + p.pic_right / z &&
-          p.sy + p.pic_top / z < Y && Y < p.sy + p.pic_bottom / z) {
-        support = i;
-        break;
-      }
-      if (p.sub_kind == SK_SLOPE && inside_slope(p, z, X, Y, false)) {
-        support = i;
-        break;
-      }
-    }
+    support = slider_support_at(w, X, Y);
     if (support < 0) return true;  // nothing to rest on: the tool waits
-    if (w.s_obj_tab[support].sub_kind == SK_SLOPE) {
-      for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != 0; ++j) {
-        if (w.s_obj_tab[j].sub_kind == SK_SLIDER && w.s_obj_tab[j].support == support) {
-          w.ports.main_window->show_message(42, "斜面上只能放一个滑块。");
-          w.cur_tool = 0;
-          w.sel_kind = 0;
-          return false;
-        }
-      }
+    if (slope_has_slider(w, support)) {
+      w.ports.main_window->show_message(42, "斜面上只能放一个滑块。");
+      w.cur_tool = 0;
+      w.sel_kind = 0;
+      return false;
     }
   }
   const int n = first_free_slot(S_OBJ_CAP, [&](int s) { return w.s_obj_tab[s].sub_kind == 0; });

@@ -33,6 +33,12 @@ protected:
     click(x, y);
     ASSERT_EQ(user.Count(), 1);
   }
+  void place_plate(int x, int y) {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<TForm4&>(form).OkButton, 5, 5); });
+    tool(1, 3);
+    click(x, y);
+    ASSERT_EQ(ok.Count(), 1);
+  }
   void place_slider(int x, int y) {
     seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<TForm4&>(form).OkButton, 5, 5); });
     tool(1, 2);
@@ -114,6 +120,71 @@ TEST_F(MainWindowSlopeTest, ASliderFollowsItsSlopeTurnedInTheDialog) {
   EXPECT_GT(slider.vx, 0) << "down the face to the right";
   EXPECT_NEAR(slider.vy / slider.vx, -1, 1e-4) << "along the face";
   f->SpeedButton2->Click();  // 停止
+}
+
+// A slider copied and pasted with Ctrl+V rests on the plate or slope under
+// the pointer, as one dropped there with the tool does, at the pointer's x;
+// over the empty canvas it keeps the support it was copied from.
+TEST_F(MainWindowSlopeTest, APastedSliderRestsOnWhatIsUnderThePointer) {
+  place_plate(300, 120);         // slot 0: its top face at y 110
+  place_plate(300, 250);         // slot 1: its top face at y 240
+  place_slope(600, 400, 30, 0);  // slot 2
+  place_slider(300, 120);        // slot 3, on the upper plate
+  ASSERT_EQ(w->s_obj_tab[3].support, 0);
+  click(300, 90);  // the slider: its centre half its 40 pixels above the face
+  ASSERT_EQ(w->sel_kind, 1);
+  ASSERT_EQ(w->cur_index, 3);
+  seam::PressKey(f->Image1, 'C', ssCtrl);
+  const double mpp = w->metres_per_pixel;
+  const S_OBJ& slope = w->s_obj_tab[2];
+  const double th = std::numbers::pi / 6;
+  // On the slope, the centre sits h/2/cos(th) above the face, which rises
+  // tan(th) per metre from the foot at the left (x0 - 2/3 length, y0 - 1/3
+  // height).
+  auto on_face = [&](double x) {
+    return slope.y0 - slope.height / 3 + std::tan(th) * (x - (slope.x0 - slope.length * 2 / 3)) +
+           40 * mpp * 0.5 / std::cos(th);
+  };
+  struct Case {
+    const char* where;
+    int x, y, support;
+  };
+  const Case cases[] = {
+      {"the lower plate", 350, 250, 1}, {"the slope", 600, 420, 2}, {"the empty canvas", 150, 350, 0}};
+  int slot = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    seam::MouseMove(f->Image1, c.x, c.y);
+    seam::PressKey(f->Image1, 'V', ssCtrl);
+    ASSERT_EQ(used_s_obj_count(*w), slot + 1);
+    const S_OBJ& copy = w->s_obj_tab[slot];
+    EXPECT_EQ(copy.sub_kind, 2);
+    EXPECT_EQ(copy.support, c.support);
+    EXPECT_NEAR(copy.x0, (c.x - w->origin_x) * mpp, 1e-9);
+    if (c.support == 1) { EXPECT_EQ(copy.sy, 220) << "on the lower plate's face"; }
+    if (c.support == 2) {
+      EXPECT_EQ(copy.slope_angle_left, 30);
+      EXPECT_NEAR(copy.y0, on_face(copy.x0), 1e-9) << "on the slope's face";
+    }
+    ++slot;
+  }
+  // The slope now carries a slider: a second paste onto it is refused with
+  // the tool's words and nothing is added.
+  seam::MessageBoxResponder boxes;
+  seam::MouseMove(f->Image1, 620, 430);
+  seam::PressKey(f->Image1, 'V', ssCtrl);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("斜面上只能放一个滑块。"));
+  EXPECT_EQ(used_s_obj_count(*w), slot);
+  // So is the slope's own slider copied and pasted over the empty canvas,
+  // which would go back onto its slope beside itself.
+  click(w->s_obj_tab[5].sx, w->s_obj_tab[5].sy);
+  ASSERT_EQ(w->cur_index, 5);
+  seam::PressKey(f->Image1, 'C', ssCtrl);
+  seam::MouseMove(f->Image1, 150, 350);
+  seam::PressKey(f->Image1, 'V', ssCtrl);
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(used_s_obj_count(*w), slot);
 }
 
 }  // namespace
