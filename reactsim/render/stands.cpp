@@ -254,8 +254,7 @@ void BenchRenderer::draw_thermometers(World& w) {
       c.MoveTo(r.x, r.y + HT / 2 - 8);
       c.LineTo(r.x, tr(r.y + HT / 2 - 15 - t));
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", static_cast<double>(t));
+    const std::string text = general_digits(static_cast<double>(t), 3);
     c.Brush->Style = bsSolid;
     c.Brush->Color = static_cast<TColor>(13171450);
     c.SetBkMode(OPAQUE);
@@ -266,7 +265,7 @@ void BenchRenderer::draw_thermometers(World& w) {
     // caption left on the canvas at the last repaint does not carry over.
     c.Font->Style = TFontStyles();
     if (zoomed_view(w)) c.Font->SetSize(std::max(1, tr(c.Font->Size() * z)));
-    c.TextOut(tr(r.x + 10 * z), tr(r.y - HT * 0.5 * z + 1), text);
+    c.TextOut(tr(r.x + 10 * z), tr(r.y - HT * 0.5 * z + 1), AnsiString(text.c_str()));
     c.Brush->Style = bsClear;
     if ((w.sel_type == 303 && w.sel_index == k) || r.multi_selected == 1)
       frame(c, tr(r.x - WT * 0.5 * z), tr(r.y - HT * 0.5 * z), tr(r.x + WT * 0.5 * z + 1), tr(r.y + HT * 0.5 * z),

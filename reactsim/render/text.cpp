@@ -5,11 +5,35 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/vcl/sysutils.h"
 
 namespace reactsim {
+
+std::string general_digits(double v, int digits) {
+  char buf[64];
+  if (!std::isfinite(v) || v == 0 || digits < 1 || digits > 15) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    return buf;
+  }
+  // The 15 significant digits and the exponent of |v|: d.dddddddddddddde+x.
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  std::string mantissa;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (std::isdigit(static_cast<unsigned char>(*p))) mantissa += *p;
+  int exponent = *p ? std::atoi(p + 1) : 0;
+  long long kept = std::stoll(mantissa.substr(0, static_cast<std::size_t>(digits)));
+  if (mantissa[static_cast<std::size_t>(digits)] >= '5') ++kept;
+  // kept has `digits` digits, or one more when the rounding carried.
+  const int power = exponent - digits + 1;
+  const double scale = std::pow(10.0, std::abs(power));
+  const double rounded = power >= 0 ? static_cast<double>(kept) * scale : static_cast<double>(kept) / scale;
+  std::snprintf(buf, sizeof buf, "%.*g", digits, v < 0 ? -rounded : rounded);
+  return buf;
+}
 
 AnsiString str_bl_to_str(const VariableTable& vars, const AnsiString& text) {
   std::string w = text.str();
@@ -26,9 +50,7 @@ AnsiString str_bl_to_str(const VariableTable& vars, const AnsiString& text) {
     for (char& ch : value)
       if (ch == ',') ch = '.';
     if (!TryStrToFloat(AnsiString(value.c_str()), v) || !std::isfinite(v)) return text;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3g", v);
-    w = w.substr(0, open) + buf + w.substr(close + 1);
+    w = w.substr(0, open) + general_digits(v, 3) + w.substr(close + 1);
     open = w.find('{');
   }
   return AnsiString(w.c_str());

@@ -293,6 +293,41 @@ TEST_F(MainWindowToolPanels, AThermometerInTheWarmingWaterReadsItsTemperature) {
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// Water over a lit alcohol lamp warms by 5 degrees a second: one tick of
+// 50 ms takes it from 20 to 20 + 5 x 0.05 = 20.25 degrees, which the
+// thermometer's three digits show as 20.3 (rounded half up), drawn as the
+// reading after a tick of 60 ms (20.3 degrees) is, not as after one of
+// 40 ms (20.2 degrees).
+TEST_F(MainWindowToolPanels, AThermometerShowsAReadingRoundedHalfUpInItsLastDigit) {
+  place("酒精灯", 400, 450);
+  place_size("烧杯", 1, 400, 450 - 12 - 15 - 40);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &lamp = w->rq[0], &beaker = w->rq[1];
+  add_water(beaker.x, beaker.y, "100");
+  place("温度计", beaker.x + 5, beaker.y + 40 - 5 - 80);
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& thermometer = w->rq[2];
+  click(lamp.x, lamp.y + 20, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  // The reading label after one tick of `ms` from Run, then Stop.
+  auto reading_after = [&](int ms, double degrees) {
+    seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+    tick(ms);
+    EXPECT_NEAR(thermometer.temperature, degrees, 1e-9);
+    std::vector<TColor> px;
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    const int top = thermometer.y - work_height(*w, 2) / 2;
+    for (int y = top; y < top + 20; ++y)
+      for (int x = thermometer.x + 5; x < thermometer.x + 45; ++x) px.push_back(b->Canvas->Pixel(x, y));
+    seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+    return px;
+  };
+  const auto up = reading_after(60, 20.3), down = reading_after(40, 20.2);
+  ASSERT_NE(up, down);
+  EXPECT_EQ(reading_after(50, 20.25), up);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 // Litmus put into a beaker of water through 添加药品 turns it purple; acid
 // (hydrogen ions) added the same way turns it red, on the bench as in the
 // vessel.

@@ -386,6 +386,9 @@ TEST_F(RenderBench, VariablesAreReplacedWithThreeDigits) {
   define(3, "c", "1234");
   define(4, "word", "abc");
   define(5, "m.Cu", "0.5");
+  define(6, "salt", "2.925");  // the last digit rounded half up on the decimal value
+  define(7, "drop", "-29.25");
+  define(8, "near", "999.5");
   struct Case {
     const char* text;
     const char* shown;
@@ -395,6 +398,7 @@ TEST_F(RenderBench, VariablesAreReplacedWithThreeDigits) {
       {"{a}{b}", "12.3100"}, {"{a}{x}", "{a}{x}"}, {"x{y", "x{y"},
       {"{}", "{}"},          {"{word}", "{word}"}, {"plain", "plain"},
       {"{m,Cu} g", "0.5 g"},  // a "," in a name stands for "."
+      {"{salt}", "2.93"},    {"{drop}", "-29.3"},  {"{near}", "1e+03"},
   };
   for (const Case& c : cases) EXPECT_EQ(str_bl_to_str(w.bl_tab, c.text).str(), c.shown) << c.text;
 }
