@@ -101,50 +101,6 @@ TEST(MainWindowFollowers, ADoubleBondOnAHalogenPickedDuringATurnIsRefused) {
   EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
 }
 
-// 删除 is greyed while 分子拖动 is down; the Del key and 编辑 → 删除碳原子
-// pressed while the mouse still carries a molecule delete nothing either:
-// the drag goes on to its release as one undo step, and 撤消 brings the
-// molecule back whole to where it stood before it.
-TEST(MainWindowFollowers, DeletingDuringAMoleculeDragDoesNothing) {
-  struct Case {
-    const char* what;
-    bool key;  // Del, else the menu item
-  };
-  for (const Case& c : {Case{"Del", true}, Case{"删除碳原子", false}}) {
-    SCOPED_TRACE(c.what);
-    auto w = main_window();
-    build_ethane(*w);
-    ASSERT_TRUE(w->SelectMode);                // 选取, from the ethane's build
-    idle(*w);                                  // 分子拖动 opens with the frame
-    seam::MouseClick(w->SpeedButton14, 5, 5);  // 分子拖动
-    idle(*w);
-    ASSERT_FALSE(w->SpeedButton20->Enabled);
-    const std::string before = tables(*w);
-    const Atom& c1 = w->world->Molecules[0].Rows[1];
-    float eye[3], px, py;
-    const float at[3] = {c1.X, c1.Y, c1.Z};
-    ViewTransform(w->scene, at, eye);
-    EyeToPixel(w->scene, eye, px, py);
-    seam::MousePress(w->View, int(px), int(py));
-    ASSERT_TRUE(w->BranchDragActive);
-    seam::MouseMove(w->View, int(px) + 30, int(py), ssLeft);
-    seam::MessageBoxResponder boxes;
-    if (c.key) seam::PressKey(w.get(), VK_DELETE);
-    else seam::ChooseMenuItem(menu(*w, "N33"));
-    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
-    seam::MouseMove(w->View, int(px) + 60, int(py), ssLeft);
-    seam::MouseRelease(w->View, int(px) + 60, int(py));
-    idle(*w);
-    const Molecule& m = w->world->Molecules[0];
-    EXPECT_EQ(m.RowCount, 2);
-    EXPECT_EQ(m.Rows[0].Id, 0);
-    EXPECT_EQ(m.Rows[1].Id, 1) << "the carbon carried stays";
-    EXPECT_NE(tables(*w), before) << "the whole drag is kept";
-    seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
-    EXPECT_EQ(tables(*w), before) << "one undo step takes the drag back";
-  }
-}
-
 // 分子拖动 down (after 选取 from the ethane's build) and the left button
 // pressed on carbon row 1: a molecule drag begins at (x, y).
 void press_on_carried_carbon(TForm1& w, int& x, int& y) {
@@ -159,6 +115,42 @@ void press_on_carried_carbon(TForm1& w, int& x, int& y) {
   x = int(px), y = int(py);
   seam::MousePress(w.View, x, y);
   ASSERT_TRUE(w.BranchDragActive);
+}
+
+// 删除 is greyed while 分子拖动 is down; the Del key and 编辑 → 删除碳原子
+// pressed while the mouse still carries a molecule delete nothing either:
+// the drag goes on to its release as one undo step, and 撤消 brings the
+// molecule back whole to where it stood before it.
+TEST(MainWindowFollowers, DeletingDuringAMoleculeDragDoesNothing) {
+  struct Case {
+    const char* what;
+    bool key;  // Del, else the menu item
+  };
+  for (const Case& c : {Case{"Del", true}, Case{"删除碳原子", false}}) {
+    SCOPED_TRACE(c.what);
+    auto w = main_window();
+    build_ethane(*w);
+    ASSERT_TRUE(w->SelectMode);  // 选取, from the ethane's build
+    const std::string before = tables(*w);
+    int px = 0, py = 0;
+    press_on_carried_carbon(*w, px, py);
+    ASSERT_FALSE(w->SpeedButton20->Enabled);
+    seam::MouseMove(w->View, px + 30, py, ssLeft);
+    seam::MessageBoxResponder boxes;
+    if (c.key) seam::PressKey(w.get(), VK_DELETE);
+    else seam::ChooseMenuItem(menu(*w, "N33"));
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+    seam::MouseMove(w->View, px + 60, py, ssLeft);
+    seam::MouseRelease(w->View, px + 60, py);
+    idle(*w);
+    const Molecule& m = w->world->Molecules[0];
+    EXPECT_EQ(m.RowCount, 2);
+    EXPECT_EQ(m.Rows[0].Id, 0);
+    EXPECT_EQ(m.Rows[1].Id, 1) << "the carbon carried stays";
+    EXPECT_NE(tables(*w), before) << "the whole drag is kept";
+    seam::ChooseMenuItem(menu(*w, "N109"));  // 撤消
+    EXPECT_EQ(tables(*w), before) << "one undo step takes the drag back";
+  }
 }
 
 // 新建, 打开 and 模型库 chosen by their keys while the mouse still carries a
@@ -237,24 +229,16 @@ TEST(MainWindowFollowers, UndoDuringAMoleculeDragTakesTheDragBack) {
   auto w = main_window();
   build_ethane(*w);
   ASSERT_TRUE(w->SelectMode);
-  idle(*w);
-  seam::MouseClick(w->SpeedButton14, 5, 5);  // 分子拖动
-  idle(*w);
   const std::string before = tables(*w);
-  const Atom& c1 = w->world->Molecules[0].Rows[1];
-  float eye[3], px, py;
-  const float at[3] = {c1.X, c1.Y, c1.Z};
-  ViewTransform(w->scene, at, eye);
-  EyeToPixel(w->scene, eye, px, py);
-  seam::MousePress(w->View, int(px), int(py));
-  ASSERT_TRUE(w->BranchDragActive);
-  seam::MouseMove(w->View, int(px) + 30, int(py), ssLeft);
+  int px = 0, py = 0;
+  press_on_carried_carbon(*w, px, py);
+  seam::MouseMove(w->View, px + 30, py, ssLeft);
   seam::PressKey(w.get(), VK_F3);  // 撤消
   idle(*w);
   EXPECT_EQ(tables(*w), before) << "the molecule is back where the drag began";
   EXPECT_EQ(w->world->Molecules[0].RowCount, 2) << "the ethane stays";
-  seam::MouseMove(w->View, int(px) + 60, int(py), ssLeft);
-  seam::MouseRelease(w->View, int(px) + 60, int(py));
+  seam::MouseMove(w->View, px + 60, py, ssLeft);
+  seam::MouseRelease(w->View, px + 60, py);
   idle(*w);
   EXPECT_EQ(tables(*w), before) << "nothing is carried after 撤消";
   seam::PressKey(w.get(), VK_F4);  // 重做
