@@ -41,7 +41,7 @@ void pick_any_hydrogen(TForm1& w, int row) {
 }
 
 // A group from the bars on a hydrogen end of a row.
-void attach(TForm1& w, int row, TSpeedButton* button) {
+void attach_on_any_hydrogen(TForm1& w, int row, TSpeedButton* button) {
   const int rows = w.world->Molecules[0].RowCount;
   pick_any_hydrogen(w, row);
   seam::MouseClick(button, 5, 5);
@@ -138,66 +138,66 @@ TEST(MainWindowElimination, EachCommandTakesTheBondsItCanAndLeavesTheRest) {
     place_methane(*w);
     switch (c.start) {
       case ETHER:
-        attach(*w, 0, w->SpeedButton7);  // -OH
-        attach(*w, 1, w->SpeedButton3);  // -CH3 on its hydrogen
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton3);  // -CH3 on its hydrogen
         break;
       case ENOL_METHYL:
-        attach(*w, 0, w->SpeedButton3);  // -CH3
-        attach(*w, 0, w->SpeedButton4);  // =CH2
-        attach(*w, 0, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton7);  // -OH
         break;
       case ACID:
-        attach(*w, 0, w->SpeedButton8);  // -CHO
-        attach(*w, 1, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton8);  // -CHO
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH
         break;
       case YNOL:
-        attach(*w, 0, w->SpeedButton5);  // ≡CH
-        attach(*w, 1, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton5);  // ≡CH
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH
         break;
-      case AMINE: attach(*w, 0, w->SpeedButton21); break;    // -NH2
-      case METHANOL: attach(*w, 0, w->SpeedButton7); break;  // -OH
+      case AMINE: attach_on_any_hydrogen(*w, 0, w->SpeedButton21); break;    // -NH2
+      case METHANOL: attach_on_any_hydrogen(*w, 0, w->SpeedButton7); break;  // -OH
       case ETHANOL:
-        attach(*w, 0, w->SpeedButton3);  // -CH3
-        attach(*w, 1, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH
         break;
       case PROPENE:
-        attach(*w, 0, w->SpeedButton4);  // =CH2
-        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
         break;
-      case ETHANE: attach(*w, 0, w->SpeedButton3); break;  // -CH3
+      case ETHANE: attach_on_any_hydrogen(*w, 0, w->SpeedButton3); break;  // -CH3
       case DIBROMOETHANE:
-        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
         for (int i = 0; i < 2 && !HasFatalFailure(); ++i) {
           idle(*w);
           attach_bromine(*w, 1);
         }
         break;
       case VINYL_ALCOHOL:
-        attach(*w, 0, w->SpeedButton4);  // =CH2
-        attach(*w, 1, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH
         break;
       case ISOBUTENE:
-        attach(*w, 0, w->SpeedButton3);  // -CH3
-        attach(*w, 0, w->SpeedButton3);  // -CH3
-        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
         break;
       case ALLENE:
-        attach(*w, 0, w->SpeedButton4);  // =CH2
-        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
         break;
       case TERT_BUTANOL:
-        for (int i = 0; i < 3; ++i) attach(*w, 0, w->SpeedButton3);  // -CH3
-        attach(*w, 0, w->SpeedButton7);                              // -OH
+        for (int i = 0; i < 3; ++i) attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton7);                              // -OH
         break;
       case GEM_DIOL:
-        attach(*w, 0, w->SpeedButton3);  // -CH3
-        attach(*w, 1, w->SpeedButton7);  // -OH
-        attach(*w, 1, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH
         break;
-      case SULFONIC: attach(*w, 0, w->SpeedButton23); break;  // -SO3H
+      case SULFONIC: attach_on_any_hydrogen(*w, 0, w->SpeedButton23); break;  // -SO3H
       case PEROXIDE:
-        attach(*w, 0, w->SpeedButton7);  // -OH
-        attach(*w, 1, w->SpeedButton7);  // -OH on its hydrogen
+        attach_on_any_hydrogen(*w, 0, w->SpeedButton7);  // -OH
+        attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH on its hydrogen
         break;
     }
     if (HasFatalFailure()) return;
@@ -273,10 +273,10 @@ TEST(MainWindowElimination, TwoHydrogenEliminationsLeaveTheTripleBondStraight) {
     SCOPED_TRACE(carbons);
     auto w = main_window();
     place_methane(*w);
-    attach(*w, 0, w->SpeedButton3);  // -CH3
+    attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
     if (carbons == 4) {
-      attach(*w, 0, w->SpeedButton3);  // -CH3
-      attach(*w, 1, w->SpeedButton3);  // -CH3
+      attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
+      attach_on_any_hydrogen(*w, 1, w->SpeedButton3);  // -CH3
     }
     if (HasFatalFailure()) return;
     for (const char* made : {carbons == 2 ? "C2H4" : "C4H8", carbons == 2 ? "C2H2" : "C4H6"}) {
@@ -315,7 +315,7 @@ TEST(MainWindowAddition, EachAdditionToEtheneDrawsTwoTetrahedralCarbons) {
     SCOPED_TRACE(c.item);
     auto w = main_window();
     place_methane(*w);
-    attach(*w, 0, w->SpeedButton4);  // =CH2
+    attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
     if (HasFatalFailure()) return;
     idle(*w);
     ASSERT_TRUE(click_bond(*w, 0, 1));
@@ -354,9 +354,9 @@ TEST(MainWindowAddition, EachAdditionToEtheneDrawsTwoTetrahedralCarbons) {
 TEST(MainWindowAddition, HydrogenOnTheMiddleOfButatrieneGivesAFlatDieneWithTransHydrogens) {
   auto w = main_window();
   place_methane(*w);
-  attach(*w, 0, w->SpeedButton4);  // =CH2
-  attach(*w, 0, w->SpeedButton4);  // =CH2: CH2=C=CH2
-  attach(*w, 2, w->SpeedButton4);  // =CH2: CH2=C=C=CH2
+  attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
+  attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2: CH2=C=CH2
+  attach_on_any_hydrogen(*w, 2, w->SpeedButton4);  // =CH2: CH2=C=C=CH2
   if (HasFatalFailure()) return;
   const Molecule& m = w->world->Molecules[0];
   const int hydrogens_of_a = [&] {
@@ -432,8 +432,8 @@ TEST(MainWindowAddition, KeteneTakesTheReagentsOnEitherDoubleBond) {
     SCOPED_TRACE(std::string(c.item) + (c.carbonyl ? " on C=O" : " on C=C"));
     auto w = main_window();
     place_methane(*w);
-    attach(*w, 0, w->SpeedButton4);  // =CH2
-    attach(*w, 1, w->SpeedButton7);  // -OH: the enol
+    attach_on_any_hydrogen(*w, 0, w->SpeedButton4);  // =CH2
+    attach_on_any_hydrogen(*w, 1, w->SpeedButton7);  // -OH: the enol
     if (HasFatalFailure()) return;
     idle(*w);
     ASSERT_TRUE(click_bond(*w, 1, 2));
@@ -474,10 +474,10 @@ TEST(MainWindowElimination, EachEliminationFromAPropaneDrawsAFlatPropene) {
     SCOPED_TRACE(item);
     auto w = main_window();
     place_methane(*w);
-    attach(*w, 0, w->SpeedButton3);                                  // -CH3
-    attach(*w, 1, w->SpeedButton3);                                  // -CH3: propane
-    if (std::string(item) == "N69") attach_bromine(*w, 0);           // 1-bromopropane
-    if (std::string(item) == "N82") attach(*w, 0, w->SpeedButton7);  // propan-1-ol
+    attach_on_any_hydrogen(*w, 0, w->SpeedButton3);                                  // -CH3
+    attach_on_any_hydrogen(*w, 1, w->SpeedButton3);                                  // -CH3: propane
+    if (std::string(item) == "N69") attach_bromine(*w, 0);                           // 1-bromopropane
+    if (std::string(item) == "N82") attach_on_any_hydrogen(*w, 0, w->SpeedButton7);  // propan-1-ol
     if (HasFatalFailure()) return;
     idle(*w);
     ASSERT_TRUE(click_bond(*w, 0, 1));
@@ -521,9 +521,9 @@ TEST(MainWindowElimination, AHydroxylDehydrogenatedIsDrawnAsAnAldehydeGroup) {
     SCOPED_TRACE(ethanol ? "ethanol" : "methanol");
     auto w = main_window();
     place_methane(*w);
-    if (ethanol) attach(*w, 0, w->SpeedButton3);  // -CH3
+    if (ethanol) attach_on_any_hydrogen(*w, 0, w->SpeedButton3);  // -CH3
     const int c = ethanol ? 1 : 0;
-    attach(*w, c, w->SpeedButton7);  // -OH
+    attach_on_any_hydrogen(*w, c, w->SpeedButton7);  // -OH
     if (HasFatalFailure()) return;
     const int o = w->world->Molecules[0].RowCount - 1;
     idle(*w);

@@ -15,14 +15,6 @@
 namespace molecule::test {
 namespace {
 
-// A group from the bars on the first hydrogen end of a row.
-void attach(TForm1& w, int row, TSpeedButton* button) {
-  const int rows = w.world->Molecules[0].RowCount;
-  ASSERT_TRUE(pick_hydrogen(w, 0, row));
-  seam::MouseClick(button, 5, 5);
-  ASSERT_GT(w.world->Molecules[0].RowCount, rows);
-}
-
 // A halogen from the palette on the first hydrogen end of a row.
 void attach_halogen(TForm1& w, int row, int button) {
   ASSERT_TRUE(pick_hydrogen(w, 0, row));

@@ -12,15 +12,6 @@
 namespace molecule::test {
 namespace {
 
-// A group from the bars on the first hydrogen end of a row of the first
-// molecule.
-void attach(TForm1& w, int row, TSpeedButton* button) {
-  const int rows = w.world->Molecules[0].RowCount;
-  ASSERT_TRUE(pick_hydrogen(w, 0, row));
-  seam::MouseClick(button, 5, 5);
-  ASSERT_GT(w.world->Molecules[0].RowCount, rows);
-}
-
 std::string formula(TForm1& w) {
   seam::PressKey(&w, VK_F9);  // 计算分子式
   return AnsiString(w.StatusBar1->Panels->Items[0]->Text).str();

@@ -136,6 +136,15 @@ inline bool pick_hydrogen(TForm1& w, int molecule, int row) {
   return false;
 }
 
+// A group from the bars on the first hydrogen end of a row of the first
+// molecule.
+inline void attach(TForm1& w, int row, TSpeedButton* button) {
+  const int rows = w.world->Molecules[0].RowCount;
+  ASSERT_TRUE(pick_hydrogen(w, 0, row));
+  seam::MouseClick(button, 5, 5);
+  ASSERT_GT(w.world->Molecules[0].RowCount, rows);
+}
+
 // Methane, then -CH3 on one of its hydrogens: ethane, built as the user
 // builds it.
 inline void build_ethane(TForm1& w) {
