@@ -108,6 +108,16 @@ void Dot::slide_on_carrier(const Values& offset) {
     locate_on_parent();
     return;
   }
+  if (runs_on_drawn_samples(*carrier)) {
+    // The nearest place on the drawn copy to where the pointer took it.
+    add_offset(values, offset);
+    Values p;
+    const double place = nearest_place_on_samples(*carrier, values);
+    if (place < 0 || !point_at_place_on_samples(*carrier, place, p)) return;
+    values = p;
+    scale = place;
+    return;
+  }
   if (carrier->type_code == TYPE_STANDARD_CURVE) {
     add_offset(values, offset);
     const double bx = carrier->property_real("begin_x"), ex = carrier->property_real("end_x");
@@ -159,6 +169,11 @@ void Dot::locate_on_parent() {
     if (begin > end) end += GEO_TWO_PI;
     if (phi < begin) phi += GEO_TWO_PI;
     scale = std::fabs(end - begin) > 0.00001 ? (phi - begin) / (end - begin) : UNDEFINED_SAMPLE;
+    return;
+  }
+  if (runs_on_drawn_samples(*carrier)) {
+    const double place = nearest_place_on_samples(*carrier, values);
+    if (place >= 0) scale = place;
     return;
   }
   if (carrier->type_code == TYPE_STANDARD_CURVE) {

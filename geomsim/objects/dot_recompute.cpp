@@ -148,6 +148,12 @@ void Dot::compute_on_object() {
     if (p.size() >= 2) values = p;
     return;
   }
+  if (runs_on_drawn_samples(*carrier)) {
+    Values p;
+    if (point_at_place_on_samples(*carrier, t, p)) values = p;
+    else defined = false;
+    return;
+  }
   if (carrier->type_code == TYPE_STANDARD_CURVE) {
     const double bx = carrier->property_real("begin_x");
     const double ex = carrier->property_real("end_x");

@@ -262,6 +262,68 @@ bool graph_height_at(const World& w, const Base_Transfer& graph, double x, doubl
   return true;
 }
 
+bool runs_on_drawn_samples(const Base_Transfer& graph) {
+  const auto* g = dynamic_cast<const Standard_Curve*>(&graph);
+  return g && (g->type == CURVE_ROTATED || g->type == CURVE_SCALED || g->type == CURVE_TRANSLATED ||
+               g->type == CURVE_MIRRORED);
+}
+
+namespace {
+
+bool sample_defined(const Values& s, std::size_t i) {
+  return !is_undefined_sample(s[i]) && !is_undefined_sample(s[i + 1]);
+}
+
+bool drawn_joined(const Base_Transfer& graph) {
+  const auto* g = dynamic_cast<const Standard_Curve*>(&graph);
+  return g && g->line_type == 1;
+}
+
+}  // namespace
+
+double nearest_place_on_samples(const Base_Transfer& graph, const Values& p) {
+  const Values& s = graph.values;
+  const std::size_t n = s.size() & ~std::size_t(1);
+  if (n < 2 || p.size() < 2) return -1;
+  const bool joined = drawn_joined(graph);
+  double best = -1, place = -1;
+  auto consider = [&](double d, double at) {
+    if (best < 0 || d < best) {
+      best = d;
+      place = at;
+    }
+  };
+  for (std::size_t i = 0; i + 1 < n; i += 2) {
+    if (!sample_defined(s, i)) continue;
+    consider(std::hypot(p[0] - s[i], p[1] - s[i + 1]), double(i) / double(n));
+    if (!joined || i + 3 >= n || !sample_defined(s, i + 2)) continue;
+    // The foot of the perpendicular from p on the segment to the next sample.
+    const double dx = s[i + 2] - s[i], dy = s[i + 3] - s[i + 1], len2 = dx * dx + dy * dy;
+    if (len2 <= 0) continue;
+    const double u = ((p[0] - s[i]) * dx + (p[1] - s[i + 1]) * dy) / len2;
+    if (u <= 0 || u >= 1) continue;
+    consider(std::hypot(p[0] - s[i] - u * dx, p[1] - s[i + 1] - u * dy), (double(i) + 2 * u) / double(n));
+  }
+  return place;
+}
+
+bool point_at_place_on_samples(const Base_Transfer& graph, double place, Values& p) {
+  const Values& s = graph.values;
+  const std::size_t n = s.size() & ~std::size_t(1);
+  if (n < 2 || !std::isfinite(place)) return false;
+  // A place from outside the samples is held to the nearer end.
+  const double at = std::min(std::max(place * double(n) / 2, 0.0), double(n / 2 - 1));
+  const std::size_t k = std::size_t(at), i = 2 * k;
+  const double u = at - double(k);
+  if (!sample_defined(s, i)) return false;
+  if (u <= 0 || i + 3 >= n || !sample_defined(s, i + 2)) {
+    p = {s[i], s[i + 1]};
+    return true;
+  }
+  p = {s[i] + u * (s[i + 2] - s[i]), s[i + 1] + u * (s[i + 3] - s[i + 1])};
+  return true;
+}
+
 int Standard_Curve::hit_test(TCanvas*, Values p) {
   if (!visible || !defined || p.size() < 2) return 0;
   const World& w = world();

@@ -63,4 +63,18 @@ void draw_samples(TCanvas* canvas, const World& w, const Values& samples, bool j
 // samples around x). False where the graph has no value there.
 bool graph_height_at(const World& w, const Base_Transfer& graph, double x, double& y);
 
+// A rotated, scaled, translated or mirrored copy of a graph: it has no
+// formula and its begin_x/end_x hold the angle, ratio or offset, so a point
+// on it keeps to its drawn samples, not to an x range.
+bool runs_on_drawn_samples(const Base_Transfer& graph);
+
+// A place along a copy's samples, in the unit a point on another curve
+// uses: the index of a sample's x in the samples over their count, so that
+// (2k + 2u) / size is the way u from sample k to sample k + 1. The nearest
+// place to p keeps to the samples, or to the segments between two defined
+// neighbours when the copy is drawn joined; -1 without a defined sample.
+double nearest_place_on_samples(const Base_Transfer& graph, const Values& p);
+// The world place at `place` along the samples; false without one.
+bool point_at_place_on_samples(const Base_Transfer& graph, double place, Values& p);
+
 }  // namespace geomsim

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
@@ -261,6 +264,146 @@ TEST_F(MainWindowDerivedCurvesTest, APointOnADerivativeOrIntegralReadsTheCurvesH
     ASSERT_EQ(f->world->object_list.size(), before + 2);
     const std::string text = f->world->object_list[before + 1]->text.str();
     EXPECT_NEAR(std::stod(text.substr(text.rfind('=') + 1)), k.at_2, k.within) << text;
+  }
+}
+
+// A point put with the point tool on a rotated, scaled, translated or
+// mirrored copy of y = x² keeps to the drawn copy: put on the image of
+// (1, 1) and dragged along the copy to the image of (2, 4), it stands there;
+// when the copy moves with its centre, vector or mirror, the point moves
+// with it to the new image of (2, 4); and the page saved and opened again
+// shows each point there (the rotated copy's centre is the scaled one's). The images are worked out from each
+// transform: rotation by 90° about c, (x, y) -> (cx - (y - cy), cy + (x - cx)); dilation by 0.5 about c, c + (p - c) /
+// 2; translation by the vector a->b, p + (b - a); reflection in the line through m and n, m + 2 ((p - m)·d) d
+// - (p - m) with d the unit vector from m to n. The drawn copy lies within
+// the chord's sag h²/4 of the image (y = x² sampled h apart) and the
+// pointer within a pixel of it.
+TEST_F(MainWindowDerivedCurvesTest, APointOnATransformedCopyOfAGraphKeepsToTheCopy) {
+  auto* graph = dynamic_cast<Standard_Curve*>(draw_graph("x*x"));
+  ASSERT_NE(graph, nullptr);
+  const double h = (graph->end_x - graph->begin_x) / (graph->draw_dot_num - 1);
+  const double within = h * h / 4 + 1.5 / f->world->scale_x;
+  using P = std::pair<double, double>;
+  const P a{3, -2}, m{3, -5};
+  place(1, -3);  // the centre
+  place(a.first, a.second);
+  place(4, -3);  // the vector's end
+  place(m.first, m.second);
+  place(3, 5);  // the mirror's other end
+  pick({m, {3, 5}});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N50"));  // 线段
+  pick({{3, 0}});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N154"));  // 标记镜面
+  pick({a, {4, -3}});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N151"));  // 标记向量
+  pick({{1, -3}});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N146"));  // 标记中心
+  const struct {
+    const char* command;
+    std::function<void(TForm&)> answer;
+    P handle, moved_to;            // the point the copy stands on, dragged
+    std::function<P(P, P)> image;  // of a place, with the handle at h
+  } cases[] = {
+      {"N150",  // 旋转 by 90°
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm2&>(form);
+         seam::TypeText(d.Edit1, "90");
+         seam::MouseClick(d.BitBtn1, 5, 5);
+       },
+       {1, -3},
+       {2, -3},
+       [](P p, P c) {
+         return P{c.first - (p.second - c.second), c.second + (p.first - c.first)};
+       }},
+      {"N149",  // 缩放 by 0.5
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm3&>(form);
+         seam::TypeText(d.Edit1, "0.5");
+         seam::MouseClick(d.BitBtn1, 5, 5);
+       },
+       {2, -3},
+       {1, -3},
+       [](P p, P c) {
+         return P{c.first + (p.first - c.first) / 2, c.second + (p.second - c.second) / 2};
+       }},
+      {"N148",  // 平移 by the marked vector
+       [](TForm& form) {
+         auto& d = dynamic_cast<TPYForm&>(form);
+         seam::MouseClick(d.RadioButton3, 5, 5);
+         seam::MouseClick(d.BitBtn1, 5, 5);
+       },
+       {4, -3},
+       {4, -2},
+       [a](P p, P b) {
+         return P{p.first + b.first - a.first, p.second + b.second - a.second};
+       }},
+      {"N156",
+       nullptr,  // 镜像
+       {3, 5},
+       {1, 5},
+       [m](P p, P n) {
+         const double dx = n.first - m.first, dy = n.second - m.second, len = std::hypot(dx, dy);
+         const double ux = dx / len, uy = dy / len;
+         const double qx = p.first - m.first, qy = p.second - m.second, along = qx * ux + qy * uy;
+         return P{m.first + 2 * along * ux - qx, m.second + 2 * along * uy - qy};
+       }},
+  };
+  std::vector<Base_Transfer*> points;
+  std::vector<P> handles;  // where each copy's handle stands
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.command);
+    pick({{2, 4}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+    {
+      seam::ModalDriver driver([&](TForm& form) { k.answer(form); });
+      seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, k.command));
+      ASSERT_EQ(driver.Count(), k.answer ? 1 : 0);
+    }
+    Base_Transfer* copy = f->world->object_list.back();
+    ASSERT_EQ(copy->type_code, TYPE_STANDARD_CURVE);
+    const P start = k.image({1, 1}, k.handle), half = k.image({1.5, 2.25}, k.handle), end = k.image({2, 4}, k.handle);
+    choose_tool(TOOL_POINT);
+    seam::MouseClick(f->Image1, px(start.first), py(start.second));
+    choose_tool(TOOL_SELECT);
+    Base_Transfer* p = f->world->object_list.back();
+    ASSERT_EQ(p->type_code, TYPE_DOT);
+    ASSERT_EQ(p->parents, (BASE_Transfer_LIST{copy}));
+    EXPECT_NEAR(p->values[0], start.first, within);
+    EXPECT_NEAR(p->values[1], start.second, within);
+    // Dragged along the copy with the select tool.
+    seam::MouseClick(f->Image1, 5, 5);
+    seam::MousePress(f->Image1, px(start.first), py(start.second));
+    seam::MouseMove(f->Image1, px(half.first), py(half.second), ssLeft);
+    seam::MouseMove(f->Image1, px(end.first), py(end.second), ssLeft);
+    seam::MouseRelease(f->Image1, px(end.first), py(end.second));
+    ASSERT_TRUE(p->defined);
+    EXPECT_NEAR(p->values[0], end.first, within);
+    EXPECT_NEAR(p->values[1], end.second, within);
+    // The copy's centre, vector or mirror dragged: the point goes with it.
+    seam::MouseClick(f->Image1, 5, 5);
+    seam::MousePress(f->Image1, px(k.handle.first), py(k.handle.second));
+    seam::MouseMove(f->Image1, px(k.moved_to.first), py(k.moved_to.second), ssLeft);
+    seam::MouseRelease(f->Image1, px(k.moved_to.first), py(k.moved_to.second));
+    const P moved = k.image({2, 4}, k.moved_to);
+    ASSERT_TRUE(p->defined);
+    EXPECT_NEAR(p->values[0], moved.first, within);
+    EXPECT_NEAR(p->values[1], moved.second, within);
+    // A point the copies share (the centre) moves the earlier copies too.
+    for (P& held : handles)
+      if (held == k.handle) held = k.moved_to;
+    points.push_back(p);
+    handles.push_back(k.moved_to);
+  }
+  const std::vector<std::size_t> at = places_of(BASE_Transfer_LIST(points.begin(), points.end()));
+  save_and_reopen();
+  const BASE_Transfer_LIST again = at_places(at);
+  for (std::size_t i = 0; i < again.size(); ++i) {
+    SCOPED_TRACE(cases[i].command);
+    ASSERT_NE(again[i], nullptr);
+    ASSERT_EQ(again[i]->type_code, TYPE_DOT);
+    const P want = cases[i].image({2, 4}, handles[i]);
+    EXPECT_NEAR(again[i]->values[0], want.first, within);
+    EXPECT_NEAR(again[i]->values[1], want.second, within);
   }
 }
 
