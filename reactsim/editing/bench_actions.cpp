@@ -266,6 +266,9 @@ ActionResult invert_selected(World& w, const CreationServices& s) {
   r->pose = pose;
   int32_t m[4];
   if (mouth_for(r->type, pose, m)) r->mouth_x1 = m[0], r->mouth_y1 = m[1], r->mouth_x2 = m[2], r->mouth_y2 = m[3];
+  // Its mouth is at the other end now: the tube ends it takes (and what it
+  // holds in its mouth) are found again at once.
+  with_relations(w);
   return w.run_state == RUN_RUNNING ? ActionResult::none : ActionResult::redraw;
 }
 

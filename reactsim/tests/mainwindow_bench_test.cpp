@@ -543,5 +543,31 @@ TEST_F(MainWindowBench, APageOnItsSideHoldsTheWholeBenchAndAFileThatCannotBeWrit
   EXPECT_EQ(bench.Canvas->Pixel(4, 4) & 0xffffff, 0x00c0c0);
 }
 
+// A tube put into an upright test tube's mouth from above: 倒置 turns the
+// mouth to the bottom, and the tube no longer enters it from then on, on
+// the bench and in the undo steps; 撤销 seats it again, 重做 takes it out.
+TEST_F(MainWindowBench, ATubeInATestTubesMouthIsNoLongerInItOnceTheTestTubeIsTurnedOver) {
+  make(101, 0, 300, 400);
+  ASSERT_EQ(w->rq_count, 1);
+  const int top = 400 - work_height(*w, 0) / 2;
+  pick_part(1001, 1);
+  click(300, top + 10);
+  click(450, top - 60);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->dg_count, 1);
+  ASSERT_EQ(w->dg[0].end1_type, 101);
+  click(300, 400, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N45"));  // 倒置
+  ASSERT_EQ(w->rq[0].pose, 1);
+  EXPECT_EQ(w->dg[0].end1_type, 0) << "the closed end is up now";
+  EXPECT_EQ(w->dg[0].end1_name, AnsiString());
+  seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+  EXPECT_EQ(w->rq[0].pose, 0);
+  EXPECT_EQ(w->dg[0].end1_type, 101);
+  seam::ChooseMenuItem(f->menu_named("Menu_redo"));
+  EXPECT_EQ(w->rq[0].pose, 1);
+  EXPECT_EQ(w->dg[0].end1_type, 0);
+}
+
 }  // namespace
 }  // namespace reactsim::test
