@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/interp/text_scan.h"
+
 namespace circsim {
 
 namespace {
@@ -137,12 +139,7 @@ void follow_renamed_variable(World& w, const AnsiString& old_name, const AnsiStr
     TStrings& lines = *w.zhu_shi_s_tab[static_cast<std::size_t>(k)].lines;
     for (int j = 0; j < lines.Count(); ++j) {
       std::string line = lines.Strings(j).str();
-      bool changed = false;
-      for (std::size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size())) {
-        line.replace(at, from.size(), to);
-        changed = true;
-      }
-      if (changed) lines.SetStrings(j, AnsiString(line));
+      if (common::gbk_replace_all(line, from, to)) lines.SetStrings(j, AnsiString(line));
     }
   }
 }

@@ -11,6 +11,15 @@ std::size_t gbk_find(std::string_view s, std::string_view needle, std::size_t fr
   return std::string_view::npos;
 }
 
+bool gbk_replace_all(std::string& s, std::string_view from, std::string_view to) {
+  bool changed = false;
+  for (std::size_t at = gbk_find(s, from); at != std::string_view::npos; at = gbk_find(s, from, at + to.size())) {
+    s.replace(at, from.size(), to);
+    changed = true;
+  }
+  return changed;
+}
+
 std::string_view trim_view(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && is_space(s[b])) ++b;

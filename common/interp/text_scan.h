@@ -24,6 +24,10 @@ inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c ==
 // First position of `needle` that starts on a character boundary, or npos.
 std::size_t gbk_find(std::string_view s, std::string_view needle, std::size_t from = 0);
 
+// Every `from` that starts on a character boundary replaced by `to`; true
+// when any was.
+bool gbk_replace_all(std::string& s, std::string_view from, std::string_view to);
+
 // Leading and trailing white space removed.
 std::string_view trim_view(std::string_view s);
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "common/interp/text_scan.h"
+
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/reference_chars.h"
 #include "mechsim/model/world.h"
@@ -142,12 +144,7 @@ void rename_bl_in_texts(World& w, const AnsiString& old_name, const AnsiString& 
   const std::string from = "{" + old_name.str() + "}", to = "{" + new_name.str() + "}";
   auto follow = [&](AnsiString& text) {
     std::string s = text.str();
-    bool changed = false;
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
-      s.replace(at, from.size(), to);
-      changed = true;
-    }
-    if (changed) text = AnsiString(s);
+    if (common::gbk_replace_all(s, from, to)) text = AnsiString(s);
   };
   for (int i = 0; i < ZHU_SHI_CAP && w.zhu_shi_tab[i].frame != 0; ++i) follow(w.zhu_shi_tab[i].text);
   for (int i = 0; i < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[i].in_use != 0; ++i)

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/interp/text_scan.h"
+
 namespace mechsim {
 
 struct ReferenceChar {
@@ -14,9 +16,9 @@ struct ReferenceChar {
 
 // The character of s that starts at byte i (i < s.size()).
 inline ReferenceChar reference_char_at(const std::string& s, std::size_t i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) return {2, c == 0xA3 && static_cast<unsigned char>(s[i + 1]) == 0xAC};
-  return {1, c == ','};
+  if (common::gbk_char_len(s, i) == 2)
+    return {2, static_cast<unsigned char>(s[i]) == 0xA3 && static_cast<unsigned char>(s[i + 1]) == 0xAC};
+  return {1, s[i] == ','};
 }
 
 }  // namespace mechsim
